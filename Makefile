@@ -1,0 +1,37 @@
+# The two commands of the README: `make play` and `make test`.
+# Each installs what is missing, configures once, builds what is stale.
+
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+ARGS ?=
+
+.PHONY: play test deps configure build bench asan clean format
+
+play: build
+	$(BUILD_DIR)/zentavo-racing $(ARGS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then cmake --preset $(PRESET); fi
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+asan:
+	$(MAKE) test PRESET=asan
+
+bench:
+	$(MAKE) build PRESET=bench
+	@for b in build/bench/bench/*; do echo "== $$b"; $$b; done
+
+format:
+	find engine game app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

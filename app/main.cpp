@@ -1,0 +1,2 @@
+// Entry point of zentavo-racing.
+int main() { return 0; }
