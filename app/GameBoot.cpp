@@ -1,0 +1,49 @@
+#include "app/GameBoot.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
+#include "engine/random/Random.h"
+#include "engine/storage/PlayerPrefs.h"
+
+#include <chrono>
+#include <string>
+
+namespace app {
+
+namespace {
+
+int SeedFromClock() {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<int>(ticks & 0x7fffffff);
+}
+
+void RegisterScenes() {
+    // The first scene holds nothing but what the start-up hooks made persistent.
+    engine::SceneManager::RegisterScene(GameBoot::FirstSceneName, [] {});
+}
+
+} // namespace
+
+bool GameBoot::Boot(const engine::LaunchOptions& options) {
+    engine::Random::InitState(options.seed.value_or(SeedFromClock()));
+
+    std::string storeError;
+    if (!engine::PlayerPrefs::OpenDefaultStore(&storeError)) {
+        engine::Debug::LogWarning("Progress will not be kept: " + storeError);
+    }
+    engine::Debug::Log("Data folder: " + engine::Application::persistentDataPath());
+    engine::Debug::Log("Content folder: " + engine::Application::contentPath());
+
+    RegisterScenes();
+    engine::SceneManager::LoadScene(FirstSceneName);
+    return true;
+}
+
+void GameBoot::Shutdown() {
+    engine::Engine::Reset();
+    engine::PlayerPrefs::SetStore(nullptr);
+}
+
+} // namespace app
