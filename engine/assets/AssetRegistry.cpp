@@ -55,11 +55,18 @@ void LocateByte(std::string_view text, std::size_t byte, int& line, int& column)
     }
 }
 
-// "parse error at line 3, column 5: syntax error while parsing ..." without the library's prefix.
+// "syntax error while parsing ..." without the library's prefix and position: the diagnostic has the line.
 std::string ParseMessage(const reflect::Json::parse_error& error) {
-    const std::string_view what = error.what();
-    const std::size_t bracket = what.find("] ");
-    return std::string(bracket == std::string_view::npos ? what : what.substr(bracket + 2));
+    std::string_view what = error.what();
+    if (const std::size_t bracket = what.find("] "); bracket != std::string_view::npos) {
+        what.remove_prefix(bracket + 2);
+    }
+    if (what.starts_with("parse error at line ")) {
+        if (const std::size_t colon = what.find(": "); colon != std::string_view::npos) {
+            what.remove_prefix(colon + 2);
+        }
+    }
+    return std::string(what);
 }
 
 // Restores the file being read when a nested load is done with another.
@@ -170,7 +177,7 @@ AssetRegistry::Outcome AssetRegistry::Make(const std::string& name, const reflec
         factory = as.DefaultFactory();
     }
     if (factory == nullptr) {
-        report({}, "the file names no asset type, and a " + reflect::ReadableTypeName(as.TargetType()) +
+        report({}, "the file names no asset type (\"$type\"), and " + reflect::ReadableTypeName(as.TargetType()) +
                        " cannot be made without one");
         return {nullptr, Failure::CannotMake, "asset \"" + name + "\" could not be made"};
     }
@@ -183,7 +190,7 @@ AssetRegistry::Outcome AssetRegistry::Make(const std::string& name, const reflec
     }
 
     DataAsset* asset = made.get();
-    asset->SetName(name);
+    asset->name = name;
     reflect::AssetFactory::Attach(*asset, *factory);
     assets_.emplace(name, std::move(made));
     session_->made.push_back(asset);
@@ -228,7 +235,7 @@ void AssetRegistry::EnableMade(const std::vector<DataAsset*>& made) {
         try {
             asset->OnEnable();
         } catch (const std::exception& exception) {
-            Debug::LogException(exception, "OnEnable of asset \"" + asset->name() + "\"");
+            Debug::LogException(exception, "OnEnable of asset \"" + asset->name + "\"");
         }
     }
 }

@@ -17,7 +17,7 @@ std::unique_ptr<DataAsset> DataAsset::Instantiate() const {
         throw std::logic_error(std::string("cannot clone an asset of unregistered type ") + typeid(*this).name());
     }
     std::unique_ptr<DataAsset> copy = factory->clone(*this);
-    copy->SetName(name_ + "(Clone)");
+    copy->name = name + "(Clone)";
     reflect::AssetFactory::Attach(*copy, *factory);
     copy->OnEnable();
     return copy;

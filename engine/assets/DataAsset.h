@@ -18,9 +18,8 @@ public:
     DataAsset() = default;
     virtual ~DataAsset() = default;
 
-    // The asset's name: its content file's name without ".json".
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // The asset's name: its content file's name without ".json". References name assets by it.
+    std::string name;
 
     // Called once the asset's content is read and its references resolved, and on new instances
     // and clones. Overrides set up what the loaded values imply.
@@ -42,7 +41,6 @@ protected:
     DataAsset& operator=(const DataAsset&) = default;
 
 private:
-    std::string name_;
     const reflect::AssetFactory* factory_ = nullptr;
 
     friend struct reflect::AssetFactory;

@@ -5,9 +5,11 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
+                                             int frequency) {
     if (lengthSamples <= 0 || channels <= 0 || frequency <= 0) {
-        throw std::invalid_argument("audio clip \"" + name + "\" needs a length, channels and a frequency above 0");
+        throw std::invalid_argument("audio clip \"" + name +
+                                    "\" needs a length, channels and a frequency above 0");
     }
     return std::make_shared<AudioClip>(std::move(name), lengthSamples, channels, frequency);
 }
@@ -20,7 +22,8 @@ bool AudioClip::SetData(std::span<const float> source, int offsetSamples) {
     if (offsetSamples < 0) {
         return false;
     }
-    const std::size_t start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channelCount);
+    const std::size_t start =
+        static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channelCount);
     if (start + source.size() > data.size()) {
         return false;
     }
@@ -32,7 +35,8 @@ bool AudioClip::GetData(std::span<float> target, int offsetSamples) const {
     if (offsetSamples < 0) {
         return false;
     }
-    const std::size_t start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channelCount);
+    const std::size_t start =
+        static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channelCount);
     if (start + target.size() > data.size()) {
         return false;
     }

@@ -12,7 +12,8 @@ namespace engine {
 class AudioClip {
 public:
     // Throws std::invalid_argument unless length, channels and frequency are above 0.
-    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
+                                             int frequency);
 
     const std::string& name() const { return clipName; }
     // Frames: samples per channel.

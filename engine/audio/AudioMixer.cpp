@@ -30,9 +30,11 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name,
         throw std::invalid_argument("the mixer \"" + mixerName + "\" already has a group \"" + name + "\"");
     }
     if (parent != nullptr && !Owns(parent)) {
-        throw std::invalid_argument("the parent of \"" + name + "\" is not a group of the mixer \"" + mixerName + "\"");
+        throw std::invalid_argument("the parent of \"" + name + "\" is not a group of the mixer \"" +
+                                    mixerName + "\"");
     }
-    groups.push_back(std::make_shared<AudioMixerGroup>(std::move(name), parent != nullptr ? parent : master()));
+    groups.push_back(
+        std::make_shared<AudioMixerGroup>(std::move(name), parent != nullptr ? parent : master()));
     return groups.back();
 }
 

@@ -28,7 +28,8 @@ public:
 
     // Under the master when no parent is given. Throws std::invalid_argument for a repeated name
     // or a parent of another mixer.
-    std::shared_ptr<AudioMixerGroup> AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
+    std::shared_ptr<AudioMixerGroup> AddGroup(std::string name,
+                                              const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
     std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view name) const;
     const std::vector<std::shared_ptr<AudioMixerGroup>>& allGroups() const { return groups; }
 

@@ -12,26 +12,41 @@ namespace engine {
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other), mainClip(other.mainClip), sourceGenerator(other.sourceGenerator), group(other.group),
       sourceVolume(other.sourceVolume), sourcePitch(other.sourcePitch), blend(other.blend),
-      nearDistance(other.nearDistance), farDistance(other.farDistance), looping(other.looping), muted(other.muted) {}
+      nearDistance(other.nearDistance), farDistance(other.farDistance), looping(other.looping),
+      muted(other.muted) {}
 
-AudioSource::~AudioSource() { AudioSystem::Unregister(*this); }
+AudioSource::~AudioSource() {
+    AudioSystem::Unregister(*this);
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     mainClip = std::move(clip);
     main = Voice{mainClip, 0.0, 1.0f};
 }
 
-void AudioSource::SetGenerator(std::shared_ptr<AudioGenerator> generator) { sourceGenerator = std::move(generator); }
+void AudioSource::SetGenerator(std::shared_ptr<AudioGenerator> generator) {
+    sourceGenerator = std::move(generator);
+}
 
-void AudioSource::SetVolume(float volume) { sourceVolume = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    sourceVolume = std::clamp(volume, 0.0f, 1.0f);
+}
 
-void AudioSource::SetPitch(float pitch) { sourcePitch = std::clamp(pitch, -3.0f, 3.0f); }
+void AudioSource::SetPitch(float pitch) {
+    sourcePitch = std::clamp(pitch, -3.0f, 3.0f);
+}
 
-void AudioSource::SetSpatialBlend(float spatialBlend) { blend = std::clamp(spatialBlend, 0.0f, 1.0f); }
+void AudioSource::SetSpatialBlend(float spatialBlend) {
+    blend = std::clamp(spatialBlend, 0.0f, 1.0f);
+}
 
-void AudioSource::SetMinDistance(float distance) { nearDistance = std::max(0.0f, distance); }
+void AudioSource::SetMinDistance(float distance) {
+    nearDistance = std::max(0.0f, distance);
+}
 
-void AudioSource::SetMaxDistance(float distance) { farDistance = std::max(0.0f, distance); }
+void AudioSource::SetMaxDistance(float distance) {
+    farDistance = std::max(0.0f, distance);
+}
 
 void AudioSource::Play() {
     if (!isLive()) {
@@ -44,7 +59,8 @@ void AudioSource::Play() {
     }
     playing = true;
     paused = false;
-    main = Voice{mainClip, sourcePitch < 0.0f && mainClip ? static_cast<double>(mainClip->samples() - 1) : 0.0, 1.0f};
+    main = Voice{mainClip,
+                 sourcePitch < 0.0f && mainClip ? static_cast<double>(mainClip->samples() - 1) : 0.0, 1.0f};
     generatorSeconds = 0.0;
     Report(AudioSourceEvent::Kind::Play, mainClip.get(), 1.0f);
 }
@@ -88,7 +104,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     oneShots.push_back(Voice{std::move(clip), 0.0, std::max(0.0f, volumeScale)});
 }
 
-bool AudioSource::isPlaying() const { return playing || !oneShots.empty(); }
+bool AudioSource::isPlaying() const {
+    return playing || !oneShots.empty();
+}
 
 float AudioSource::time() const {
     if (mainClip == nullptr) {
@@ -105,7 +123,9 @@ void AudioSource::SetTime(float seconds) {
     main.position = std::min(frame, static_cast<double>(mainClip->samples() - 1));
 }
 
-void AudioSource::OnEnable() { AudioSystem::Register(*this); }
+void AudioSource::OnEnable() {
+    AudioSystem::Register(*this);
+}
 
 void AudioSource::OnDisable() {
     Stop();
@@ -120,7 +140,8 @@ float AudioSource::Gain() const {
     return sourceVolume * (output != nullptr ? output->EffectiveGain() : 1.0f);
 }
 
-void AudioSource::MixInto(std::span<float> interleaved, int channels, int sampleRate, std::vector<float>& scratch) {
+void AudioSource::MixInto(std::span<float> interleaved, int channels, int sampleRate,
+                          std::vector<float>& scratch) {
     if (paused || channels <= 0 || sampleRate <= 0) {
         return;
     }
@@ -132,7 +153,8 @@ void AudioSource::MixInto(std::span<float> interleaved, int channels, int sample
             for (std::size_t i = 0; i < interleaved.size(); ++i) {
                 interleaved[i] += scratch[i] * gain;
             }
-            generatorSeconds += static_cast<double>(interleaved.size() / static_cast<std::size_t>(channels)) / sampleRate;
+            generatorSeconds +=
+                static_cast<double>(interleaved.size() / static_cast<std::size_t>(channels)) / sampleRate;
         } else if (main.clip != nullptr) {
             playing = MixVoice(main, interleaved, channels, sampleRate, gain, looping);
             if (!playing) {
@@ -147,21 +169,25 @@ void AudioSource::MixInto(std::span<float> interleaved, int channels, int sample
     });
 }
 
-bool AudioSource::MixVoice(Voice& voice, std::span<float> interleaved, int channels, int sampleRate, float gain,
-                           bool loops) const {
+bool AudioSource::MixVoice(Voice& voice, std::span<float> interleaved, int channels, int sampleRate,
+                           float gain, bool loops) const {
     const AudioClip& clip = *voice.clip;
     const double last = static_cast<double>(clip.samples());
     const double step = static_cast<double>(sourcePitch) * clip.frequency() / sampleRate;
     const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
+    auto outside = [&voice, last] { return voice.position >= last || voice.position < 0.0; };
+    auto wrap = [&voice, last] {
+        voice.position = std::fmod(voice.position, last);
+        if (voice.position < 0.0) {
+            voice.position += last;
+        }
+    };
     for (std::size_t frame = 0; frame < frames; ++frame) {
-        if (voice.position >= last || voice.position < 0.0) {
+        if (outside()) {
             if (!loops) {
                 return false;
             }
-            voice.position = std::fmod(voice.position, last);
-            if (voice.position < 0.0) {
-                voice.position += last;
-            }
+            wrap();
         }
         const int index = static_cast<int>(voice.position);
         const float t = static_cast<float>(voice.position - index);
@@ -173,11 +199,11 @@ bool AudioSource::MixVoice(Voice& voice, std::span<float> interleaved, int chann
                 (a + (b - a) * t) * gain;
         }
         voice.position += step;
+        if (loops && outside()) {
+            wrap();
+        }
     }
-    if (!loops && (voice.position >= last || voice.position < 0.0)) {
-        return false;
-    }
-    return true;
+    return !outside();
 }
 
 void AudioSource::Report(AudioSourceEvent::Kind kind, const AudioClip* clip, float volumeScale) const {

@@ -77,7 +77,8 @@ private:
     void Report(AudioSourceEvent::Kind kind, const AudioClip* clip, float volumeScale) const;
     float Gain() const;
     // Mixes one voice; false once it has run out.
-    bool MixVoice(Voice& voice, std::span<float> interleaved, int channels, int sampleRate, float gain, bool loops) const;
+    bool MixVoice(Voice& voice, std::span<float> interleaved, int channels, int sampleRate, float gain,
+                  bool loops) const;
 
     std::shared_ptr<AudioClip> mainClip;
     std::shared_ptr<AudioGenerator> sourceGenerator;

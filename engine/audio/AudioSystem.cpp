@@ -39,7 +39,8 @@ void AudioSystem::Update(float deltaSeconds) {
     const int rate = state.backend->sampleRate();
     const int channels = state.backend->channels();
     state.carriedFrames += static_cast<double>(deltaSeconds) * rate;
-    const auto frames = static_cast<std::size_t>(std::floor(state.carriedFrames));
+    // The slack keeps 60 ms at 1 kHz from losing a frame to float rounding.
+    const auto frames = static_cast<std::size_t>(std::floor(state.carriedFrames + 1e-3));
     state.carriedFrames -= static_cast<double>(frames);
     if (frames == 0) {
         return;
@@ -57,16 +58,22 @@ void AudioSystem::Update(float deltaSeconds) {
     state.backend->Submit(state.block);
 }
 
-AudioBackend& AudioSystem::backend() { return *State().backend; }
+AudioBackend& AudioSystem::backend() {
+    return *State().backend;
+}
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     State().backend = backend != nullptr ? std::move(backend) : std::make_unique<NullAudioBackend>();
     State().carriedFrames = 0.0;
 }
 
-void AudioSystem::Reset() { SetBackend(nullptr); }
+void AudioSystem::Reset() {
+    SetBackend(nullptr);
+}
 
-std::vector<AudioSource*> AudioSystem::sources() { return State().sources; }
+std::vector<AudioSource*> AudioSystem::sources() {
+    return State().sources;
+}
 
 void AudioSystem::Register(AudioSource& source) {
     auto& sources = State().sources;

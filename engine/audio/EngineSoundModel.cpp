@@ -34,7 +34,8 @@ float Number(const Json& root, const char* key, float fallback, float lowest, st
     return value;
 }
 
-int WholeNumber(const Json& root, const char* key, int fallback, int lowest, int highest, std::string_view source) {
+int WholeNumber(const Json& root, const char* key, int fallback, int lowest, int highest,
+                std::string_view source) {
     const auto it = root.find(key);
     if (it == root.end()) {
         return fallback;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-EngineSoundPlayer::EngineSoundPlayer(const EngineSoundPlayer& other) : Behaviour(other), values(other.values) {
+EngineSoundPlayer::EngineSoundPlayer(const EngineSoundPlayer& other)
+    : Behaviour(other), values(other.values) {
     if (other.synthesiser != nullptr) {
         synthesiser = std::make_shared<EngineSoundSynth>(other.synthesiser->model());
     }

@@ -25,9 +25,13 @@ EngineSoundSynth::EngineSoundSynth(EngineSoundModel model) : engineModel(std::mo
     harmonicSum = std::max(harmonicSum, 1e-6f);
 }
 
-void EngineSoundSynth::SetThrottle(float throttle) { target.throttle = std::clamp(throttle, 0.0f, 1.0f); }
+void EngineSoundSynth::SetThrottle(float throttle) {
+    target.throttle = std::clamp(throttle, 0.0f, 1.0f);
+}
 
-void EngineSoundSynth::SetRpm(float normalizedRpm) { target.rpm = std::clamp(normalizedRpm, 0.0f, 1.0f); }
+void EngineSoundSynth::SetRpm(float normalizedRpm) {
+    target.rpm = std::clamp(normalizedRpm, 0.0f, 1.0f);
+}
 
 void EngineSoundSynth::SetGear(int gear) {
     if (gear != currentGear) {
@@ -36,18 +40,26 @@ void EngineSoundSynth::SetGear(int gear) {
     }
 }
 
-void EngineSoundSynth::SetSpeed(float kilometresPerHour) { target.speed = std::max(0.0f, std::fabs(kilometresPerHour)); }
+void EngineSoundSynth::SetSpeed(float kilometresPerHour) {
+    target.speed = std::max(0.0f, std::fabs(kilometresPerHour));
+}
 
-void EngineSoundSynth::SetVolume(float volume) { target.volume = std::max(0.0f, volume); }
+void EngineSoundSynth::SetVolume(float volume) {
+    target.volume = std::max(0.0f, volume);
+}
 
-void EngineSoundSynth::SetPitch(float pitch) { target.pitch = std::max(0.0f, pitch); }
+void EngineSoundSynth::SetPitch(float pitch) {
+    target.pitch = std::max(0.0f, pitch);
+}
 
 float EngineSoundSynth::FrequencyOf(const Settings& settings) const {
     const float rpm = engineModel.idleRpm + (engineModel.maxRpm - engineModel.idleRpm) * settings.rpm;
     return rpm / 60.0f * static_cast<float>(engineModel.cylinders) * 0.5f * settings.pitch;
 }
 
-float EngineSoundSynth::firingFrequency() const { return FrequencyOf(target); }
+float EngineSoundSynth::firingFrequency() const {
+    return FrequencyOf(target);
+}
 
 void EngineSoundSynth::Render(std::span<float> interleaved, int channels, int sampleRate) {
     if (channels <= 0 || sampleRate <= 0) {
@@ -61,7 +73,8 @@ void EngineSoundSynth::Render(std::span<float> interleaved, int channels, int sa
     for (std::size_t frame = 0; frame < frames; ++frame) {
         const float sample = NextSample(sampleRate);
         for (int channel = 0; channel < channels; ++channel) {
-            interleaved[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] = sample;
+            interleaved[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] =
+                sample;
         }
     }
 }
@@ -95,7 +108,8 @@ float EngineSoundSynth::NextSample(int sampleRate) {
     }
     tone /= harmonicSum;
 
-    combustionNoise += (WhiteNoise() - combustionNoise) * OnePoleCoefficient(engineModel.noiseCutoff * fundamental, sampleRate);
+    combustionNoise += (WhiteNoise() - combustionNoise) *
+                       OnePoleCoefficient(engineModel.noiseCutoff * fundamental, sampleRate);
     windNoise += (WhiteNoise() - windNoise) * OnePoleCoefficient(kWindCutoffHz, sampleRate);
 
     const float load = engineModel.offLoadLevel + (1.0f - engineModel.offLoadLevel) * current.throttle;
@@ -108,7 +122,8 @@ float EngineSoundSynth::NextSample(int sampleRate) {
         dipRemaining = std::max(0.0f, dipRemaining - 1.0f / rate);
     }
 
-    const float mixed = current.volume * (dip * load * (tone + noiseLevel * combustionNoise) + wind * windNoise);
+    const float mixed =
+        current.volume * (dip * load * (tone + noiseLevel * combustionNoise) + wind * windNoise);
     return std::clamp(mixed, -1.0f, 1.0f);
 }
 

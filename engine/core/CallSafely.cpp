@@ -19,8 +19,11 @@ std::string TypeName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
     std::string text = status == 0 && demangled ? demangled.get() : type.name();
-    if (text.rfind("engine::", 0) == 0) {
-        text.erase(0, 8);
+    // Logs name types as the game reads them, without the engine's or a file's own namespace.
+    for (const std::string_view noise : {std::string_view("(anonymous namespace)::"), std::string_view("engine::")}) {
+        for (auto at = text.find(noise); at != std::string::npos; at = text.find(noise)) {
+            text.erase(at, noise.size());
+        }
     }
     return text;
 }

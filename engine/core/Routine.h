@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // Routines: work spread over frames, written as C++20 coroutines.
@@ -28,6 +29,11 @@
 // A routine does nothing until StartCoroutine hands it to a host. Write routines as member
 // functions or functions taking parameters by value: a lambda's captures die with the lambda, not
 // with the routine. An exception escaping a routine is logged and ends that routine only.
+//
+// Inside a co_await expression, make no lambda that owns values and brace-build no aggregate
+// whose members have destructors: GCC 12 destroys such temporaries twice. Name them first:
+//   auto ready = [shared] { return shared->done; };   co_await WaitUntil{ready};
+// Conditions that capture only this, references or pointers may be written in place.
 
 namespace engine {
 
@@ -46,10 +52,40 @@ struct WaitForSecondsRealtime {
 };
 struct EndOfFrame {};
 struct WaitForFixedUpdate {};
-struct WaitUntil {
+
+namespace detail {
+// GCC 12 destroys twice a lambda made inside a co_await expression (and an aggregate with
+// members that have destructors, built there with braces). A condition that only refers to things
+// (captures this, references, pointers) has nothing to destroy and is safe; one that owns values
+// must be a named variable, made before the co_await. The check turns the crash into a compile error.
+template <class F>
+inline constexpr bool SafeInsideCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+} // namespace detail
+
+// Resumes once the condition answers true.
+class WaitUntil {
+public:
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, WaitUntil> && std::is_invocable_r_v<bool, F&>)
+    explicit WaitUntil(F&& condition) : predicate(std::forward<F>(condition)) {
+        static_assert(detail::SafeInsideCoAwait<F&&>,
+                      "a condition that owns values must be a named variable made before the co_await");
+    }
+
     std::function<bool()> predicate;
 };
-struct WaitWhile {
+
+// Resumes once the condition answers false.
+class WaitWhile {
+public:
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, WaitWhile> && std::is_invocable_r_v<bool, F&>)
+    explicit WaitWhile(F&& condition) : predicate(std::forward<F>(condition)) {
+        static_assert(detail::SafeInsideCoAwait<F&&>,
+                      "a condition that owns values must be a named variable made before the co_await");
+    }
+
     std::function<bool()> predicate;
 };
 
@@ -155,9 +191,8 @@ public:
         return detail::WaitAwaiter<std::shared_ptr<AsyncOperation>>{operation.shared_from_this()};
     }
     template <KeepWaitingInstruction Instruction> auto await_transform(Instruction instruction) {
-        return detail::WaitAwaiter<WaitWhile>{WaitWhile{[held = std::move(instruction)] {
-            return static_cast<bool>(held.keepWaiting());
-        }}};
+        const auto keepWaiting = [held = std::move(instruction)] { return static_cast<bool>(held.keepWaiting()); };
+        return detail::WaitAwaiter<WaitWhile>{WaitWhile{keepWaiting}};
     }
     detail::NestedRoutineAwaiter await_transform(Routine& nested);
     detail::NestedRoutineAwaiter await_transform(Routine&& nested);

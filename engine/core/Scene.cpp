@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool Scene::IsValid() const { return SceneManager::Find(handleValue) != nullptr; }
+bool Scene::IsValid() const { return isLoaded(); }
 
 bool Scene::isLoaded() const {
     const auto* record = SceneManager::Find(handleValue);

@@ -8,8 +8,8 @@ namespace engine {
 class GameObject;
 
 // A handle to a scene known to the SceneManager: the scene's objects are those whose root was made
-// in it or moved into it. A default-made Scene is invalid; a handle stays comparable (and keeps its
-// name) after its scene is unloaded, but is no longer loaded.
+// in it or moved into it. A default-made Scene is invalid, and so is the handle of a scene that has
+// been unloaded, though it still compares equal to other handles of that scene and keeps its name.
 class Scene {
 public:
     Scene() = default;

@@ -22,6 +22,8 @@ Gamepad::Gamepad() : InputDevice("Gamepad", {}) {
     AddStick("dpad");
 }
 
-Gamepad* Gamepad::current() { return dynamic_cast<Gamepad*>(InputSystem::FindDevice("Gamepad")); }
+Gamepad* Gamepad::current() {
+    return dynamic_cast<Gamepad*>(InputSystem::FindDevice("Gamepad"));
+}
 
 } // namespace engine

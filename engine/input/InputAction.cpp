@@ -48,7 +48,9 @@ InputAction::~InputAction() {
     }
 }
 
-std::string InputAction::fullName() const { return map.name() + "/" + setup.name; }
+std::string InputAction::fullName() const {
+    return map.name() + "/" + setup.name;
+}
 
 void InputAction::Enable() {
     if (isEnabled) {
@@ -162,7 +164,8 @@ bool InputAction::TouchedBy(std::uint64_t stamp) const {
             return true;
         }
         for (const auto& part : binding.parts) {
-            if (std::any_of(part.begin(), part.end(), [&touched](const PartControl& p) { return touched(p.control); })) {
+            if (std::any_of(part.begin(), part.end(),
+                            [&touched](const PartControl& p) { return touched(p.control); })) {
                 return true;
             }
         }
@@ -206,7 +209,8 @@ InputAction::Candidate InputAction::Strongest() const {
     Candidate best;
     for (const ResolvedBinding& binding : resolved) {
         const Candidate candidate = Evaluate(binding);
-        if (candidate.control != nullptr && (best.control == nullptr || candidate.magnitude > best.magnitude)) {
+        if (candidate.control != nullptr &&
+            (best.control == nullptr || candidate.magnitude > best.magnitude)) {
             best = candidate;
         }
     }
@@ -260,6 +264,8 @@ void InputAction::ProcessValueOrButton() {
         if (!currentValue.SameAs(best.value)) {
             Enter(InputActionPhase::Performed, best);
             Raise(performed);
+        } else {
+            driver = best.control;
         }
         return;
     }
@@ -283,9 +289,11 @@ void InputAction::ProcessPassThrough(bool initialCheck) {
             return;
         }
         if (binding.composite) {
-            const bool touched = std::any_of(binding.parts.begin(), binding.parts.end(), [&wanted](const auto& part) {
-                return std::any_of(part.begin(), part.end(), [&wanted](const PartControl& p) { return wanted(p.control); });
-            });
+            const bool touched =
+                std::any_of(binding.parts.begin(), binding.parts.end(), [&wanted](const auto& part) {
+                    return std::any_of(part.begin(), part.end(),
+                                       [&wanted](const PartControl& p) { return wanted(p.control); });
+                });
             if (touched) {
                 const Candidate candidate = Evaluate(binding);
                 TrackPress(candidate.magnitude);
@@ -336,7 +344,8 @@ void InputAction::Raise(const Event<const CallbackContext&>& event) {
     try {
         event.Raise(context);
     } catch (const std::exception& error) {
-        Debug::LogException(error, "input action \"" + fullName() + "\" " + std::string(PhaseName(context.phase)));
+        Debug::LogException(error,
+                            "input action \"" + fullName() + "\" " + std::string(PhaseName(context.phase)));
     }
 }
 

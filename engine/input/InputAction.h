@@ -39,7 +39,9 @@ public:
         bool started() const { return phase == InputActionPhase::Started; }
         bool performed() const { return phase == InputActionPhase::Performed; }
         bool canceled() const { return phase == InputActionPhase::Canceled; }
-        template <class T> T ReadValue() const { return value.As<T>(action != nullptr ? action->name() : "an action"); }
+        template <class T> T ReadValue() const {
+            return value.As<T>(action != nullptr ? action->name() : "an action");
+        }
         bool ReadValueAsButton() const;
     };
 

@@ -62,9 +62,13 @@ public:
         return &*it;
     }
 
-    FieldReader Child(const Json& child, std::string childPath) const { return FieldReader(child, std::move(childPath), source); }
+    FieldReader Child(const Json& child, std::string childPath) const {
+        return FieldReader(child, std::move(childPath), source);
+    }
 
-    std::string Field(std::string_view key) const { return path.empty() ? std::string(key) : path + "." + std::string(key); }
+    std::string Field(std::string_view key) const {
+        return path.empty() ? std::string(key) : path + "." + std::string(key);
+    }
 
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
         std::string message = source.empty() ? std::string("input actions") : std::string(source);
@@ -157,8 +161,10 @@ InputControlScheme ReadScheme(const FieldReader& reader) {
     }
     if (const Json* devices = reader.Array("devices")) {
         for (std::size_t i = 0; i < devices->size(); ++i) {
-            const FieldReader device = reader.Child((*devices)[i], reader.Field("devices[" + std::to_string(i) + "]"));
-            scheme.deviceRequirements.push_back({device.String("devicePath"), device.Bool("isOptional"), device.Bool("isOR")});
+            const FieldReader device =
+                reader.Child((*devices)[i], reader.Field("devices[" + std::to_string(i) + "]"));
+            scheme.deviceRequirements.push_back(
+                {device.String("devicePath"), device.Bool("isOptional"), device.Bool("isOR")});
         }
     }
     return scheme;
@@ -170,7 +176,8 @@ InputActionAsset::InputActionAsset(std::string name) : assetName(std::move(name)
 
 InputActionAsset::~InputActionAsset() = default;
 
-std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view json, std::string_view sourceName) {
+std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view json,
+                                                             std::string_view sourceName) {
     const std::string source = sourceName.empty() ? std::string("input actions") : std::string(sourceName);
     Json document;
     try {
@@ -180,30 +187,28 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view js
     }
     // The readers keep the source as a view: it lives in this frame for the whole parse.
     const FieldReader root(document, "", source);
-    {
-        auto asset = std::make_unique<InputActionAsset>(root.String("name"));
-        const Json* maps = root.Array("maps", true);
-        for (std::size_t i = 0; i < maps->size(); ++i) {
-            const std::string path = "maps[" + std::to_string(i) + "]";
-            const FieldReader mapReader = root.Child((*maps)[i], path);
-            const std::string name = mapReader.String("name", true);
-            InputActionMap* map = nullptr;
-            try {
-                map = &asset->AddActionMap(name, mapReader.String("id"));
-            } catch (const std::invalid_argument& error) {
-                mapReader.Fail(mapReader.Field("name"), error.what());
-            }
-            ReadActions(*map, mapReader);
-            ReadBindings(*map, mapReader);
+    auto asset = std::make_unique<InputActionAsset>(root.String("name"));
+    const Json* maps = root.Array("maps", true);
+    for (std::size_t i = 0; i < maps->size(); ++i) {
+        const std::string path = "maps[" + std::to_string(i) + "]";
+        const FieldReader mapReader = root.Child((*maps)[i], path);
+        const std::string name = mapReader.String("name", true);
+        InputActionMap* map = nullptr;
+        try {
+            map = &asset->AddActionMap(name, mapReader.String("id"));
+        } catch (const std::invalid_argument& error) {
+            mapReader.Fail(mapReader.Field("name"), error.what());
         }
-        if (const Json* schemes = root.Array("controlSchemes")) {
-            for (std::size_t i = 0; i < schemes->size(); ++i) {
-                const FieldReader reader = root.Child((*schemes)[i], "controlSchemes[" + std::to_string(i) + "]");
-                asset->AddControlScheme(ReadScheme(reader));
-            }
-        }
-        return asset;
+        ReadActions(*map, mapReader);
+        ReadBindings(*map, mapReader);
     }
+    if (const Json* schemes = root.Array("controlSchemes")) {
+        for (std::size_t i = 0; i < schemes->size(); ++i) {
+            const FieldReader reader = root.Child((*schemes)[i], "controlSchemes[" + std::to_string(i) + "]");
+            asset->AddControlScheme(ReadScheme(reader));
+        }
+    }
+    return asset;
 }
 
 InputActionMap& InputActionAsset::AddActionMap(std::string name, std::string id) {
@@ -219,12 +224,14 @@ InputActionMap& InputActionAsset::AddActionMap(std::string name, std::string id)
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId, bool throwIfNotFound) const {
     for (const auto& map : maps) {
-        if (inputtext::EqualsIgnoreCase(map->name(), nameOrId) || (!map->id().empty() && map->id() == nameOrId)) {
+        if (inputtext::EqualsIgnoreCase(map->name(), nameOrId) ||
+            (!map->id().empty() && map->id() == nameOrId)) {
             return map.get();
         }
     }
     if (throwIfNotFound) {
-        throw std::invalid_argument("no action map \"" + std::string(nameOrId) + "\" in \"" + assetName + "\"");
+        throw std::invalid_argument("no action map \"" + std::string(nameOrId) + "\" in \"" + assetName +
+                                    "\"");
     }
     return nullptr;
 }
@@ -251,7 +258,8 @@ InputAction* InputActionAsset::FindAction(std::string_view nameOrId, bool throwI
 }
 
 bool InputActionAsset::Contains(const InputAction& action) const {
-    return std::any_of(maps.begin(), maps.end(), [&action](const auto& map) { return &action.actionMap() == map.get(); });
+    return std::any_of(maps.begin(), maps.end(),
+                       [&action](const auto& map) { return &action.actionMap() == map.get(); });
 }
 
 std::vector<InputAction*> InputActionAsset::actions() const {
@@ -288,7 +296,9 @@ int InputActionAsset::FindBinding(const InputBinding& mask, InputAction*& action
     return -1;
 }
 
-void InputActionAsset::AddControlScheme(InputControlScheme scheme) { schemes.push_back(std::move(scheme)); }
+void InputActionAsset::AddControlScheme(InputControlScheme scheme) {
+    schemes.push_back(std::move(scheme));
+}
 
 int InputActionAsset::FindControlSchemeIndex(std::string_view name) const {
     for (std::size_t i = 0; i < schemes.size(); ++i) {
@@ -312,7 +322,8 @@ void InputActionAsset::Disable() {
 }
 
 bool InputActionAsset::enabled() const {
-    return !maps.empty() && std::all_of(maps.begin(), maps.end(), [](const auto& map) { return map->enabled(); });
+    return !maps.empty() &&
+           std::all_of(maps.begin(), maps.end(), [](const auto& map) { return map->enabled(); });
 }
 
 void InputActionAsset::SetBindingMask(std::optional<InputBinding> bindingMask) {

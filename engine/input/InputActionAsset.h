@@ -28,7 +28,8 @@ public:
     InputActionAsset& operator=(const InputActionAsset&) = delete;
 
     // Throws InputAssetError naming sourceName and the field at fault.
-    static std::unique_ptr<InputActionAsset> FromJson(std::string_view json, std::string_view sourceName = {});
+    static std::unique_ptr<InputActionAsset> FromJson(std::string_view json,
+                                                      std::string_view sourceName = {});
 
     const std::string& name() const { return assetName; }
 

@@ -19,7 +19,8 @@ InputAction& InputActionMap::AddAction(InputAction::Setup setup) {
         throw std::invalid_argument("an action needs a name");
     }
     if (FindAction(setup.name) != nullptr) {
-        throw std::invalid_argument("the map \"" + mapName + "\" already has an action \"" + setup.name + "\"");
+        throw std::invalid_argument("the map \"" + mapName + "\" already has an action \"" + setup.name +
+                                    "\"");
     }
     actionList.push_back(std::make_unique<InputAction>(*this, std::move(setup)));
     return *actionList.back();
@@ -47,9 +48,9 @@ void InputActionMap::AddBinding(const InputBinding& binding) {
         }
         entry.part = composite->composite->PartIndex(binding.name);
         if (entry.part < 0) {
-            throw std::invalid_argument("\"" + binding.name + "\" is not a part of the composite \"" +
-                                        composite->binding.path + "\" (parts: " +
-                                        InputComposite::PartNames(composite->composite->kind()) + ")");
+            throw std::invalid_argument(
+                "\"" + binding.name + "\" is not a part of the composite \"" + composite->binding.path +
+                "\" (parts: " + InputComposite::PartNames(composite->composite->kind()) + ")");
         }
         entry.action = composite->action;
     } else {
@@ -59,7 +60,8 @@ void InputActionMap::AddBinding(const InputBinding& binding) {
         if (!binding.action.empty()) {
             entry.action = FindAction(binding.action);
             if (entry.action == nullptr) {
-                throw std::invalid_argument("the map \"" + mapName + "\" has no action \"" + binding.action + "\"");
+                throw std::invalid_argument("the map \"" + mapName + "\" has no action \"" + binding.action +
+                                            "\"");
             }
         }
     }
@@ -78,12 +80,14 @@ std::vector<InputBinding> InputActionMap::bindings() const {
 
 InputAction* InputActionMap::FindAction(std::string_view nameOrId, bool throwIfNotFound) const {
     for (const auto& action : actionList) {
-        if (inputtext::EqualsIgnoreCase(action->name(), nameOrId) || (!action->id().empty() && action->id() == nameOrId)) {
+        if (inputtext::EqualsIgnoreCase(action->name(), nameOrId) ||
+            (!action->id().empty() && action->id() == nameOrId)) {
             return action.get();
         }
     }
     if (throwIfNotFound) {
-        throw std::invalid_argument("no action \"" + std::string(nameOrId) + "\" in the map \"" + mapName + "\"");
+        throw std::invalid_argument("no action \"" + std::string(nameOrId) + "\" in the map \"" + mapName +
+                                    "\"");
     }
     return nullptr;
 }
@@ -101,8 +105,8 @@ void InputActionMap::Disable() {
 }
 
 bool InputActionMap::enabled() const {
-    return !actionList.empty() &&
-           std::all_of(actionList.begin(), actionList.end(), [](const auto& action) { return action->enabled(); });
+    return !actionList.empty() && std::all_of(actionList.begin(), actionList.end(),
+                                              [](const auto& action) { return action->enabled(); });
 }
 
 void InputActionMap::SetBindingMask(std::optional<InputBinding> bindingMask) {

@@ -12,7 +12,9 @@ InputBinding InputBinding::MaskByGroup(std::string_view group) {
     return mask;
 }
 
-std::vector<std::string> InputBinding::groupList() const { return inputtext::Split(groups, ';'); }
+std::vector<std::string> InputBinding::groupList() const {
+    return inputtext::Split(groups, ';');
+}
 
 bool InputBinding::HasGroup(std::string_view group) const {
     const auto own = groupList();
@@ -36,7 +38,8 @@ bool InputBinding::Matches(const InputBinding& mask) const {
     }
     if (!mask.groups.empty()) {
         const auto wanted = mask.groupList();
-        if (std::none_of(wanted.begin(), wanted.end(), [this](const std::string& g) { return HasGroup(g); })) {
+        if (std::none_of(wanted.begin(), wanted.end(),
+                         [this](const std::string& g) { return HasGroup(g); })) {
             return false;
         }
     }

@@ -15,12 +15,14 @@ constexpr std::array<std::string_view, 4> kVectorParts = {"up", "down", "left", 
 enum AxisPart { Negative = 0, Positive = 1 };
 enum VectorPart { Up = 0, Down = 1, Left = 2, Right = 3 };
 
-int WholeNumber(const inputtext::NamedCall& call, std::string_view parameter, int fallback, int lowest, int highest) {
+int WholeNumber(const inputtext::NamedCall& call, std::string_view parameter, int fallback, int lowest,
+                int highest) {
     const float value = call.Number(parameter, static_cast<float>(fallback));
     const int whole = static_cast<int>(value);
     if (static_cast<float>(whole) != value || whole < lowest || whole > highest) {
-        throw std::invalid_argument("parameter \"" + std::string(parameter) + "\" of \"" + call.name + "\" must be a " +
-                                    "whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+        throw std::invalid_argument("parameter \"" + std::string(parameter) + "\" of \"" + call.name +
+                                    "\" must be a " + "whole number from " + std::to_string(lowest) + " to " +
+                                    std::to_string(highest));
     }
     return whole;
 }
@@ -35,11 +37,13 @@ InputComposite InputComposite::Parse(std::string_view path) {
         composite.minValue = call.Number("minValue", -1.0f);
         composite.maxValue = call.Number("maxValue", 1.0f);
         composite.whichSideWins = WholeNumber(call, "whichSideWins", 0, 0, 2);
-    } else if (inputtext::EqualsIgnoreCase(call.name, "2DVector") || inputtext::EqualsIgnoreCase(call.name, "Dpad")) {
+    } else if (inputtext::EqualsIgnoreCase(call.name, "2DVector") ||
+               inputtext::EqualsIgnoreCase(call.name, "Dpad")) {
         composite.compositeKind = Kind::Vector2;
         composite.mode = WholeNumber(call, "mode", 2, 0, 2);
     } else {
-        throw std::invalid_argument("unknown composite \"" + call.name + "\" (known: 1DAxis, Axis, 2DVector, Dpad)");
+        throw std::invalid_argument("unknown composite \"" + call.name +
+                                    "\" (known: 1DAxis, Axis, 2DVector, Dpad)");
     }
     return composite;
 }
@@ -62,7 +66,8 @@ int InputComposite::PartIndex(std::string_view partName) const {
 }
 
 int InputComposite::partCount() const {
-    return compositeKind == Kind::Axis ? static_cast<int>(kAxisParts.size()) : static_cast<int>(kVectorParts.size());
+    return compositeKind == Kind::Axis ? static_cast<int>(kAxisParts.size())
+                                       : static_cast<int>(kVectorParts.size());
 }
 
 std::string InputComposite::PartNames(Kind kind) {
@@ -71,7 +76,9 @@ std::string InputComposite::PartNames(Kind kind) {
 
 InputValue InputComposite::Evaluate(const std::vector<float>& partActuations, float pressPoint) const {
     auto part = [&partActuations](int index) {
-        return index < static_cast<int>(partActuations.size()) ? partActuations[static_cast<std::size_t>(index)] : 0.0f;
+        return index < static_cast<int>(partActuations.size())
+                   ? partActuations[static_cast<std::size_t>(index)]
+                   : 0.0f;
     };
     if (compositeKind == Kind::Axis) {
         const float negative = part(Negative);

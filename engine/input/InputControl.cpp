@@ -33,7 +33,9 @@ InputControl::InputControl(InputDevice& device, std::string path, InputControlTy
     controlName = slash == std::string::npos ? controlPath : controlPath.substr(slash + 1);
 }
 
-std::string InputControl::bindingPath() const { return "<" + owner.layout() + ">/" + controlPath; }
+std::string InputControl::bindingPath() const {
+    return "<" + owner.layout() + ">/" + controlPath;
+}
 
 bool InputControl::HasUsage(std::string_view usage) const {
     return std::any_of(controlUsages.begin(), controlUsages.end(),
@@ -92,6 +94,5 @@ void InputControl::MarkChanged(std::uint64_t stamp, std::uint64_t updateIndex, f
         dependent->MarkChanged(stamp, updateIndex, pressPoint);
     }
 }
-
 
 } // namespace engine

@@ -23,8 +23,9 @@ enum class InputControlDerivation { None, MaxOfSources, PositiveX, NegativeX, Po
 class InputControl {
 public:
     // Made by InputDevice only; sources are the controls a derived control reads.
-    InputControl(InputDevice& device, std::string path, InputControlType type, std::vector<std::string> usages,
-                 InputControlDerivation derivation, std::vector<const InputControl*> sources);
+    InputControl(InputDevice& device, std::string path, InputControlType type,
+                 std::vector<std::string> usages, InputControlDerivation derivation,
+                 std::vector<const InputControl*> sources);
     InputControl(const InputControl&) = delete;
     InputControl& operator=(const InputControl&) = delete;
 

@@ -85,7 +85,8 @@ std::vector<InputControl*> InputControlPath::FindControls(std::string_view path,
     return found;
 }
 
-std::optional<std::pair<std::string, std::string>> InputControlPath::SplitLayoutAndControl(std::string_view path) {
+std::optional<std::pair<std::string, std::string>>
+InputControlPath::SplitLayoutAndControl(std::string_view path) {
     const auto parsed = Parse(path);
     if (!parsed.has_value() || parsed->anyDevice) {
         return std::nullopt;

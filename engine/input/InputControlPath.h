@@ -18,7 +18,8 @@ namespace engine {
 class InputControlPath {
 public:
     static bool Matches(std::string_view path, const InputControl& control);
-    static std::vector<InputControl*> FindControls(std::string_view path, const std::vector<InputDevice*>& devices);
+    static std::vector<InputControl*> FindControls(std::string_view path,
+                                                   const std::vector<InputDevice*>& devices);
     // "<Gamepad>/buttonSouth" gives {"Gamepad", "buttonSouth"}; nullopt for any other form.
     static std::optional<std::pair<std::string, std::string>> SplitLayoutAndControl(std::string_view path);
 };

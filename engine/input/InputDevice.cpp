@@ -35,8 +35,9 @@ bool InputDevice::IsOfLayout(std::string_view layout) const {
     if (inputtext::EqualsIgnoreCase(layout, layoutName)) {
         return true;
     }
-    return std::any_of(baseLayouts.begin(), baseLayouts.end(),
-                       [layout](const std::string& base) { return inputtext::EqualsIgnoreCase(layout, base); });
+    return std::any_of(baseLayouts.begin(), baseLayouts.end(), [layout](const std::string& base) {
+        return inputtext::EqualsIgnoreCase(layout, base);
+    });
 }
 
 InputControl* InputDevice::FindControl(std::string_view path) const {
@@ -56,7 +57,9 @@ InputControl& InputDevice::GetControl(std::string_view path) const {
     return *control;
 }
 
-void InputDevice::QueueValue(std::string_view path, float value) { QueueTyped(path, InputValue::FromFloat(value)); }
+void InputDevice::QueueValue(std::string_view path, float value) {
+    QueueTyped(path, InputValue::FromFloat(value));
+}
 
 void InputDevice::QueueValue(std::string_view path, Vector2 value) {
     QueueTyped(path, InputValue::FromVector2(value));
@@ -69,7 +72,8 @@ void InputDevice::QueueValue(std::string_view path, Vector3 value) {
 void InputDevice::QueueTyped(std::string_view path, const InputValue& value) {
     InputControl& control = GetControl(path);
     if (control.IsDerived()) {
-        throw std::invalid_argument("\"" + control.bindingPath() + "\" is made from other controls and cannot be set");
+        throw std::invalid_argument("\"" + control.bindingPath() +
+                                    "\" is made from other controls and cannot be set");
     }
     if (!Accepts(control.type(), value.type)) {
         throw std::invalid_argument("\"" + control.bindingPath() + "\" does not take a " +
@@ -78,7 +82,8 @@ void InputDevice::QueueTyped(std::string_view path, const InputValue& value) {
     QueueChange([target = &control, value](InputDevice& device) { device.Write(*target, value); });
 }
 
-InputControl& InputDevice::AddControl(std::string path, InputControlType type, std::vector<std::string> usages) {
+InputControl& InputDevice::AddControl(std::string path, InputControlType type,
+                                      std::vector<std::string> usages) {
     allControls.push_back(std::make_unique<InputControl>(*this, std::move(path), type, std::move(usages),
                                                          InputControlDerivation::None,
                                                          std::vector<const InputControl*>{}));
@@ -87,9 +92,9 @@ InputControl& InputDevice::AddControl(std::string path, InputControlType type, s
 
 InputControl& InputDevice::AddDerived(std::string path, InputControlDerivation derivation,
                                       std::vector<InputControl*> sources, InputControlType type) {
-    allControls.push_back(std::make_unique<InputControl>(*this, std::move(path), type, std::vector<std::string>{},
-                                                         derivation,
-                                                         std::vector<const InputControl*>(sources.begin(), sources.end())));
+    allControls.push_back(
+        std::make_unique<InputControl>(*this, std::move(path), type, std::vector<std::string>{}, derivation,
+                                       std::vector<const InputControl*>(sources.begin(), sources.end())));
     InputControl& derived = *allControls.back();
     for (InputControl* source : sources) {
         source->dependents.push_back(&derived);
@@ -113,7 +118,8 @@ void InputDevice::Write(InputControl& control, const InputValue& value) {
         return;
     }
     control.Store(value);
-    control.MarkChanged(InputSystem::currentStamp(), InputSystem::updateCount(), InputSystem::buttonPressPoint());
+    control.MarkChanged(InputSystem::currentStamp(), InputSystem::updateCount(),
+                        InputSystem::buttonPressPoint());
 }
 
 void InputDevice::QueueChange(std::function<void(InputDevice&)> change) const {

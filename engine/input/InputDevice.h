@@ -47,7 +47,8 @@ protected:
 
     InputControl& AddControl(std::string path, InputControlType type, std::vector<std::string> usages = {});
     InputControl& AddDerived(std::string path, InputControlDerivation derivation,
-                             std::vector<InputControl*> sources, InputControlType type = InputControlType::Axis);
+                             std::vector<InputControl*> sources,
+                             InputControlType type = InputControlType::Axis);
     // A 2D stick with its x, y, up, down, left and right parts.
     InputControl& AddStick(const std::string& path, std::vector<std::string> usages = {});
 

@@ -19,7 +19,8 @@ InputProcessorList InputProcessorList::Parse(std::string_view text) {
         } else if (EqualsIgnoreCase(call.name, "scale")) {
             const float factor = call.Number("factor", 1.0f);
             step.factor = Vector3(factor, factor, factor);
-        } else if (EqualsIgnoreCase(call.name, "scaleVector2") || EqualsIgnoreCase(call.name, "scaleVector3")) {
+        } else if (EqualsIgnoreCase(call.name, "scaleVector2") ||
+                   EqualsIgnoreCase(call.name, "scaleVector3")) {
             step.factor = Vector3(call.Number("x", 1.0f), call.Number("y", 1.0f), call.Number("z", 1.0f));
         } else if (EqualsIgnoreCase(call.name, "clamp")) {
             step.kind = Step::Kind::Clamp;

@@ -132,9 +132,13 @@ void InputSystem::Reset() {
     InvalidateBindings();
 }
 
-std::uint64_t InputSystem::updateCount() { return State().updateCount; }
+std::uint64_t InputSystem::updateCount() {
+    return State().updateCount;
+}
 
-float InputSystem::buttonPressPoint() { return State().pressPoint; }
+float InputSystem::buttonPressPoint() {
+    return State().pressPoint;
+}
 
 void InputSystem::SetButtonPressPoint(float pressPoint) {
     if (!(pressPoint > 0.0f)) {
@@ -183,7 +187,9 @@ InputDevice& InputSystem::AddDevice(std::unique_ptr<InputDevice> device) {
     return *state.devices.back();
 }
 
-void InputSystem::RemoveDevice(int deviceId) { State().queue.push_back({deviceId, true, {}}); }
+void InputSystem::RemoveDevice(int deviceId) {
+    State().queue.push_back({deviceId, true, {}});
+}
 
 std::unique_ptr<InputDevice> InputSystem::CreateDevice(std::string_view layout) {
     if (inputtext::EqualsIgnoreCase(layout, "Keyboard")) {
@@ -215,8 +221,8 @@ int InputSystem::AcquireOnScreenDevice(std::string_view layout) {
     }
     std::unique_ptr<InputDevice> device = CreateDevice(layout);
     if (device == nullptr) {
-        throw std::invalid_argument("on-screen controls cannot make a device of layout \"" + std::string(layout) +
-                                    "\"");
+        throw std::invalid_argument("on-screen controls cannot make a device of layout \"" +
+                                    std::string(layout) + "\"");
     }
     device->isOnScreen = true;
     const int id = AddDevice(std::move(device)).deviceId();
@@ -237,11 +243,17 @@ void InputSystem::ReleaseOnScreenDevice(int deviceId) {
     }
 }
 
-std::uint64_t InputSystem::bindingVersion() { return State().bindingVersion; }
+std::uint64_t InputSystem::bindingVersion() {
+    return State().bindingVersion;
+}
 
-void InputSystem::InvalidateBindings() { ++State().bindingVersion; }
+void InputSystem::InvalidateBindings() {
+    ++State().bindingVersion;
+}
 
-std::uint64_t InputSystem::currentStamp() { return State().stamp; }
+std::uint64_t InputSystem::currentStamp() {
+    return State().stamp;
+}
 
 void InputSystem::RegisterEnabled(InputAction& action) {
     auto& enabled = State().enabledActions;

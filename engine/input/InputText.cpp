@@ -8,12 +8,15 @@ namespace engine::inputtext {
 
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 } // namespace
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Lower(x) == Lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool GlobMatches(std::string_view pattern, std::string_view text) {
@@ -79,8 +82,8 @@ float NamedCall::Number(std::string_view parameter, float fallback) const {
                 }
             } catch (const std::exception&) {
             }
-            throw std::invalid_argument("parameter \"" + key + "\" of \"" + name + "\" is not a number: \"" + value +
-                                        "\"");
+            throw std::invalid_argument("parameter \"" + key + "\" of \"" + name + "\" is not a number: \"" +
+                                        value + "\"");
         }
     }
     return fallback;
@@ -104,7 +107,8 @@ NamedCall ParseCall(std::string_view text) {
     for (const std::string& parameter : Split(text.substr(open + 1, close - open - 1), ',')) {
         const auto equals = parameter.find('=');
         if (equals == std::string::npos) {
-            throw std::invalid_argument("parameter \"" + parameter + "\" of \"" + call.name + "\" has no value");
+            throw std::invalid_argument("parameter \"" + parameter + "\" of \"" + call.name +
+                                        "\" has no value");
         }
         call.parameters.emplace_back(Trim(parameter.substr(0, equals)), Trim(parameter.substr(equals + 1)));
     }

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 [[noreturn]] void ThrowMismatch(std::string_view owner, InputValueType held, std::string_view wanted) {
-    throw std::logic_error("cannot read a " + std::string(wanted) + " from " + std::string(owner) + ", which holds a " +
-                           std::string(InputValueTypeName(held)));
+    throw std::logic_error("cannot read a " + std::string(wanted) + " from " + std::string(owner) +
+                           ", which holds a " + std::string(InputValueTypeName(held)));
 }
 
 } // namespace

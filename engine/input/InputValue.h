@@ -29,7 +29,8 @@ struct InputValue {
 
     // Exact comparison: a change of the last bit is still a change the actions must hear.
     bool SameAs(const InputValue& other) const {
-        return type == other.type && data.x == other.data.x && data.y == other.data.y && data.z == other.data.z;
+        return type == other.type && data.x == other.data.x && data.y == other.data.y &&
+               data.z == other.data.z;
     }
 };
 

@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames = {
     "space", "enter", "tab", "backquote", "quote", "semicolon", "comma", "period", "slash", "backslash",
     "leftBracket", "rightBracket", "minus", "equals",
@@ -24,6 +25,7 @@ constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames =
     "numpad0", "numpad1", "numpad2", "numpad3", "numpad4", "numpad5", "numpad6", "numpad7", "numpad8", "numpad9",
     "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12",
 };
+// clang-format on
 
 std::vector<std::string> UsagesOf(Key key) {
     switch (key) {
@@ -56,7 +58,9 @@ Keyboard::Keyboard() : InputDevice("Keyboard", {}) {
     any = &AddDerived("anyKey", InputControlDerivation::MaxOfSources, all, InputControlType::Button);
 }
 
-Keyboard* Keyboard::current() { return dynamic_cast<Keyboard*>(InputSystem::FindDevice("Keyboard")); }
+Keyboard* Keyboard::current() {
+    return dynamic_cast<Keyboard*>(InputSystem::FindDevice("Keyboard"));
+}
 
 std::string_view Keyboard::KeyName(Key key) {
     const int index = static_cast<int>(key);

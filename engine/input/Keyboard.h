@@ -9,6 +9,7 @@ namespace engine {
 
 // The keys of a keyboard, named in bindings by their control names ("a", "1", "space",
 // "leftShift", "upArrow", "numpadEnter", "f5").
+// clang-format off
 enum class Key {
     Space, Enter, Tab, Backquote, Quote, Semicolon, Comma, Period, Slash, Backslash, LeftBracket, RightBracket,
     Minus, Equals,
@@ -22,6 +23,7 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count
 };
+// clang-format on
 
 // A keyboard: one button per key, plus "shift", "ctrl", "alt" (either side) and "anyKey".
 // Press and Release queue the change for the next InputSystem::Update.

@@ -11,7 +11,9 @@ Mouse::Mouse() : Pointer("Mouse", {"Pointer"}) {
     scrollControl = &AddStick("scroll");
 }
 
-Mouse* Mouse::current() { return dynamic_cast<Mouse*>(InputSystem::FindDevice("Mouse")); }
+Mouse* Mouse::current() {
+    return dynamic_cast<Mouse*>(InputSystem::FindDevice("Mouse"));
+}
 
 void Mouse::MoveTo(Vector2 screenPosition) {
     QueueChange([this, screenPosition](InputDevice&) {
@@ -21,12 +23,17 @@ void Mouse::MoveTo(Vector2 screenPosition) {
     });
 }
 
-void Mouse::Press(MouseButton button) { SetButton(button, 1.0f); }
+void Mouse::Press(MouseButton button) {
+    SetButton(button, 1.0f);
+}
 
-void Mouse::Release(MouseButton button) { SetButton(button, 0.0f); }
+void Mouse::Release(MouseButton button) {
+    SetButton(button, 0.0f);
+}
 
 void Mouse::Scroll(Vector2 amount) {
-    QueueChange([this, amount](InputDevice&) { Write(*scrollControl, scrollControl->ReadVector2() + amount); });
+    QueueChange(
+        [this, amount](InputDevice&) { Write(*scrollControl, scrollControl->ReadVector2() + amount); });
 }
 
 void Mouse::OnBeginUpdate() {

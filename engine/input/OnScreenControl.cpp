@@ -7,9 +7,13 @@
 
 namespace engine {
 
-OnScreenControl::OnScreenControl(std::string controlPath) { SetControlPath(std::move(controlPath)); }
+OnScreenControl::OnScreenControl(std::string controlPath) {
+    SetControlPath(std::move(controlPath));
+}
 
-OnScreenControl::~OnScreenControl() { ReleaseControl(); }
+OnScreenControl::~OnScreenControl() {
+    ReleaseControl();
+}
 
 void OnScreenControl::SetControlPath(std::string controlPath) {
     const auto split = InputControlPath::SplitLayoutAndControl(controlPath);
@@ -19,11 +23,13 @@ void OnScreenControl::SetControlPath(std::string controlPath) {
     }
     const auto sample = InputSystem::CreateDevice(split->first);
     if (sample == nullptr) {
-        throw std::invalid_argument("on-screen controls cannot make a device of layout \"" + split->first + "\"");
+        throw std::invalid_argument("on-screen controls cannot make a device of layout \"" + split->first +
+                                    "\"");
     }
     const InputControl* target = sample->FindControl(split->second);
     if (target == nullptr || target->IsDerived()) {
-        throw std::invalid_argument("\"" + controlPath + "\" names no control an on-screen control can write");
+        throw std::invalid_argument("\"" + controlPath +
+                                    "\" names no control an on-screen control can write");
     }
     ReleaseControl();
     path = std::move(controlPath);
@@ -83,6 +89,8 @@ InputControl* OnScreenControl::Target() {
     return InputSystem::GetDeviceById(deviceId)->FindControl(controlName);
 }
 
-void OnScreenControl::Attach() { deviceId = InputSystem::AcquireOnScreenDevice(layout); }
+void OnScreenControl::Attach() {
+    deviceId = InputSystem::AcquireOnScreenDevice(layout);
+}
 
 } // namespace engine

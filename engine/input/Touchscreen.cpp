@@ -30,7 +30,9 @@ Touchscreen::Slot Touchscreen::MakeSlot(const std::string& prefix) {
     return slot;
 }
 
-Touchscreen* Touchscreen::current() { return dynamic_cast<Touchscreen*>(InputSystem::FindDevice("Touchscreen")); }
+Touchscreen* Touchscreen::current() {
+    return dynamic_cast<Touchscreen*>(InputSystem::FindDevice("Touchscreen"));
+}
 
 void Touchscreen::BeginTouch(int touchId, Vector2 position) {
     QueueChange([this, touchId, position](InputDevice&) { ApplyBegin(touchId, position); });

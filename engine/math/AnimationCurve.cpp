@@ -6,13 +6,16 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd)
         return AnimationCurve({Keyframe(timeStart, valueStart)});
     const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+    return AnimationCurve(
+        {Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
@@ -33,8 +36,8 @@ float AnimationCurve::Evaluate(float time) const {
         return keys_.front().value;
     if (time >= keys_.back().time)
         return keys_.back().value;
-    const auto after =
-        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    const auto after = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                        [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k1 = *after;
     const Keyframe& k0 = *(after - 1);
     if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent))
@@ -66,7 +69,9 @@ int AnimationCurve::AddKey(float time, float value) {
     return index;
 }
 
-int AnimationCurve::AddKey(const Keyframe& key) { return InsertSorted(key); }
+int AnimationCurve::AddKey(const Keyframe& key) {
+    return InsertSorted(key);
+}
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     if (index < 0 || index >= length())
@@ -101,8 +106,10 @@ void AnimationCurve::SmoothTangents(int index, float weight) {
 }
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    keys.erase(std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
                keys.end());
     keys_ = std::move(keys);
 }

@@ -21,7 +21,9 @@ struct Bounds {
         center = min + extents;
     }
 
-    constexpr void Encapsulate(Vector3 point) { SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
+    constexpr void Encapsulate(Vector3 point) {
+        SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
+    }
     constexpr void Encapsulate(const Bounds& other) {
         Encapsulate(other.min());
         Encapsulate(other.max());
@@ -36,7 +38,8 @@ struct Bounds {
     }
     constexpr bool Intersects(const Bounds& o) const {
         const Vector3 lo = min(), hi = max(), oLo = o.min(), oHi = o.max();
-        return lo.x <= oHi.x && hi.x >= oLo.x && lo.y <= oHi.y && hi.y >= oLo.y && lo.z <= oHi.z && hi.z >= oLo.z;
+        return lo.x <= oHi.x && hi.x >= oLo.x && lo.y <= oHi.y && hi.y >= oLo.y && lo.z <= oHi.z &&
+               hi.z >= oLo.z;
     }
     // The point of the box nearest to p (p itself when inside).
     constexpr Vector3 ClosestPoint(Vector3 p) const { return Vector3::Min(Vector3::Max(p, min()), max()); }

@@ -168,7 +168,9 @@ double Eliminate(const Matrix4x4& source, Matrix4x4* inverse) {
 
 } // namespace
 
-float Matrix4x4::determinant() const { return static_cast<float>(Eliminate(*this, nullptr)); }
+float Matrix4x4::determinant() const {
+    return static_cast<float>(Eliminate(*this, nullptr));
+}
 
 Matrix4x4 Matrix4x4::inverse() const {
     Matrix4x4 r;

@@ -34,7 +34,9 @@ struct Quaternion {
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
-    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // Angle in degrees between two orientations, 0 for equal ones (q and -q are the same orientation).
     static float Angle(Quaternion a, Quaternion b);
 
@@ -44,7 +46,9 @@ struct Quaternion {
     Quaternion normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
     void ToAngleAxis(float& degrees, Vector3& axis) const;
-    void SetLookRotation(Vector3 forward, Vector3 upwards = Vector3::up()) { *this = LookRotation(forward, upwards); }
+    void SetLookRotation(Vector3 forward, Vector3 upwards = Vector3::up()) {
+        *this = LookRotation(forward, upwards);
+    }
     void SetFromToRotation(Vector3 from, Vector3 to) { *this = FromToRotation(from, to); }
 
     // Applies b first, then a.

@@ -61,7 +61,7 @@ public:
     bool IsDefault(const void* value) const override { return Get(value) == nullptr; }
     Json ToJson(const void* value, const WriteOptions&) const override {
         const DataAsset* asset = Get(value);
-        return asset == nullptr ? Json(nullptr) : Json(asset->name());
+        return asset == nullptr ? Json(nullptr) : Json(asset->name);
     }
     void ReadJson(void* value, const Json& json, ReadContext& context) const override {
         if (json.is_null()) {
@@ -83,7 +83,13 @@ public:
 
     const std::type_info& TargetType() const override { return typeid(T); }
     DataAsset* Get(const void* slot) const override { return *static_cast<T* const*>(slot); }
-    bool Accepts(const DataAsset& asset) const override { return dynamic_cast<const T*>(&asset) != nullptr; }
+    bool Accepts(const DataAsset& asset) const override {
+        if constexpr (std::is_same_v<T, DataAsset>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&asset) != nullptr;
+        }
+    }
     bool Assign(void* slot, DataAsset* asset) const override {
         if (asset == nullptr) {
             *static_cast<T**>(slot) = nullptr;

@@ -9,11 +9,15 @@
 
 namespace engine {
 
-Sequence::Sequence() : Tween(0.0f) { ease = Ease::Linear; }
+Sequence::Sequence() : Tween(0.0f) {
+    ease = Ease::Linear;
+}
 
 Sequence::~Sequence() = default;
 
-float Sequence::Length(const Tween& tween) const { return tween.delay + tween.FullDuration(); }
+float Sequence::Length(const Tween& tween) const {
+    return tween.delay + tween.FullDuration();
+}
 
 void Sequence::Grow(float end) {
     if (end > duration())
@@ -53,7 +57,9 @@ void Sequence::Prepend(std::unique_ptr<Tween> tween) {
     lastInsertAt_ = 0.0f;
 }
 
-void Sequence::AppendInterval(float seconds) { Grow(duration() + Mathf::Max(0.0f, seconds)); }
+void Sequence::AppendInterval(float seconds) {
+    Grow(duration() + Mathf::Max(0.0f, seconds));
+}
 
 void Sequence::PrependInterval(float seconds) {
     seconds = Mathf::Max(0.0f, seconds);

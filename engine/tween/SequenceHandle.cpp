@@ -20,8 +20,9 @@ SequenceHandle& SequenceHandle::Join(const TweenHandle& tween) {
 }
 
 SequenceHandle& SequenceHandle::Insert(float at, const TweenHandle& tween) {
-    TweenManager::MoveIntoSequence(serial(), tween.serial(),
-                                   [at](Sequence& s, std::unique_ptr<Tween> t) { s.Insert(at, std::move(t)); });
+    TweenManager::MoveIntoSequence(serial(), tween.serial(), [at](Sequence& s, std::unique_ptr<Tween> t) {
+        s.Insert(at, std::move(t));
+    });
     return *this;
 }
 

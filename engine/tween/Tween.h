@@ -29,7 +29,7 @@ public:
 
     // Settings, set through the handle before or while the tween runs.
     float delay = 0.0f;
-    int loops = 1; // -1 loops forever
+    int loops = 1; // -1 loops forever; a zero-length tween completes at once whatever its loops
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     std::function<float(float)> customEase; // replaces `ease` when set

@@ -56,7 +56,8 @@ public:
     }
     // Eases by a designer curve over [0, 1].
     Self& SetEase(const AnimationCurve& curve) {
-        return Configure([curve](Tween& t) { t.customEase = [curve](float x) { return curve.Evaluate(x); }; });
+        return Configure(
+            [curve](Tween& t) { t.customEase = [curve](float x) { return curve.Evaluate(x); }; });
     }
     Self& SetDelay(float seconds) {
         return Configure([seconds](Tween& t) { t.delay = seconds > 0.0f ? seconds : 0.0f; });
@@ -96,22 +97,44 @@ public:
             t.targetAlive = alive;
         });
     }
-    Self& OnStart(std::function<void()> callback) { return SetCallback(&Tween::onStart, std::move(callback)); }
-    Self& OnUpdate(std::function<void()> callback) { return SetCallback(&Tween::onUpdate, std::move(callback)); }
+    Self& OnStart(std::function<void()> callback) {
+        return SetCallback(&Tween::onStart, std::move(callback));
+    }
+    Self& OnUpdate(std::function<void()> callback) {
+        return SetCallback(&Tween::onUpdate, std::move(callback));
+    }
     Self& OnStepComplete(std::function<void()> callback) {
         return SetCallback(&Tween::onStepComplete, std::move(callback));
     }
-    Self& OnComplete(std::function<void()> callback) { return SetCallback(&Tween::onComplete, std::move(callback)); }
+    Self& OnComplete(std::function<void()> callback) {
+        return SetCallback(&Tween::onComplete, std::move(callback));
+    }
     Self& OnKill(std::function<void()> callback) { return SetCallback(&Tween::onKill, std::move(callback)); }
-    Self& OnRewind(std::function<void()> callback) { return SetCallback(&Tween::onRewind, std::move(callback)); }
+    Self& OnRewind(std::function<void()> callback) {
+        return SetCallback(&Tween::onRewind, std::move(callback));
+    }
 
-    void Play() const { Control([](Tween& t) { t.Play(); }); }
-    void Pause() const { Control([](Tween& t) { t.Pause(); }); }
-    void PlayForward() const { Control([](Tween& t) { t.PlayForward(); }); }
-    void PlayBackwards() const { Control([](Tween& t) { t.PlayBackwards(); }); }
-    void Restart() const { Control([](Tween& t) { t.Restart(); }); }
-    void Rewind() const { Control([](Tween& t) { t.Rewind(); }); }
-    void Complete() const { Control([](Tween& t) { t.Complete(); }); }
+    void Play() const {
+        Control([](Tween& t) { t.Play(); });
+    }
+    void Pause() const {
+        Control([](Tween& t) { t.Pause(); });
+    }
+    void PlayForward() const {
+        Control([](Tween& t) { t.PlayForward(); });
+    }
+    void PlayBackwards() const {
+        Control([](Tween& t) { t.PlayBackwards(); });
+    }
+    void Restart() const {
+        Control([](Tween& t) { t.Restart(); });
+    }
+    void Rewind() const {
+        Control([](Tween& t) { t.Rewind(); });
+    }
+    void Complete() const {
+        Control([](Tween& t) { t.Complete(); });
+    }
     void Goto(float position, bool andPlay = false) const {
         Control([position, andPlay](Tween& t) { t.Goto(position, andPlay); });
     }
@@ -119,7 +142,9 @@ public:
         Control([complete](Tween& t) { t.Kill(complete); });
     }
 
-    friend bool operator==(const TweenHandleBase& a, const TweenHandleBase& b) { return a.serial_ == b.serial_; }
+    friend bool operator==(const TweenHandleBase& a, const TweenHandleBase& b) {
+        return a.serial_ == b.serial_;
+    }
 
 protected:
     TweenHandleBase() = default;

@@ -33,7 +33,8 @@ void Unregister(Tween& tween) {
     TweenState& s = State();
     s.registry.erase(tween.serial());
     if (tween.IsSequence())
-        static_cast<const Sequence&>(tween).ForEachChild([&s](Tween& child) { s.registry.erase(child.serial()); });
+        static_cast<const Sequence&>(tween).ForEachChild(
+            [&s](Tween& child) { s.registry.erase(child.serial()); });
 }
 
 template <class Match> int ForEachTopLevel(Match&& match, const std::function<void(Tween&)>& action) {
@@ -78,8 +79,8 @@ float NextUnit(std::uint32_t& state) {
     return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
 }
 
-std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
-                                 std::uint32_t seed) {
+std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, float randomness,
+                                 bool fadeOut, std::uint32_t seed) {
     const int moves = Mathf::Max(2, Mathf::RoundToInt(static_cast<float>(Mathf::Max(1, vibrato)) * duration));
     const float turn = Mathf::Clamp(randomness, 0.0f, 180.0f) / 180.0f;
     std::vector<Vector3> points;
@@ -87,7 +88,8 @@ std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, 
     points.push_back(Vector3::zero());
     Vector3 direction = Vector3::right();
     for (int k = 1; k < moves; ++k) {
-        const Vector3 random(NextUnit(seed) * 2.0f - 1.0f, NextUnit(seed) * 2.0f - 1.0f, NextUnit(seed) * 2.0f - 1.0f);
+        const Vector3 random(NextUnit(seed) * 2.0f - 1.0f, NextUnit(seed) * 2.0f - 1.0f,
+                             NextUnit(seed) * 2.0f - 1.0f);
         Vector3 next = Vector3::Lerp(-direction, random.normalized(), turn).normalized();
         if (next.sqrMagnitude() == 0.0f)
             next = -direction;
@@ -116,32 +118,36 @@ TweenHandle TweenManager::Add(std::unique_ptr<Tween> tween) {
     return handle;
 }
 
-TweenHandle TweenManager::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
-                                float duration, int vibrato, float elasticity) {
+TweenHandle TweenManager::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                                Vector3 punch, float duration, int vibrato, float elasticity) {
     auto tween = std::make_unique<ValueTween<Vector3>>(std::move(getter), std::move(setter), punch, duration);
     tween->SetRelative(true);
-    tween->SetEvaluator([punch, vibrato, elasticity](const Vector3& start, const Vector3&, float eased, float) {
-        return start + punch * PunchWave(eased, vibrato, elasticity);
-    });
+    tween->SetEvaluator(
+        [punch, vibrato, elasticity](const Vector3& start, const Vector3&, float eased, float) {
+            return start + punch * PunchWave(eased, vibrato, elasticity);
+        });
     return Add(std::move(tween));
 }
 
-TweenHandle TweenManager::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
-                                Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+TweenHandle TweenManager::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                                float duration, Vector3 strength, int vibrato, float randomness,
+                                bool fadeOut) {
     TweenState& s = State();
     const std::uint32_t seed = s.nextShakeSeed;
     s.nextShakeSeed = s.nextShakeSeed * 1664525u + 1013904223u;
     if (s.nextShakeSeed == 0)
         s.nextShakeSeed = 1;
     auto points = ShakePoints(duration, strength, vibrato, randomness, fadeOut, seed == 0 ? 1u : seed);
-    auto tween = std::make_unique<ValueTween<Vector3>>(std::move(getter), std::move(setter), Vector3::zero(), duration);
+    auto tween = std::make_unique<ValueTween<Vector3>>(std::move(getter), std::move(setter), Vector3::zero(),
+                                                       duration);
     tween->SetRelative(true);
-    tween->SetEvaluator([points = std::move(points)](const Vector3& start, const Vector3&, float eased, float) {
-        const float at = Mathf::Clamp01(eased) * static_cast<float>(points.size() - 1);
-        const std::size_t index = std::min(static_cast<std::size_t>(at), points.size() - 2);
-        const float part = at - static_cast<float>(index);
-        return start + Vector3::LerpUnclamped(points[index], points[index + 1], part);
-    });
+    tween->SetEvaluator(
+        [points = std::move(points)](const Vector3& start, const Vector3&, float eased, float) {
+            const float at = Mathf::Clamp01(eased) * static_cast<float>(points.size() - 1);
+            const std::size_t index = std::min(static_cast<std::size_t>(at), points.size() - 2);
+            const float part = at - static_cast<float>(index);
+            return start + Vector3::LerpUnclamped(points[index], points[index + 1], part);
+        });
     tween->ease = Ease::Linear;
     return Add(std::move(tween));
 }
@@ -154,7 +160,9 @@ TweenHandle TweenManager::DelayedCall(float seconds, std::function<void()> callb
     return handle;
 }
 
-SequenceHandle TweenManager::CreateSequence() { return SequenceHandle(Add(std::make_unique<Sequence>()).serial()); }
+SequenceHandle TweenManager::CreateSequence() {
+    return SequenceHandle(Add(std::make_unique<Sequence>()).serial());
+}
 
 Sequence* TweenManager::FindSequence(std::uint64_t serial) {
     Tween* t = detail::FindTween(serial);
@@ -171,8 +179,9 @@ bool TweenManager::MoveIntoSequence(std::uint64_t sequence, std::uint64_t tween,
         Debug::LogWarning("tween: a sequence that has started takes no more tweens");
         return false;
     }
-    const auto found = std::find_if(s.active.begin(), s.active.end(),
-                                    [tween](const std::unique_ptr<Tween>& t) { return t->serial() == tween; });
+    const auto found =
+        std::find_if(s.active.begin(), s.active.end(),
+                     [tween](const std::unique_ptr<Tween>& t) { return t->serial() == tween; });
     if (found == s.active.end() || (*found)->killed() || (*found)->started())
         return false;
     // Walk up from the owner: a sequence must not end up inside itself.
@@ -223,7 +232,8 @@ void TweenManager::Purge() {
 }
 
 int TweenManager::KillAll(bool complete) {
-    return ForEachTopLevel([](const Tween&) { return true; }, [complete](Tween& t) { Guarded(t, [complete](Tween& x) { x.Kill(complete); }); });
+    return ForEachTopLevel([](const Tween&) { return true; },
+                           [complete](Tween& t) { Guarded(t, [complete](Tween& x) { x.Kill(complete); }); });
 }
 
 int TweenManager::Kill(std::string_view id, bool complete) {
@@ -258,8 +268,9 @@ int TweenManager::CompleteTweensOf(const void* target) {
 bool TweenManager::IsTweening(const void* target) {
     if (target == nullptr)
         return false;
-    return ForEachTopLevel([target](const Tween& t) { return t.target == target && t.playing() && !t.complete(); },
-                           [](Tween&) {}) > 0;
+    return ForEachTopLevel(
+               [target](const Tween& t) { return t.target == target && t.playing() && !t.complete(); },
+               [](Tween&) {}) > 0;
 }
 
 bool TweenManager::IsTweening(std::string_view id) {

@@ -38,13 +38,14 @@ public:
 
     // Pushes the value towards value + punch and lets it swing back to where it was: `vibrato`
     // oscillations, the swings past the start scaled by `elasticity` (0 none, 1 as far as the punch).
-    static TweenHandle Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
-                             float duration, int vibrato = 10, float elasticity = 1.0f);
+    static TweenHandle Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                             Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
     // Jitters the value around where it was by up to `strength` per axis, `vibrato` moves per second;
     // `randomness` (0..180 degrees) is how far each move may turn from straight back; fadeOut shrinks
     // the moves towards the end. Always ends where it started. The pattern is the same on every run.
-    static TweenHandle Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
-                             Vector3 strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    static TweenHandle Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                             float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
+                             bool fadeOut = true);
     // Calls back once after the delay.
     static TweenHandle DelayedCall(float seconds, std::function<void()> callback);
     static SequenceHandle CreateSequence();

@@ -10,7 +10,8 @@ void CameraRigEventManager::OnCameraRigCameraChanged(engine::VirtualCamera* toCa
     EventManager::CameraRigCameraChanged(toCamera);
 }
 
-void CameraRigEventManager::OnCameraRigCameraLive(engine::VirtualCamera* toCamera, engine::VirtualCamera* fromCamera) {
+void CameraRigEventManager::OnCameraRigCameraLive(engine::VirtualCamera* toCamera,
+                                                  engine::VirtualCamera* fromCamera) {
     (void)fromCamera;
     EventManager::CameraRigCameraLive(toCamera);
 }

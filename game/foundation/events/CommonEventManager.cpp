@@ -30,8 +30,8 @@ void EventManager::StockHasChanged(Stock_SO* stockSO) {
     OnStockHasChanged.Raise(stockSO);
 }
 
-void EventManager::AddUnbiasedTimedObjectToList(const std::shared_ptr<UnbiasedTimerObject>& unbiasedTimerObject,
-                                                bool save) {
+void EventManager::AddUnbiasedTimedObjectToList(
+    const std::shared_ptr<UnbiasedTimerObject>& unbiasedTimerObject, bool save) {
     OnAddUnbiasedTimedObjectToList.Raise(unbiasedTimerObject, save);
 }
 
@@ -99,7 +99,8 @@ void EventManager::ReturnPreviousScene() {
     OnReturnPreviousScene.Raise();
 }
 
-void EventManager::RegisterEngineEventFunction(EngineEventFunction engineEventFunction, engine::Component* owner,
+void EventManager::RegisterEngineEventFunction(EngineEventFunction engineEventFunction,
+                                               engine::Component* owner,
                                                const std::function<void()>& action) {
     OnRegisterEngineEventFunction.Raise(engineEventFunction, owner, action);
 }

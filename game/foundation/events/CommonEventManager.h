@@ -62,7 +62,8 @@ struct EventManager {
     // Query: is a popup open?
     static inline GuardedQuery<EventManager, bool()> OnHasCurrentPopUp;
     // Query: the registered timer with that id, or null.
-    static inline GuardedQuery<EventManager, std::shared_ptr<UnbiasedTimerObject>(const std::string& saveName)>
+    static inline GuardedQuery<EventManager,
+                               std::shared_ptr<UnbiasedTimerObject>(const std::string& saveName)>
         OnGetUnbiasedTimer;
     static inline GuardedEvent<EventManager> OnReloadGameStarted;
     static inline GuardedEvent<EventManager> OnSceneReadyToPlay;
@@ -84,10 +85,12 @@ struct EventManager {
     static inline GuardedEvent<EventManager, const std::string&> OnLoadScene;
     static inline GuardedEvent<EventManager> OnReturnPreviousScene;
     // Run action for owner at that engine callback.
-    static inline GuardedEvent<EventManager, EngineEventFunction, engine::Component*, const std::function<void()>&>
+    static inline GuardedEvent<EventManager, EngineEventFunction, engine::Component*,
+                               const std::function<void()>&>
         OnRegisterEngineEventFunction;
     // Start the tutorial node of that name with its parameters.
-    static inline GuardedEvent<EventManager, const std::string&, const TutorialTriggerData&> OnTriggerManualTutorial;
+    static inline GuardedEvent<EventManager, const std::string&, const TutorialTriggerData&>
+        OnTriggerManualTutorial;
 
     // --- raise operations -------------------------------------------------------------------------
 

@@ -20,7 +20,9 @@ public:
     using Handler = typename engine::Event<Args...>::Handler;
 
     template <class... A> void Subscribe(A&&... listener) { event.Subscribe(std::forward<A>(listener)...); }
-    template <class... A> void Unsubscribe(A&&... listener) { event.Unsubscribe(std::forward<A>(listener)...); }
+    template <class... A> void Unsubscribe(A&&... listener) {
+        event.Unsubscribe(std::forward<A>(listener)...);
+    }
     template <class... A> [[nodiscard]] engine::ScopedSubscription SubscribeScoped(A&&... listener) {
         return event.SubscribeScoped(std::forward<A>(listener)...);
     }
@@ -46,7 +48,9 @@ public:
     using Handler = typename engine::QueryEvent<R(Args...)>::Handler;
 
     template <class... A> void Subscribe(A&&... listener) { query.Subscribe(std::forward<A>(listener)...); }
-    template <class... A> void Unsubscribe(A&&... listener) { query.Unsubscribe(std::forward<A>(listener)...); }
+    template <class... A> void Unsubscribe(A&&... listener) {
+        query.Unsubscribe(std::forward<A>(listener)...);
+    }
     template <class... A> [[nodiscard]] engine::ScopedSubscription SubscribeScoped(A&&... listener) {
         return query.SubscribeScoped(std::forward<A>(listener)...);
     }

@@ -38,7 +38,6 @@ void EventManager::SaveDataToCloudBackend(bool isSuccess) {
     OnSaveDataToCloudBackend.Raise(isSuccess);
 }
 
-
 void EventManager::ClearAllListeners() {
     OnFadeCarMasterAudio.Clear();
     OnRenderTexturesAreDoneOnGameOver.Clear();

@@ -29,15 +29,16 @@ struct EventManager {
     // The race positions changed.
     static inline Zentavo::Common::GuardedEvent<EventManager> OnUpdatePositionTexts;
     // true on entering a drift zone, false on leaving it.
-    static inline Zentavo::Common::GuardedEvent<EventManager, bool, engine::Transform*, DriftZone*> OnDriftZoneEntered;
+    static inline Zentavo::Common::GuardedEvent<EventManager, bool, engine::Transform*, DriftZone*>
+        OnDriftZoneEntered;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnCloudBackendLoginSuccess;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnCloudBackendLoginFail;
     // The cloud copy and the date it was written.
-    static inline Zentavo::Common::GuardedEvent<EventManager, const std::string&, const std::string&> OnSavedDataLoadSuccess;
+    static inline Zentavo::Common::GuardedEvent<EventManager, const std::string&, const std::string&>
+        OnSavedDataLoadSuccess;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnSavedDataLoadFail;
     // The result of writing the cloud copy.
     static inline Zentavo::Common::GuardedEvent<EventManager, bool> OnSaveDataToCloudBackend;
-
 
     static void FadeCarMasterAudio(bool fadeOut, float time);
     static void RenderTexturesAreDoneOnGameOver();

@@ -10,7 +10,8 @@ void EventManager::RaceEnd() {
     OnRaceEnd.Raise();
 }
 
-void EventManager::RaceIsOverForCar(engine::Transform* activeCar, Zentavo::Common::FloatVariable* raceTimeSinceBeginningAsSeconds) {
+void EventManager::RaceIsOverForCar(engine::Transform* activeCar,
+                                    Zentavo::Common::FloatVariable* raceTimeSinceBeginningAsSeconds) {
     OnRaceIsOverForCar.Raise(activeCar, raceTimeSinceBeginningAsSeconds);
 }
 
@@ -38,7 +39,8 @@ void EventManager::FireOnResetCar(engine::Transform* carTransform) {
     OnResetCar.Raise(carTransform);
 }
 
-void EventManager::SetCarBehaviour(engine::Transform* carTransform, Zentavo::Common::VehicleMode vehicleMode) {
+void EventManager::SetCarBehaviour(engine::Transform* carTransform,
+                                   Zentavo::Common::VehicleMode vehicleMode) {
     OnSetCarBehaviour.Raise(carTransform, vehicleMode);
 }
 
@@ -122,7 +124,8 @@ void EventManager::ShowFinishLineObjects() {
     OnShowFinishLineObjects.Raise();
 }
 
-std::optional<std::string> EventManager::ChangeKarvoCameraMode(const std::optional<std::string>& cameraModeIndex) {
+std::optional<std::string>
+EventManager::ChangeKarvoCameraMode(const std::optional<std::string>& cameraModeIndex) {
     auto answer = OnChangeKarvoCameraMode.Raise(cameraModeIndex);
     return answer ? std::move(*answer) : std::nullopt;
 }

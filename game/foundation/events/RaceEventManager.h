@@ -37,19 +37,25 @@ struct EventManager {
     // The race is over for the player.
     static inline Zentavo::Common::GuardedEvent<EventManager> OnRaceEnd;
     // This car has finished, with its race time.
-    static inline Zentavo::Common::GuardedEvent<EventManager, engine::Transform*, Zentavo::Common::FloatVariable*> OnRaceIsOverForCar;
+    static inline Zentavo::Common::GuardedEvent<EventManager, engine::Transform*,
+                                                Zentavo::Common::FloatVariable*>
+        OnRaceIsOverForCar;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnStartGameOverUISequence;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnGameOverCameraIsDone;
     // The player asks for a shift.
-    static inline Zentavo::Common::GuardedEvent<EventManager, Zentavo::Common::GearShift> OnPlayerCarGearShift;
+    static inline Zentavo::Common::GuardedEvent<EventManager, Zentavo::Common::GearShift>
+        OnPlayerCarGearShift;
     // The car of this proxy is now in that gear.
-    static inline Zentavo::Common::GuardedEvent<EventManager, Zentavo::Interface::IKarvoProxy*, int> OnGearChangedTo;
+    static inline Zentavo::Common::GuardedEvent<EventManager, Zentavo::Interface::IKarvoProxy*, int>
+        OnGearChangedTo;
     // true when the player fires the nitro, false when it stops.
     static inline Zentavo::Common::GuardedEvent<EventManager, bool> OnPlayerCarUseNitro;
     // This car is being put back on the track.
     static inline Zentavo::Common::GuardedEvent<EventManager, engine::Transform*> OnResetCar;
     // Switch this car's driving behaviour.
-    static inline Zentavo::Common::GuardedEvent<EventManager, engine::Transform*, Zentavo::Common::VehicleMode> OnSetCarBehaviour;
+    static inline Zentavo::Common::GuardedEvent<EventManager, engine::Transform*,
+                                                Zentavo::Common::VehicleMode>
+        OnSetCarBehaviour;
     static inline Zentavo::Common::GuardedEvent<EventManager, bool> OverrideInputController;
     static inline Zentavo::Common::GuardedEvent<EventManager, int> OnChangeInputController;
     // The race screen chose its elements for this race type.
@@ -60,18 +66,21 @@ struct EventManager {
     // The pre-start timer of a drag race starts.
     static inline Zentavo::Common::GuardedEvent<EventManager> OnPreTimerStarted;
     // A ray from this car found its first checkpoint, now its active one.
-    static inline Zentavo::Common::GuardedEvent<EventManager, engine::Transform*, int> OnCheckPointFoundByRaycast;
+    static inline Zentavo::Common::GuardedEvent<EventManager, engine::Transform*, int>
+        OnCheckPointFoundByRaycast;
     // This car passed the checkpoint of that index.
     static inline Zentavo::Common::GuardedEvent<EventManager, engine::Transform*, int> OnCheckPointPassed;
     // The road-guide (trail) setting changed.
     static inline Zentavo::Common::GuardedEvent<EventManager, bool> OnRoadGuideSet;
     // true with the zone's target speed on entering a brake zone, false with 0 on leaving it.
-    static inline Zentavo::Common::GuardedEvent<EventManager, bool, engine::Transform*, float> OnBrakeZoneEntered;
+    static inline Zentavo::Common::GuardedEvent<EventManager, bool, engine::Transform*, float>
+        OnBrakeZoneEntered;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnPreRaceCinematicFinished;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnPhotoFinishAreaEnter;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnPhotoFinishAreaExit;
     // The pre-race burnout for this race type, at full throttle or not.
-    static inline Zentavo::Common::GuardedEvent<EventManager, Zentavo::Common::RaceType, bool> OnBurnoutBeforeRace;
+    static inline Zentavo::Common::GuardedEvent<EventManager, Zentavo::Common::RaceType, bool>
+        OnBurnoutBeforeRace;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnStartWheelSpin;
     static inline Zentavo::Common::GuardedEvent<EventManager> OnChangeKarvoCameraFOV;
     // The player skipped the pre-race cinematic.
@@ -86,11 +95,13 @@ struct EventManager {
         OnChangeKarvoCameraMode;
 
     // The answer of the listener that subscribed last; no mode when nobody listens.
-    static std::optional<std::string> ChangeKarvoCameraMode(const std::optional<std::string>& cameraModeIndex);
+    static std::optional<std::string>
+    ChangeKarvoCameraMode(const std::optional<std::string>& cameraModeIndex);
 
     static void RaceStarted();
     static void RaceEnd();
-    static void RaceIsOverForCar(engine::Transform* activeCar, Zentavo::Common::FloatVariable* raceTimeSinceBeginningAsSeconds);
+    static void RaceIsOverForCar(engine::Transform* activeCar,
+                                 Zentavo::Common::FloatVariable* raceTimeSinceBeginningAsSeconds);
     static void StartGameOverUISequence();
     static void GameOverCameraIsDone();
     static void PlayerCarGearShift(Zentavo::Common::GearShift gearShiftDirection);

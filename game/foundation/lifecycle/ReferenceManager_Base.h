@@ -19,7 +19,8 @@ protected:
 
     // Publishes self in instance unless another live registry is already there, in which case
     // errorWhenTaken is logged and false returned. Publishing the same object again is harmless.
-    template <class T> static bool PublishInstance(engine::WeakRef<T>& instance, T& self, std::string_view errorWhenTaken) {
+    template <class T>
+    static bool PublishInstance(engine::WeakRef<T>& instance, T& self, std::string_view errorWhenTaken) {
         T* current = instance.get();
         if (current != nullptr && current != &self) {
             LogAlreadyPublished(errorWhenTaken);

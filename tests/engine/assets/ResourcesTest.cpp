@@ -114,7 +114,7 @@ protected:
 TEST_F(ResourcesTest, OneInstancePerNameSharedByEveryReference) {
     Settings* settings = Resources::Load<Settings>("Settings");
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->name(), "Settings");
+    EXPECT_EQ(settings->name, "Settings");
     EXPECT_EQ(settings->quality, 2);
     EXPECT_EQ(settings->volume, 0.5f);
     EXPECT_EQ(settings->title, "Main");
@@ -246,7 +246,7 @@ TEST_F(ResourcesTest, InstantiateMakesAnIndependentCopyThatSharesReferences) {
     std::unique_ptr<Settings> copy = DataAsset::Instantiate(*original);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy.get(), original);
-    EXPECT_EQ(copy->name(), "Settings(Clone)");
+    EXPECT_EQ(copy->name, "Settings(Clone)");
     EXPECT_EQ(copy->music, original->music);
     EXPECT_EQ(copy->title, "Main");
     EXPECT_TRUE(copy->musicResolvedWhenEnabled);

@@ -16,11 +16,15 @@ namespace coretest {
 // What happened, in order, as "who:what" lines.
 using Trace = std::vector<std::string>;
 
-// Every test starts and ends on an empty engine.
+// Every test starts and ends on an empty engine. The trace belongs to the fixture so that it is
+// still there when the final reset disables and destroys the probes that write into it.
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Engine::Reset(); }
     void TearDown() override { engine::Engine::Reset(); }
+
+    Trace trace;
+    int liveFrames = 0;
 };
 
 // A behaviour that writes each engine call it gets into a trace.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/WeakRef.h"
+#include "engine/log/LogCapture.h"
 
 using namespace engine;
 using coretest::CoreTest;
@@ -31,7 +32,6 @@ public:
 using ObjectLifecycle = CoreTest;
 
 TEST_F(ObjectLifecycle, InstantiateRunsEveryAwakeOfTheCopyBeforeAnyOnEnable) {
-    Trace trace;
     GameObject* root = coretest::MakeProbeObject(trace, "Car");
     coretest::MakeProbeObject(trace, "Body", root->transform());
     GameObject* wheels = coretest::MakeProbeObject(trace, "Wheels", root->transform());
@@ -49,6 +49,7 @@ TEST_F(ObjectLifecycle, InstantiateRunsEveryAwakeOfTheCopyBeforeAnyOnEnable) {
 }
 
 TEST_F(ObjectLifecycle, InstantiateRetargetsReferencesIntoTheCopyAndKeepsOutsideOnes) {
+    LogCapture log;
     GameObject* outside = GameObject::Create("Track");
     GameObject* car = GameObject::Create("Car");
     GameObject* wheel = GameObject::Create("Wheel", car->transform());
@@ -66,6 +67,7 @@ TEST_F(ObjectLifecycle, InstantiateRetargetsReferencesIntoTheCopyAndKeepsOutside
     EXPECT_TRUE(links[0]->awakeSawWheel);
     EXPECT_EQ(links[1]->wheel.get(), outside->transform());
     EXPECT_EQ(copy->GetComponent<Unclonable>(), nullptr);
+    EXPECT_TRUE(log.Contains("Unclonable on 'Car' cannot be copied", LogLevel::Error));
 }
 
 TEST_F(ObjectLifecycle, InstantiatedComponentIsTheMatchingOneOfTheCopy) {
@@ -83,7 +85,6 @@ TEST_F(ObjectLifecycle, InstantiatedComponentIsTheMatchingOneOfTheCopy) {
 }
 
 TEST_F(ObjectLifecycle, DestroyWaitsForTheEndOfTheFrameThenHandlesTurnNull) {
-    Trace trace;
     GameObject* car = coretest::MakeProbeObject(trace, "Car");
     coretest::MakeProbeObject(trace, "Wheel", car->transform());
     const WeakRef<GameObject> carRef(car);
@@ -117,7 +118,7 @@ TEST_F(ObjectLifecycle, DelayedDestroyCountsScaledTime) {
 }
 
 TEST_F(ObjectLifecycle, DestroyImmediateOfAComponentLeavesTheObject) {
-    Trace trace;
+    LogCapture log;
     GameObject* car = coretest::MakeProbeObject(trace, "Car");
     const WeakRef<Probe> probe(car->GetComponent<Probe>());
     trace.clear();
@@ -130,10 +131,10 @@ TEST_F(ObjectLifecycle, DestroyImmediateOfAComponentLeavesTheObject) {
     EXPECT_NE(car->transform(), nullptr);
     EXPECT_EQ(car->GetComponent<Probe>(), nullptr);
     EXPECT_EQ(trace, (Trace{"Car:OnDisable", "Car:OnDestroy"}));
+    EXPECT_TRUE(log.Contains("A Transform cannot be destroyed", LogLevel::Error));
 }
 
 TEST_F(ObjectLifecycle, ActivationCascadesAndAwakeWaitsForTheFirstActivation) {
-    Trace trace;
     GameObject* menu = GameObject::Create("Menu");
     menu->SetActive(false);
     coretest::MakeProbeObject(trace, "Button", menu->transform());
@@ -151,7 +152,6 @@ TEST_F(ObjectLifecycle, ActivationCascadesAndAwakeWaitsForTheFirstActivation) {
 }
 
 TEST_F(ObjectLifecycle, ReparentingUnderAnInactiveObjectDisables) {
-    Trace trace;
     GameObject* shelf = GameObject::Create("Shelf");
     shelf->SetActive(false);
     GameObject* item = coretest::MakeProbeObject(trace, "Item");

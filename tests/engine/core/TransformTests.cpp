@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 
 #include "engine/core/Transform.h"
+#include "engine/log/LogCapture.h"
 
 using namespace engine;
 using coretest::CoreTest;
@@ -55,7 +56,7 @@ TEST_F(TransformHierarchy, SetParentKeepsWorldOrLocalPoseAsAsked) {
     };
     const Case cases[] = {
         {true, {11.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.5f}, {0.5f, 0.5f, 0.5f}},
-        {false, {10.0f, 0.0f, -2.0f}, {1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+        {false, {10.0f, 0.0f, -22.0f}, {11.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keepWorld ? "keep world" : "keep local");
@@ -130,6 +131,7 @@ TEST_F(TransformHierarchy, MotionHelpersMoveInTheRightFrame) {
 }
 
 TEST_F(TransformHierarchy, SiblingOrderFindAndCycleRefusal) {
+    LogCapture log;
     Transform* root = GameObject::Create("Root")->transform();
     Transform* a = GameObject::Create("A", root)->transform();
     Transform* b = GameObject::Create("B", root)->transform();
@@ -149,6 +151,7 @@ TEST_F(TransformHierarchy, SiblingOrderFindAndCycleRefusal) {
 
     root->SetParent(deep);
     EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_TRUE(log.Contains("cannot become a child of its own descendant", LogLevel::Error));
     EXPECT_TRUE(deep->IsChildOf(*root));
     EXPECT_EQ(deep->root(), root);
 }

@@ -11,12 +11,18 @@ TEST(MathfTest, ClampWithSwappedBoundsPrefersMinBelowAndMaxAbove) {
         float value, min, max, expected;
     };
     const Case cases[] = {
-        {5, 0, 10, 5},   {-1, 0, 10, 0},  {11, 0, 10, 10},
+        {5, 0, 10, 5},
+        {-1, 0, 10, 0},
+        {11, 0, 10, 10},
         // min > max: below min gives min, otherwise above max gives max, otherwise the value.
-        {0, 10, 2, 10},  {20, 10, 2, 2},  {5, 10, 2, 10}, {1, 10, 2, 10},
+        {0, 10, 2, 10},
+        {20, 10, 2, 2},
+        {5, 10, 2, 10},
+        {1, 10, 2, 10},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Mathf::Clamp(c.value, c.min, c.max), c.expected) << c.value << " in [" << c.min << ", " << c.max << "]";
+        EXPECT_EQ(Mathf::Clamp(c.value, c.min, c.max), c.expected)
+            << c.value << " in [" << c.min << ", " << c.max << "]";
     EXPECT_EQ(Mathf::Clamp(0, 10, 2), 10);
     EXPECT_EQ(Mathf::Clamp(20, 10, 2), 2);
 }
@@ -65,9 +71,11 @@ TEST(MathfTest, AngleHelpersTakeTheShortWay) {
     struct Case {
         float current, target, delta;
     };
-    const Case cases[] = {{10, 350, -20}, {350, 10, 20}, {0, 180, 180}, {0, 540, 180}, {-90, 90, 180}, {720, 45, 45}};
+    const Case cases[] = {{10, 350, -20}, {350, 10, 20},  {0, 180, 180},
+                          {0, 540, 180},  {-90, 90, 180}, {720, 45, 45}};
     for (const Case& c : cases)
-        EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f) << c.current << " -> " << c.target;
+        EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f)
+            << c.current << " -> " << c.target;
     EXPECT_NEAR(Mathf::LerpAngle(350, 10, 0.5f), 360.0f, 1e-4f);
     EXPECT_NEAR(Mathf::MoveTowardsAngle(350, 10, 5), 355.0f, 1e-4f);
     EXPECT_NEAR(Mathf::MoveTowardsAngle(350, 10, 50), 10.0f, 1e-4f);

@@ -18,7 +18,8 @@ inline std::ostream& operator<<(std::ostream& os, Quaternion q) {
 } // namespace engine
 
 // Component-wise closeness with a tolerance loose enough for chained float rotations.
-inline testing::AssertionResult Near(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-4f) {
+inline testing::AssertionResult Near(engine::Vector3 actual, engine::Vector3 expected,
+                                     float tolerance = 1e-4f) {
     if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance &&
         std::fabs(actual.z - expected.z) <= tolerance)
         return testing::AssertionSuccess();

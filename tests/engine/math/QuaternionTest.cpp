@@ -14,10 +14,10 @@ TEST(QuaternionTest, PositiveAnglesTurnTheWayTheFrameExpects) {
         Vector3 euler, input, expected;
     };
     const Case cases[] = {
-        {{0, 90, 0}, Vector3::forward(), Vector3::right()},  // yaw right
+        {{0, 90, 0}, Vector3::forward(), Vector3::right()}, // yaw right
         {{0, -90, 0}, Vector3::forward(), Vector3::left()},
-        {{90, 0, 0}, Vector3::forward(), Vector3::down()},   // pitch nose down
-        {{0, 0, 90}, Vector3::right(), Vector3::up()},       // roll
+        {{90, 0, 0}, Vector3::forward(), Vector3::down()}, // pitch nose down
+        {{0, 0, 90}, Vector3::right(), Vector3::up()},     // roll
         {{0, 180, 0}, Vector3::right(), Vector3::left()},
     };
     for (const Case& c : cases)
@@ -36,7 +36,8 @@ TEST(QuaternionTest, EulerAppliesZThenXThenY) {
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {
-    const Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {350, 270, 15}, {80, 190, 300}, {0, 359, 0}, {271, 45, 0}};
+    const Vector3 cases[] = {{0, 0, 0},      {10, 20, 30}, {350, 270, 15},
+                             {80, 190, 300}, {0, 359, 0},  {271, 45, 0}};
     for (const Vector3& angles : cases) {
         const Quaternion q = Quaternion::Euler(angles);
         const Vector3 back = q.eulerAngles();
@@ -67,7 +68,8 @@ TEST(QuaternionTest, LookRotationPointsForwardAndKeepsUp) {
 TEST(QuaternionTest, DegenerateInputsGiveValidRotations) {
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity()));
     EXPECT_TRUE(SameRotation(Quaternion::AngleAxis(45, Vector3::zero()), Quaternion::identity()));
-    EXPECT_TRUE(SameRotation(Quaternion::FromToRotation(Vector3::zero(), Vector3::up()), Quaternion::identity()));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::FromToRotation(Vector3::zero(), Vector3::up()), Quaternion::identity()));
     EXPECT_TRUE(SameRotation(Quaternion::Normalize(Quaternion(0, 0, 0, 0)), Quaternion::identity()));
     // Looking straight along the up hint still faces that way.
     EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::up()) * Vector3::forward(), Vector3::up()));
@@ -75,10 +77,14 @@ TEST(QuaternionTest, DegenerateInputsGiveValidRotations) {
 }
 
 TEST(QuaternionTest, FromToRotationIncludingOppositeDirections) {
-    const Vector3 pairs[][2] = {{{0, 0, 1}, {1, 0, 0}}, {{1, 2, 3}, {-2, 0.5f, 1}}, {{0, 0, 1}, {0, 0, -1}},
-                                {{1, 0, 0}, {-1, 0, 0}}, {{0, 1, 0}, {0, 1, 0}}};
+    const Vector3 pairs[][2] = {{{0, 0, 1}, {1, 0, 0}},
+                                {{1, 2, 3}, {-2, 0.5f, 1}},
+                                {{0, 0, 1}, {0, 0, -1}},
+                                {{1, 0, 0}, {-1, 0, 0}},
+                                {{0, 1, 0}, {0, 1, 0}}};
     for (const auto& pair : pairs)
-        EXPECT_TRUE(Near(Quaternion::FromToRotation(pair[0], pair[1]) * pair[0].normalized(), pair[1].normalized()))
+        EXPECT_TRUE(
+            Near(Quaternion::FromToRotation(pair[0], pair[1]) * pair[0].normalized(), pair[1].normalized()))
             << pair[0] << " -> " << pair[1];
 }
 

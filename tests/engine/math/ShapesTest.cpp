@@ -45,7 +45,8 @@ TEST(ColorTest, LerpClampsAndHsvRoundTrips) {
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 2.0f), Color::white());
     EXPECT_EQ(Color::Lerp(Color::clear(), Color::red(), 0.5f), Color(0.5f, 0, 0, 0.5f));
     EXPECT_EQ(Color::white().WithAlpha(0.25f).a, 0.25f);
-    const Color colours[] = {Color::red(), Color::green(), Color::blue(), Color(0.2f, 0.6f, 0.4f), Color::gray()};
+    const Color colours[] = {Color::red(), Color::green(), Color::blue(), Color(0.2f, 0.6f, 0.4f),
+                             Color::gray()};
     for (const Color& c : colours) {
         float h = 0, s = 0, v = 0;
         Color::RGBToHSV(c, h, s, v);

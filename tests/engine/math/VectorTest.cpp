@@ -47,7 +47,8 @@ TEST(Vector3Test, SignedAngleFollowsPositiveRotationAboutAxis) {
         {Vector3::forward(), Vector3::back(), Vector3::up(), 180.0f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Vector3::SignedAngle(c.from, c.to, c.axis), c.expected, 1e-3f) << c.from << " -> " << c.to;
+        EXPECT_NEAR(Vector3::SignedAngle(c.from, c.to, c.axis), c.expected, 1e-3f)
+            << c.from << " -> " << c.to;
     // Same sense in 2D: counter-clockwise is positive.
     EXPECT_NEAR(Vector2::SignedAngle(Vector2::right(), Vector2::up()), 90.0f, 1e-3f);
     EXPECT_NEAR(Vector2::SignedAngle(Vector2::up(), Vector2::right()), -90.0f, 1e-3f);
@@ -100,7 +101,8 @@ TEST(Vector3Test, SmoothDampReachesTargetWithoutOvershoot) {
     Vector3 velocity;
     const Vector3 target(10, 0, 5);
     for (int frame = 0; frame < 600; ++frame) {
-        position = Vector3::SmoothDamp(position, target, velocity, 0.3f, engine::Mathf::Infinity, 1.0f / 60.0f);
+        position =
+            Vector3::SmoothDamp(position, target, velocity, 0.3f, engine::Mathf::Infinity, 1.0f / 60.0f);
         ASSERT_LE(position.x, target.x + 1e-5f);
         ASSERT_LE(position.z, target.z + 1e-5f);
     }

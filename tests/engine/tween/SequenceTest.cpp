@@ -20,10 +20,12 @@ protected:
             TweenManager::Update(seconds, seconds);
     }
     TweenHandle TweenA(float end, float duration) {
-        return TweenManager::To([this] { return a; }, [this](float v) { a = v; }, end, duration).SetEase(Ease::Linear);
+        return TweenManager::To([this] { return a; }, [this](float v) { a = v; }, end, duration)
+            .SetEase(Ease::Linear);
     }
     TweenHandle TweenB(float end, float duration) {
-        return TweenManager::To([this] { return b; }, [this](float v) { b = v; }, end, duration).SetEase(Ease::Linear);
+        return TweenManager::To([this] { return b; }, [this](float v) { b = v; }, end, duration)
+            .SetEase(Ease::Linear);
     }
     std::function<void()> Note(std::string text) {
         return [this, text] { log.push_back(text); };
@@ -38,10 +40,11 @@ protected:
 
 TEST_F(SequenceTest, AppendJoinInsertAndIntervalsLayOutTheTimeline) {
     SequenceHandle sequence = TweenManager::CreateSequence();
-    sequence.Append(TweenA(10, 1))           // a: 0..1
-        .Join(TweenB(4, 2))                  // b: 0..2
-        .AppendInterval(0.5f)                // gap to 2.5
-        .Append(TweenA(0, 1))                // a: 2.5..3.5, back from 10
+    sequence
+        .Append(TweenA(10, 1)) // a: 0..1
+        .Join(TweenB(4, 2))    // b: 0..2
+        .AppendInterval(0.5f)  // gap to 2.5
+        .Append(TweenA(0, 1))  // a: 2.5..3.5, back from 10
         .Insert(0.0f, TweenManager::To([] { return 0.0f; }, [](float) {}, 1.0f, 0.1f));
     EXPECT_FLOAT_EQ(sequence.Duration(), 3.5f);
 
@@ -67,7 +70,8 @@ TEST_F(SequenceTest, CallbacksFireInTimelineOrderEvenInOneLongFrame) {
         .InsertCallback(0.5f, Note("half"))
         .OnComplete(Note("sequence done"));
     Step(10.0f);
-    const std::vector<std::string> expected = {"start", "half", "a done", "after a", "b start", "sequence done"};
+    const std::vector<std::string> expected = {"start",   "half",    "a done",
+                                               "after a", "b start", "sequence done"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(a, 1.0f);
     EXPECT_EQ(b, 1.0f);

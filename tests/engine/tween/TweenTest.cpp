@@ -25,7 +25,8 @@ protected:
     }
 
     TweenHandle TweenValue(float end, float duration, Ease ease = Ease::Linear) {
-        return TweenManager::To([this] { return value; }, [this](float v) { value = v; }, end, duration).SetEase(ease);
+        return TweenManager::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
+            .SetEase(ease);
     }
 
     float value = 0.0f;
@@ -58,10 +59,11 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndShapeTheMiddle) {
         float t, expected;
     };
     const Case cases[] = {
-        {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},    {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutSine, 0.5f, 0.5f},    {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::Linear, 2.0f, 1.0f},
+        {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},     {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutSine, 0.5f, 0.5f},     {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBack, 0.5f, -0.0876975f}, {Ease::Linear, 2.0f, 1.0f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-4f) << "ease " << static_cast<int>(c.ease);
@@ -87,8 +89,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
         float at, expected;
     };
     const Case cases[] = {
-        {LoopType::Restart, 2, 1.5f, 5.0f}, {LoopType::Restart, 2, 9.0f, 10.0f}, {LoopType::Yoyo, 2, 1.25f, 7.5f},
-        {LoopType::Yoyo, 2, 9.0f, 0.0f},    {LoopType::Yoyo, -1, 10.25f, 2.5f},  {LoopType::Yoyo, -1, 11.25f, 7.5f},
+        {LoopType::Restart, 2, 1.5f, 5.0f},      {LoopType::Restart, 2, 9.0f, 10.0f},
+        {LoopType::Yoyo, 2, 1.25f, 7.5f},        {LoopType::Yoyo, 2, 9.0f, 0.0f},
+        {LoopType::Yoyo, -1, 10.25f, 2.5f},      {LoopType::Yoyo, -1, 11.25f, 7.5f},
         {LoopType::Incremental, 3, 2.5f, 25.0f}, {LoopType::Incremental, 3, 9.0f, 30.0f},
     };
     for (const Case& c : cases) {
@@ -105,7 +108,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
 TEST_F(TweenTest, StepCallbacksFireOncePerLoopEvenInOneLongFrame) {
     int steps = 0;
     int completions = 0;
-    TweenValue(10, 1).SetLoops(3, LoopType::Yoyo).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completions; });
+    TweenValue(10, 1).SetLoops(3, LoopType::Yoyo).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+        ++completions;
+    });
     Step(10.0f);
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(completions, 1);
@@ -149,7 +154,8 @@ TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
 
 TEST_F(TweenTest, ColorAndVectorTargets) {
     Color colour = Color::black();
-    TweenManager::To([&] { return colour; }, [&](Color c) { colour = c; }, Color::white().WithAlpha(0.0f), 1.0f)
+    TweenManager::To([&] { return colour; }, [&](Color c) { colour = c; }, Color::white().WithAlpha(0.0f),
+                     1.0f)
         .SetEase(Ease::Linear);
     Step(0.5f);
     EXPECT_EQ(colour, Color(0.5f, 0.5f, 0.5f, 0.5f));
@@ -229,7 +235,12 @@ TEST_F(TweenTest, CompleteJumpsToEndIncludingEndlessLoops) {
 TEST_F(TweenTest, DeadTargetStopsTheTweenSilently) {
     bool alive = true;
     int calls = 0, completions = 0;
-    TweenManager::To([&] { return value; }, [&](float v) { value = v; ++calls; }, 10.0f, 1.0f)
+    TweenManager::To([&] { return value; },
+                     [&](float v) {
+                         value = v;
+                         ++calls;
+                     },
+                     10.0f, 1.0f)
         .SetTarget(&value, [&] { return alive; })
         .OnComplete([&] { ++completions; });
     Step(0.5f);
@@ -267,7 +278,8 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTimelineGoesOn) {
 TEST_F(TweenTest, PunchSwingsOutAndReturns) {
     Vector3 scale = Vector3::one();
     float peak = 0.0f;
-    TweenManager::Punch([&] { return scale; }, [&](Vector3 v) { scale = v; }, Vector3(0.5f, 0.5f, 0.5f), 1.0f, 1, 1.0f)
+    TweenManager::Punch([&] { return scale; }, [&](Vector3 v) { scale = v; }, Vector3(0.5f, 0.5f, 0.5f), 1.0f,
+                        1, 1.0f)
         .SetEase(Ease::Linear)
         .OnUpdate([&] { peak = std::max(peak, scale.x); });
     for (int i = 0; i < 100; ++i)
@@ -283,8 +295,8 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthAndEndsWhereItStarted) {
                                             Vector3(5, 5, 5), 25, 90, true)
                             .OnUpdate([&] {
                                 const Vector3 offset = position - Vector3(5, 5, 5);
-                                inside = inside && offset.x >= -5.0f && offset.x <= 5.0f && offset.y <= 5.0f &&
-                                         offset.z <= 5.0f;
+                                inside = inside && offset.x >= -5.0f && offset.x <= 5.0f &&
+                                         offset.y <= 5.0f && offset.z <= 5.0f;
                             });
     // Played from its end back to the start, as the pack opening does.
     shake.Goto(shake.Duration());

@@ -1,6 +1,9 @@
 #include "HubTestSupport.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/foundation/events/CameraRigEventManager.h"
 #include "game/foundation/events/CommonEventManager.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +18,10 @@ namespace {
 
 using namespace Zentavo::Common;
 using HubTest::Describe;
+using HubTest::ExpectEachRaiseReachesOnlyItsEvent;
 using HubTest::Fake;
+using HubTest::Recorder;
+using HubTest::Row;
 
 class CommonHubTest : public ::testing::Test {
 protected:
@@ -32,7 +38,8 @@ protected:
 // A listener the way game code writes one: an object whose member function is subscribed.
 class WalletWatcher {
 public:
-    explicit WalletWatcher(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    explicit WalletWatcher(std::vector<std::string>& log, std::string name)
+        : log(log), name(std::move(name)) {}
     void OnCurrencyChange(LocalCurrencyType type, double difference) {
         log.push_back(name + ":" + EnumToString(type) + ":" + std::to_string(static_cast<int>(difference)));
     }
@@ -44,80 +51,64 @@ private:
     std::string name;
 };
 
-struct Row {
-    std::string event;
-    std::function<void(std::string&)> subscribe;
-    std::function<void()> raise;
-    std::string expected;
-};
-
-#define HUB_ROW(Event, RaiseCall, Expected)                                                                   \
-    Row {                                                                                                      \
-        #Event, [](std::string& out) { EventManager::Event.Subscribe(&out, [&out](const auto&... a) { out = Describe(a...); }); }, \
-            [] { EventManager::RaiseCall; }, Expected                                                          \
-    }
-
 // Each raise operation must reach its own event, with its arguments, and no other event.
 TEST_F(CommonHubTest, EveryRaiseReachesOnlyItsOwnEventWithItsArguments) {
     const std::function<void()> action = [] {};
     const TutorialTriggerData tutorialData = {{"required_car", "3"}, {"index", "2"}};
     std::shared_ptr<UnbiasedTimerObject> timer(Fake<UnbiasedTimerObject>(1), [](UnbiasedTimerObject*) {});
     const std::vector<Row> rows = {
-        HUB_ROW(OnRewardedVideoStateChanged, RewardedVideoStateChanged(), "()"),
-        HUB_ROW(OnCameraRigCameraChanged, CameraRigCameraChanged(Fake<engine::VirtualCamera>(0)), "(@0)"),
-        HUB_ROW(OnCameraRigCameraLive, CameraRigCameraLive(Fake<engine::VirtualCamera>(2)), "(@2)"),
-        HUB_ROW(OnStockHasChanged, StockHasChanged(Fake<Stock_SO>(3)), "(@3)"),
-        Row{"OnAddUnbiasedTimedObjectToList",
-            [](std::string& out) {
-                EventManager::OnAddUnbiasedTimedObjectToList.Subscribe(
-                    &out, [&out](const auto&... a) { out = Describe(a...); });
-            },
+        Row{"OnRewardedVideoStateChanged", Recorder(EventManager::OnRewardedVideoStateChanged),
+            [] { EventManager::RewardedVideoStateChanged(); }, "()"},
+        Row{"OnCameraRigCameraChanged", Recorder(EventManager::OnCameraRigCameraChanged),
+            [] { EventManager::CameraRigCameraChanged(Fake<engine::VirtualCamera>(0)); }, "(@0)"},
+        Row{"OnCameraRigCameraLive", Recorder(EventManager::OnCameraRigCameraLive),
+            [] { EventManager::CameraRigCameraLive(Fake<engine::VirtualCamera>(2)); }, "(@2)"},
+        Row{"OnStockHasChanged", Recorder(EventManager::OnStockHasChanged),
+            [] { EventManager::StockHasChanged(Fake<Stock_SO>(3)); }, "(@3)"},
+        Row{"OnAddUnbiasedTimedObjectToList", Recorder(EventManager::OnAddUnbiasedTimedObjectToList),
             [timer] { EventManager::AddUnbiasedTimedObjectToList(timer, true); }, "(@1, true)"},
-        HUB_ROW(OnReloadGameStarted, ReloadGameStarted(), "()"),
-        HUB_ROW(OnSceneReadyToPlay, SceneReadyToPlay(), "()"),
-        HUB_ROW(OnMainMenuCameraIdleMovement, MainMenuCameraIdleMovement(), "()"),
-        HUB_ROW(OnMainMenuCameraBackFromIdleMovement, MainMenuCameraBackFromIdleMovement(), "()"),
-        HUB_ROW(OnPauseGame, PauseGame(false), "(false)"),
-        HUB_ROW(OnAdditiveScenesLoaded, AdditiveScenesLoaded(), "()"),
-        HUB_ROW(OnCurrencyChange, CurrencyChange(LocalCurrencyType::FUEL, -2.5), "(FUEL, -2.5)"),
-        HUB_ROW(OnPlayerLevelUp, PlayerLevelUp(7), "(7)"),
-        HUB_ROW(OnPlayerEarnedXp, PlayerEarnedXp(12.5f), "(12.5)"),
-        HUB_ROW(OnSettingsChanged, SettingsChanged(2), "(2)"),
-        HUB_ROW(OnLanguageChanged, LanguageChanged(), "()"),
-        HUB_ROW(OnExceptionOccurred, ExceptionOccurred("REMOTE PROVIDER EXCEPTION"), "('REMOTE PROVIDER EXCEPTION')"),
-        HUB_ROW(OnLoadScene, LoadScene("Main_Menu"), "('Main_Menu')"),
-        HUB_ROW(OnReturnPreviousScene, ReturnPreviousScene(), "()"),
-        Row{"OnRegisterEngineEventFunction",
-            [](std::string& out) {
-                EventManager::OnRegisterEngineEventFunction.Subscribe(
-                    &out, [&out](const auto&... a) { out = Describe(a...); });
-            },
+        Row{"OnReloadGameStarted", Recorder(EventManager::OnReloadGameStarted),
+            [] { EventManager::ReloadGameStarted(); }, "()"},
+        Row{"OnSceneReadyToPlay", Recorder(EventManager::OnSceneReadyToPlay),
+            [] { EventManager::SceneReadyToPlay(); }, "()"},
+        Row{"OnMainMenuCameraIdleMovement", Recorder(EventManager::OnMainMenuCameraIdleMovement),
+            [] { EventManager::MainMenuCameraIdleMovement(); }, "()"},
+        Row{"OnMainMenuCameraBackFromIdleMovement",
+            Recorder(EventManager::OnMainMenuCameraBackFromIdleMovement),
+            [] { EventManager::MainMenuCameraBackFromIdleMovement(); }, "()"},
+        Row{"OnPauseGame", Recorder(EventManager::OnPauseGame), [] { EventManager::PauseGame(false); },
+            "(false)"},
+        Row{"OnAdditiveScenesLoaded", Recorder(EventManager::OnAdditiveScenesLoaded),
+            [] { EventManager::AdditiveScenesLoaded(); }, "()"},
+        Row{"OnCurrencyChange", Recorder(EventManager::OnCurrencyChange),
+            [] { EventManager::CurrencyChange(LocalCurrencyType::FUEL, -2.5); }, "(FUEL, -2.5)"},
+        Row{"OnPlayerLevelUp", Recorder(EventManager::OnPlayerLevelUp),
+            [] { EventManager::PlayerLevelUp(7); }, "(7)"},
+        Row{"OnPlayerEarnedXp", Recorder(EventManager::OnPlayerEarnedXp),
+            [] { EventManager::PlayerEarnedXp(12.5f); }, "(12.5)"},
+        Row{"OnSettingsChanged", Recorder(EventManager::OnSettingsChanged),
+            [] { EventManager::SettingsChanged(2); }, "(2)"},
+        Row{"OnLanguageChanged", Recorder(EventManager::OnLanguageChanged),
+            [] { EventManager::LanguageChanged(); }, "()"},
+        Row{"OnExceptionOccurred", Recorder(EventManager::OnExceptionOccurred),
+            [] { EventManager::ExceptionOccurred("REMOTE PROVIDER EXCEPTION"); },
+            "('REMOTE PROVIDER EXCEPTION')"},
+        Row{"OnLoadScene", Recorder(EventManager::OnLoadScene), [] { EventManager::LoadScene("Main_Menu"); },
+            "('Main_Menu')"},
+        Row{"OnReturnPreviousScene", Recorder(EventManager::OnReturnPreviousScene),
+            [] { EventManager::ReturnPreviousScene(); }, "()"},
+        Row{"OnRegisterEngineEventFunction", Recorder(EventManager::OnRegisterEngineEventFunction),
             [action] {
-                EventManager::RegisterEngineEventFunction(EngineEventFunction::OnDisable, Fake<engine::Component>(2),
-                                                          action);
+                EventManager::RegisterEngineEventFunction(EngineEventFunction::OnDisable,
+                                                          Fake<engine::Component>(2), action);
             },
             "(OnDisable, @2, action)"},
-        Row{"OnTriggerManualTutorial",
-            [](std::string& out) {
-                EventManager::OnTriggerManualTutorial.Subscribe(&out,
-                                                                [&out](const auto&... a) { out = Describe(a...); });
-            },
+        Row{"OnTriggerManualTutorial", Recorder(EventManager::OnTriggerManualTutorial),
             [tutorialData] { EventManager::TriggerManualTutorial("LockedGarage", tutorialData); },
             "('LockedGarage', {required_car=3;index=2;})"},
     };
 
-    std::vector<std::string> received(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].subscribe(received[i]);
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i].event);
-        std::fill(received.begin(), received.end(), std::string{});
-        rows[i].raise();
-        for (std::size_t j = 0; j < rows.size(); ++j) {
-            EXPECT_EQ(received[j], i == j ? rows[i].expected : "") << "heard by " << rows[j].event;
-        }
-    }
+    ExpectEachRaiseReachesOnlyItsEvent(rows);
 }
 
 TEST_F(CommonHubTest, ListenersRunInOrderAndDuplicatesRunTwice) {
@@ -184,7 +175,8 @@ TEST_F(CommonHubTest, AThrowingListenerEndsTheRaiseAndReachesTheRaiser) {
     int first = 0;
     int second = 0;
     EventManager::OnPlayerLevelUp.Subscribe(&first, [](int) { throw std::runtime_error("broken listener"); });
-    EventManager::OnPlayerLevelUp.Subscribe(&second, [&](int level) { log.push_back(std::to_string(level)); });
+    EventManager::OnPlayerLevelUp.Subscribe(&second,
+                                            [&](int level) { log.push_back(std::to_string(level)); });
 
     EXPECT_THROW(EventManager::PlayerLevelUp(3), std::runtime_error);
     EXPECT_TRUE(log.empty());
@@ -228,7 +220,8 @@ TEST_F(CommonHubTest, PauseSetsTheTimeScaleBeforeAnyListenerRuns) {
         bool pause;
         float scaleAfter;
     };
-    const std::vector<Case> cases = {{1.0f, true, 0.0f}, {0.0f, false, 1.0f}, {0.5f, true, 0.0f}, {0.5f, false, 1.0f}};
+    const std::vector<Case> cases = {
+        {1.0f, true, 0.0f}, {0.0f, false, 1.0f}, {0.5f, true, 0.0f}, {0.5f, false, 1.0f}};
     std::vector<float> seen;
     int key = 0;
     EventManager::OnPauseGame.Subscribe(&key, [&](bool) { seen.push_back(engine::Time::timeScale); });
@@ -246,12 +239,29 @@ TEST_F(CommonHubTest, ClearAllListenersEmptiesEveryEvent) {
     int key = 0;
     EventManager::OnRewardedVideoStateChanged.Subscribe(&key, [] {});
     EventManager::OnHasCurrentPopUp.Subscribe(&key, [] { return true; });
-    EventManager::OnTriggerManualTutorial.Subscribe(&key, [](const std::string&, const TutorialTriggerData&) {});
+    EventManager::OnTriggerManualTutorial.Subscribe(&key,
+                                                    [](const std::string&, const TutorialTriggerData&) {});
     EventManager::ClearAllListeners();
     EXPECT_FALSE(EventManager::OnRewardedVideoStateChanged.HasListeners());
     EXPECT_FALSE(EventManager::OnHasCurrentPopUp.HasListeners());
     EXPECT_FALSE(EventManager::OnTriggerManualTutorial.HasListeners());
     EXPECT_FALSE(EventManager::HasCurrentPopUp());
+}
+
+TEST_F(CommonHubTest, CameraRigForwardsTheCameraThatBecomesActive) {
+    engine::Engine::Reset();
+    auto* forwarder = engine::GameObject::Create("Brain")->AddComponent<CameraRigEventManager>();
+    std::vector<std::string> heard;
+    int key = 0;
+    EventManager::OnCameraRigCameraChanged.Subscribe(
+        &key, [&](engine::VirtualCamera* camera) { heard.push_back("changed" + Describe(camera)); });
+    EventManager::OnCameraRigCameraLive.Subscribe(
+        &key, [&](engine::VirtualCamera* camera) { heard.push_back("live" + Describe(camera)); });
+
+    forwarder->OnCameraRigCameraChanged(Fake<engine::VirtualCamera>(1), Fake<engine::VirtualCamera>(2));
+    forwarder->OnCameraRigCameraLive(Fake<engine::VirtualCamera>(3), Fake<engine::VirtualCamera>(0));
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed(@1)", "live(@3)"}));
+    engine::Engine::Reset();
 }
 
 } // namespace

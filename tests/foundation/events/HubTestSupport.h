@@ -3,6 +3,8 @@
 #include "game/foundation/common/SharedEnums.h"
 #include "game/foundation/events/CommonEventManager.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -10,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
+#include <algorithm>
 
 // Helpers for the hub tests: stand-in addresses for objects the hubs only pass along, and a text
 // form of whatever arguments a listener received.
@@ -65,6 +69,37 @@ template <class... A> std::string Describe(const A&... args) {
     bool first = true;
     ((text += (first ? "" : ", ") + DescribeOne(args), first = false), ...);
     return text + ")";
+}
+
+// One event of a hub in a wiring table: how to listen to it, how to raise it, what it should hear.
+struct Row {
+    std::string event;
+    std::function<void(std::string&)> subscribe;
+    std::function<void()> raise;
+    std::string expected;
+};
+
+// Subscribes a listener that writes the arguments it hears into out.
+template <class E> std::function<void(std::string&)> Recorder(E& event) {
+    return [&event](std::string& out) {
+        event.Subscribe(&out, [&out](const auto&... args) { out = Describe(args...); });
+    };
+}
+
+// Each raise operation of a hub must reach its own event, with its arguments, and no other event.
+inline void ExpectEachRaiseReachesOnlyItsEvent(const std::vector<Row>& rows) {
+    std::vector<std::string> received(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].subscribe(received[i]);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].event);
+        std::fill(received.begin(), received.end(), std::string{});
+        rows[i].raise();
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            EXPECT_EQ(received[j], i == j ? rows[i].expected : "") << "heard by " << rows[j].event;
+        }
+    }
 }
 
 } // namespace HubTest

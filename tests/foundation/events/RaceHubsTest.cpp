@@ -13,39 +13,12 @@
 namespace {
 
 using namespace Zentavo::Common;
-using HubTest::Describe;
+using HubTest::ExpectEachRaiseReachesOnlyItsEvent;
 using HubTest::Fake;
+using HubTest::Recorder;
+using HubTest::Row;
 using RaceHub = Zentavo::InGameSystem::Events::EventManager;
 using InGameHub = Zentavo::InGameSystem::EventManager;
-
-struct Row {
-    std::string event;
-    std::function<void(std::string&)> subscribe;
-    std::function<void()> raise;
-    std::string expected;
-};
-
-#define HUB_ROW(Hub, Event, RaiseCall, Expected)                                                              \
-    Row {                                                                                                      \
-        #Event, [](std::string& out) { Hub::Event.Subscribe(&out, [&out](const auto&... a) { out = Describe(a...); }); }, \
-            [] { Hub::RaiseCall; }, Expected                                                                   \
-    }
-
-// Each raise operation of a hub must reach its own event, with its arguments, and no other event.
-void ExpectEachRaiseReachesOnlyItsEvent(const std::vector<Row>& rows) {
-    std::vector<std::string> received(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].subscribe(received[i]);
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i].event);
-        std::fill(received.begin(), received.end(), std::string{});
-        rows[i].raise();
-        for (std::size_t j = 0; j < rows.size(); ++j) {
-            EXPECT_EQ(received[j], i == j ? rows[i].expected : "") << "heard by " << rows[j].event;
-        }
-    }
-}
 
 class RaceHubsTest : public ::testing::Test {
 protected:
@@ -62,57 +35,89 @@ protected:
 TEST_F(RaceHubsTest, EveryRaceRaiseReachesOnlyItsOwnEvent) {
     using Zentavo::Interface::IKarvoProxy;
     ExpectEachRaiseReachesOnlyItsEvent({
-        HUB_ROW(RaceHub, OnRaceStarted, RaceStarted(), "()"),
-        HUB_ROW(RaceHub, OnRaceEnd, RaceEnd(), "()"),
-        HUB_ROW(RaceHub, OnRaceIsOverForCar, RaceIsOverForCar(Fake<engine::Transform>(1), Fake<FloatVariable>(2)),
-                "(@1, @2)"),
-        HUB_ROW(RaceHub, OnStartGameOverUISequence, StartGameOverUISequence(), "()"),
-        HUB_ROW(RaceHub, OnGameOverCameraIsDone, GameOverCameraIsDone(), "()"),
-        HUB_ROW(RaceHub, OnPlayerCarGearShift, PlayerCarGearShift(GearShift::DOWN), "(DOWN)"),
-        HUB_ROW(RaceHub, OnGearChangedTo, GearChangedTo(Fake<IKarvoProxy>(3), 4), "(@3, 4)"),
-        HUB_ROW(RaceHub, OnPlayerCarUseNitro, PlayerCarUseNitro(true), "(true)"),
-        HUB_ROW(RaceHub, OnResetCar, FireOnResetCar(Fake<engine::Transform>(0)), "(@0)"),
-        HUB_ROW(RaceHub, OnSetCarBehaviour, SetCarBehaviour(Fake<engine::Transform>(1), VehicleMode::STREET_DRIFT),
-                "(@1, STREET_DRIFT)"),
-        HUB_ROW(RaceHub, OverrideInputController, FireOnOverrideInputController(true), "(true)"),
-        HUB_ROW(RaceHub, OnChangeInputController, FireOnChangeInputController(2), "(2)"),
-        HUB_ROW(RaceHub, OnSetRaceType, SetRaceType(RaceType::DRAG), "(DRAG)"),
-        HUB_ROW(RaceHub, OnActivateKarvoCamera, ActivateKarvoCamera(false), "(false)"),
-        HUB_ROW(RaceHub, OnDragShiftQuality, DragShiftQuality(static_cast<int>(ShiftQuality::GOOD)), "(1)"),
-        HUB_ROW(RaceHub, OnPreTimerStarted, StartPreTimer(), "()"),
-        HUB_ROW(RaceHub, OnCheckPointFoundByRaycast, CheckPointFoundByRaycast(Fake<engine::Transform>(2), 5),
-                "(@2, 5)"),
-        HUB_ROW(RaceHub, OnCheckPointPassed, CheckPointPassed(Fake<engine::Transform>(3), 6), "(@3, 6)"),
-        HUB_ROW(RaceHub, OnRoadGuideSet, RoadGuideSet(true), "(true)"),
-        HUB_ROW(RaceHub, OnBrakeZoneEntered, BrakeZoneEntered(true, Fake<engine::Transform>(1), 80.5f),
-                "(true, @1, 80.5)"),
-        HUB_ROW(RaceHub, OnPreRaceCinematicFinished, PreRaceCinematicFinished(), "()"),
-        HUB_ROW(RaceHub, OnPhotoFinishAreaEnter, PhotoFinishAreaEnter(), "()"),
-        HUB_ROW(RaceHub, OnPhotoFinishAreaExit, PhotoFinishAreaExit(), "()"),
-        HUB_ROW(RaceHub, OnBurnoutBeforeRace, BurnoutBeforeRace(RaceType::DRIFT, true), "(DRIFT, true)"),
-        HUB_ROW(RaceHub, OnStartWheelSpin, StartWheelSpin(), "()"),
-        HUB_ROW(RaceHub, OnChangeKarvoCameraFOV, ChangeKarvoCameraFOV(), "()"),
-        HUB_ROW(RaceHub, OnSkipCinematic, SkipCinematic(), "()"),
-        HUB_ROW(RaceHub, OnChangeCamera, ChangeCamera(), "()"),
-        HUB_ROW(RaceHub, OnWinRaceInstantly, WinRaceInstantly(), "()"),
-        HUB_ROW(RaceHub, OnShowFinishLineObjects, ShowFinishLineObjects(), "()"),
+        Row{"OnRaceStarted", Recorder(RaceHub::OnRaceStarted), [] { RaceHub::RaceStarted(); }, "()"},
+        Row{"OnRaceEnd", Recorder(RaceHub::OnRaceEnd), [] { RaceHub::RaceEnd(); }, "()"},
+        Row{"OnRaceIsOverForCar", Recorder(RaceHub::OnRaceIsOverForCar),
+            [] { RaceHub::RaceIsOverForCar(Fake<engine::Transform>(1), Fake<FloatVariable>(2)); },
+            "(@1, @2)"},
+        Row{"OnStartGameOverUISequence", Recorder(RaceHub::OnStartGameOverUISequence),
+            [] { RaceHub::StartGameOverUISequence(); }, "()"},
+        Row{"OnGameOverCameraIsDone", Recorder(RaceHub::OnGameOverCameraIsDone),
+            [] { RaceHub::GameOverCameraIsDone(); }, "()"},
+        Row{"OnPlayerCarGearShift", Recorder(RaceHub::OnPlayerCarGearShift),
+            [] { RaceHub::PlayerCarGearShift(GearShift::DOWN); }, "(DOWN)"},
+        Row{"OnGearChangedTo", Recorder(RaceHub::OnGearChangedTo),
+            [] { RaceHub::GearChangedTo(Fake<IKarvoProxy>(3), 4); }, "(@3, 4)"},
+        Row{"OnPlayerCarUseNitro", Recorder(RaceHub::OnPlayerCarUseNitro),
+            [] { RaceHub::PlayerCarUseNitro(true); }, "(true)"},
+        Row{"OnResetCar", Recorder(RaceHub::OnResetCar),
+            [] { RaceHub::FireOnResetCar(Fake<engine::Transform>(0)); }, "(@0)"},
+        Row{"OnSetCarBehaviour", Recorder(RaceHub::OnSetCarBehaviour),
+            [] { RaceHub::SetCarBehaviour(Fake<engine::Transform>(1), VehicleMode::STREET_DRIFT); },
+            "(@1, STREET_DRIFT)"},
+        Row{"OverrideInputController", Recorder(RaceHub::OverrideInputController),
+            [] { RaceHub::FireOnOverrideInputController(true); }, "(true)"},
+        Row{"OnChangeInputController", Recorder(RaceHub::OnChangeInputController),
+            [] { RaceHub::FireOnChangeInputController(2); }, "(2)"},
+        Row{"OnSetRaceType", Recorder(RaceHub::OnSetRaceType), [] { RaceHub::SetRaceType(RaceType::DRAG); },
+            "(DRAG)"},
+        Row{"OnActivateKarvoCamera", Recorder(RaceHub::OnActivateKarvoCamera),
+            [] { RaceHub::ActivateKarvoCamera(false); }, "(false)"},
+        Row{"OnDragShiftQuality", Recorder(RaceHub::OnDragShiftQuality),
+            [] { RaceHub::DragShiftQuality(static_cast<int>(ShiftQuality::GOOD)); }, "(1)"},
+        Row{"OnPreTimerStarted", Recorder(RaceHub::OnPreTimerStarted), [] { RaceHub::StartPreTimer(); },
+            "()"},
+        Row{"OnCheckPointFoundByRaycast", Recorder(RaceHub::OnCheckPointFoundByRaycast),
+            [] { RaceHub::CheckPointFoundByRaycast(Fake<engine::Transform>(2), 5); }, "(@2, 5)"},
+        Row{"OnCheckPointPassed", Recorder(RaceHub::OnCheckPointPassed),
+            [] { RaceHub::CheckPointPassed(Fake<engine::Transform>(3), 6); }, "(@3, 6)"},
+        Row{"OnRoadGuideSet", Recorder(RaceHub::OnRoadGuideSet), [] { RaceHub::RoadGuideSet(true); },
+            "(true)"},
+        Row{"OnBrakeZoneEntered", Recorder(RaceHub::OnBrakeZoneEntered),
+            [] { RaceHub::BrakeZoneEntered(true, Fake<engine::Transform>(1), 80.5f); }, "(true, @1, 80.5)"},
+        Row{"OnPreRaceCinematicFinished", Recorder(RaceHub::OnPreRaceCinematicFinished),
+            [] { RaceHub::PreRaceCinematicFinished(); }, "()"},
+        Row{"OnPhotoFinishAreaEnter", Recorder(RaceHub::OnPhotoFinishAreaEnter),
+            [] { RaceHub::PhotoFinishAreaEnter(); }, "()"},
+        Row{"OnPhotoFinishAreaExit", Recorder(RaceHub::OnPhotoFinishAreaExit),
+            [] { RaceHub::PhotoFinishAreaExit(); }, "()"},
+        Row{"OnBurnoutBeforeRace", Recorder(RaceHub::OnBurnoutBeforeRace),
+            [] { RaceHub::BurnoutBeforeRace(RaceType::DRIFT, true); }, "(DRIFT, true)"},
+        Row{"OnStartWheelSpin", Recorder(RaceHub::OnStartWheelSpin), [] { RaceHub::StartWheelSpin(); }, "()"},
+        Row{"OnChangeKarvoCameraFOV", Recorder(RaceHub::OnChangeKarvoCameraFOV),
+            [] { RaceHub::ChangeKarvoCameraFOV(); }, "()"},
+        Row{"OnSkipCinematic", Recorder(RaceHub::OnSkipCinematic), [] { RaceHub::SkipCinematic(); }, "()"},
+        Row{"OnChangeCamera", Recorder(RaceHub::OnChangeCamera), [] { RaceHub::ChangeCamera(); }, "()"},
+        Row{"OnWinRaceInstantly", Recorder(RaceHub::OnWinRaceInstantly), [] { RaceHub::WinRaceInstantly(); },
+            "()"},
+        Row{"OnShowFinishLineObjects", Recorder(RaceHub::OnShowFinishLineObjects),
+            [] { RaceHub::ShowFinishLineObjects(); }, "()"},
     });
 }
 
 TEST_F(RaceHubsTest, EveryInGameRaiseReachesOnlyItsOwnEvent) {
     using Zentavo::InGameSystem::DriftZone;
     ExpectEachRaiseReachesOnlyItsEvent({
-        HUB_ROW(InGameHub, OnFadeCarMasterAudio, FadeCarMasterAudio(true, 0.4f), "(true, 0.4)"),
-        HUB_ROW(InGameHub, OnRenderTexturesAreDoneOnGameOver, RenderTexturesAreDoneOnGameOver(), "()"),
-        HUB_ROW(InGameHub, OnUpdatePositionTexts, UpdatePositionTexts(), "()"),
-        HUB_ROW(InGameHub, OnDriftZoneEntered, DriftZoneEntered(false, Fake<engine::Transform>(0), Fake<DriftZone>(3)),
-                "(false, @0, @3)"),
-        HUB_ROW(InGameHub, OnCloudBackendLoginSuccess, CloudBackendLoginSuccess(), "()"),
-        HUB_ROW(InGameHub, OnCloudBackendLoginFail, CloudBackendLoginFail(), "()"),
-        HUB_ROW(InGameHub, OnSavedDataLoadSuccess, SavedDataLoadSuccess("{\"sv\":{}}", "2024-05-01"),
-                "('{\"sv\":{}}', '2024-05-01')"),
-        HUB_ROW(InGameHub, OnSavedDataLoadFail, SavedDataLoadFail(), "()"),
-        HUB_ROW(InGameHub, OnSaveDataToCloudBackend, SaveDataToCloudBackend(false), "(false)"),
+        Row{"OnFadeCarMasterAudio", Recorder(InGameHub::OnFadeCarMasterAudio),
+            [] { InGameHub::FadeCarMasterAudio(true, 0.4f); }, "(true, 0.4)"},
+        Row{"OnRenderTexturesAreDoneOnGameOver", Recorder(InGameHub::OnRenderTexturesAreDoneOnGameOver),
+            [] { InGameHub::RenderTexturesAreDoneOnGameOver(); }, "()"},
+        Row{"OnUpdatePositionTexts", Recorder(InGameHub::OnUpdatePositionTexts),
+            [] { InGameHub::UpdatePositionTexts(); }, "()"},
+        Row{"OnDriftZoneEntered", Recorder(InGameHub::OnDriftZoneEntered),
+            [] { InGameHub::DriftZoneEntered(false, Fake<engine::Transform>(0), Fake<DriftZone>(3)); },
+            "(false, @0, @3)"},
+        Row{"OnCloudBackendLoginSuccess", Recorder(InGameHub::OnCloudBackendLoginSuccess),
+            [] { InGameHub::CloudBackendLoginSuccess(); }, "()"},
+        Row{"OnCloudBackendLoginFail", Recorder(InGameHub::OnCloudBackendLoginFail),
+            [] { InGameHub::CloudBackendLoginFail(); }, "()"},
+        Row{"OnSavedDataLoadSuccess", Recorder(InGameHub::OnSavedDataLoadSuccess),
+            [] { InGameHub::SavedDataLoadSuccess("{\"sv\":{}}", "2024-05-01"); },
+            "('{\"sv\":{}}', '2024-05-01')"},
+        Row{"OnSavedDataLoadFail", Recorder(InGameHub::OnSavedDataLoadFail),
+            [] { InGameHub::SavedDataLoadFail(); }, "()"},
+        Row{"OnSaveDataToCloudBackend", Recorder(InGameHub::OnSaveDataToCloudBackend),
+            [] { InGameHub::SaveDataToCloudBackend(false); }, "(false)"},
     });
 }
 

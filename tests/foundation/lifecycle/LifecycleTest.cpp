@@ -125,7 +125,8 @@ TEST_F(LifecycleTest, SecondRegistryLogsAndTheFirstStays) {
     EXPECT_TRUE(log.Messages().empty());
     EXPECT_FALSE(second->AwakeInit());
     EXPECT_EQ(TestRegistry::Instance(), first);
-    EXPECT_EQ(log.TextsAt(engine::LogLevel::Error), std::vector<std::string>{"TestRegistry is already on hierarchy!"});
+    EXPECT_EQ(log.TextsAt(engine::LogLevel::Error),
+              std::vector<std::string>{"TestRegistry is already on hierarchy!"});
 
     // Registering itself again is not a second instance.
     log.Clear();

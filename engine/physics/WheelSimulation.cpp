@@ -1,0 +1,282 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/SprungMassSolver.h"
+#include "engine/physics/WorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The wheel model: ground ray, suspension, tyre forces and wheel spin, one sub-step at a time.
+
+namespace engine::physics_detail {
+
+namespace {
+
+// Slips are measured against at least this speed, so a wheel at a standstill has finite slips.
+constexpr float MinimumSlipSpeed = 1.0f;
+// Below this ground speed the tyre holds like static friction.
+constexpr float HoldSpeed = 0.5f;
+constexpr float MinimumRadius = 0.01f;
+constexpr float MinimumMass = 0.01f;
+
+float Radius(const WheelCollider& wheel) {
+    return std::max(SafeFloat(wheel.radius), MinimumRadius);
+}
+
+float Travel(const WheelCollider& wheel) {
+    return std::max(SafeFloat(wheel.suspensionDistance), 0.0f);
+}
+
+float SpinInertia(const WheelCollider& wheel, float radius) {
+    return 0.5f * std::max(SafeFloat(wheel.mass), MinimumMass) * radius * radius;
+}
+
+float ClampMagnitude(float value, float limit) {
+    return std::clamp(value, -limit, limit);
+}
+
+// Limits a tyre impulse so it never carries the slip speed it works against past zero.
+float NotPast(float impulse, float cancel) {
+    return std::fabs(impulse) > std::fabs(cancel) ? cancel : impulse;
+}
+
+btVector3 Normalized(const btVector3& v, const btVector3& fallback) {
+    const btScalar length = v.length();
+    return length > 1e-5f && std::isfinite(length) ? v / length : fallback;
+}
+
+void AdvanceSpinAngle(WheelState& state, float h) {
+    float degrees = state.spinDegrees + state.omega * h * Mathf::Rad2Deg;
+    degrees = std::fmod(degrees, 360.0f);
+    if (degrees < 0.0f)
+        degrees += 360.0f;
+    state.spinDegrees = std::isfinite(degrees) ? degrees : 0.0f;
+}
+
+// Motor, bearing damping and brake on the wheel's spin, with nothing under it.
+float DriveSpin(const WheelCollider& wheel, float omega, float inertia, float h, bool applyBrake) {
+    omega += SafeFloat(wheel.motorTorque) * h / inertia;
+    omega /= 1.0f + std::max(0.0f, SafeFloat(wheel.wheelDampingRate)) * h / inertia;
+    if (applyBrake) {
+        const float slow = std::max(0.0f, SafeFloat(wheel.brakeTorque)) * h / inertia;
+        omega = std::fabs(omega) <= slow ? 0.0f : omega - std::copysign(slow, omega);
+    }
+    return std::isfinite(omega) ? omega : 0.0f;
+}
+
+} // namespace
+
+void SpinFreely(WheelCollider& wheel, float h) {
+    WheelState& state = WorldAccess::State(wheel);
+    state.suspensionForce = 0.0f;
+    state.forwardSlip = 0.0f;
+    state.sidewaysSlip = 0.0f;
+    const float radius = Radius(wheel);
+    state.omega = DriveSpin(wheel, state.omega, SpinInertia(wheel, radius), h, true);
+    AdvanceSpinAngle(state, h);
+}
+
+int VehicleSubsteps(const Rigidbody& body) {
+    const RigidbodyState& state = WorldAccess::State(body);
+    float threshold = 5.0f;
+    int below = 5;
+    int above = 5;
+    for (const WheelCollider* wheel : state.wheels) {
+        const WheelState& w = WorldAccess::State(*wheel);
+        if (w.substepsConfigured) {
+            threshold = w.speedThreshold;
+            below = w.stepsBelow;
+            above = w.stepsAbove;
+            break;
+        }
+    }
+    const float speed = state.body->getLinearVelocity().length();
+    return std::max(1, speed < threshold ? below : above);
+}
+
+void UpdateSprungMasses(Rigidbody& rigidbody) {
+    RigidbodyState& state = WorldAccess::State(rigidbody);
+    std::vector<float> key;
+    key.reserve(4 + state.wheels.size() * 3);
+    key.push_back(state.builtMass);
+    key.push_back(state.com.x);
+    key.push_back(state.com.y);
+    key.push_back(state.com.z);
+    std::vector<Vector2> positions;
+    positions.reserve(state.wheels.size());
+    for (WheelCollider* wheel : state.wheels) {
+        WheelState& w = WorldAccess::State(*wheel);
+        const Transform* t = wheel->transform();
+        const btTransform relative = RelativePose(t, rigidbody.transform());
+        w.bodyLocalTop = relative * SafeBt(Vector3::Scale(wheel->center, t->lossyScale()));
+        const btVector3 fromCom = w.bodyLocalTop - SafeBt(state.com);
+        positions.emplace_back(fromCom.x(), fromCom.z());
+        key.push_back(fromCom.x());
+        key.push_back(fromCom.z());
+    }
+    if (key == state.sprungKey)
+        return;
+    state.sprungKey = std::move(key);
+    const std::vector<float> shares = SprungMassSolver::Solve(positions, state.builtMass);
+    for (size_t i = 0; i < state.wheels.size(); ++i)
+        WorldAccess::State(*state.wheels[i]).sprungMass = shares[i];
+}
+
+void PrepareWheel(WheelCollider& wheel, Rigidbody& body, WorldImpl& world) {
+    WheelState& state = WorldAccess::State(wheel);
+    const Transform* t = wheel.transform();
+    state.travel = Travel(wheel);
+    state.wheelRadius = Radius(wheel);
+    state.top = SafeBt(t->TransformPoint(wheel.center));
+    state.up = Normalized(SafeBt(t->up()), btVector3(0, 1, 0));
+    const Quaternion steer = t->rotation() * Quaternion::Euler(0.0f, SafeFloat(wheel.steerAngle), 0.0f);
+    state.steeredForward = Normalized(SafeBt(steer * Vector3::forward()), btVector3(0, 0, 1));
+
+    RayQuery query;
+    query.skipBody = &body;
+    query.matrixLayer = wheel.gameObject()->layer;
+    query.hitTriggers = false;
+    query.closestOnly = true;
+    const btVector3 from = state.top;
+    const float length = state.travel + state.wheelRadius;
+    const btVector3 to = from - state.up * length;
+    const std::vector<RayHitRecord> hits = world.CastRay(from, to, query, ToVector3(from));
+    const RayHitRecord* nearest = nullptr;
+    for (const RayHitRecord& hit : hits) {
+        if (nearest == nullptr || hit.fraction < nearest->fraction)
+            nearest = &hit;
+    }
+    if (nearest == nullptr) {
+        state.grounded = false;
+        state.compression = 0.0f;
+        state.hitCollider.reset();
+        state.groundBody = nullptr;
+        return;
+    }
+    const float distance = nearest->fraction * length;
+    state.grounded = true;
+    state.compression = std::clamp(state.travel - (distance - state.wheelRadius), 0.0f, state.travel);
+    state.hitPoint = from.lerp(to, nearest->fraction);
+    state.hitNormal = Normalized(nearest->normal, state.up);
+    state.hitCollider = WeakRef<Collider>(nearest->collider);
+    Rigidbody* ground = MovingBodyOf(nearest->object);
+    state.groundBody = ground != nullptr ? WorldAccess::State(*ground).body.get() : nullptr;
+}
+
+void SubstepWheel(WheelCollider& wheel, Rigidbody& rigidbody, float h, float gravity) {
+    WheelState& s = WorldAccess::State(wheel);
+    if (!s.grounded) {
+        SpinFreely(wheel, h);
+        return;
+    }
+    btRigidBody& body = *WorldAccess::State(rigidbody).body;
+    btRigidBody* ground = s.groundBody;
+    const float r = s.wheelRadius;
+    const float inertia = SpinInertia(wheel, r);
+    const btVector3 up = s.up;
+    const btVector3 centre = s.top - up * (s.travel - s.compression);
+    const btVector3 application = centre - up * r + up * SafeFloat(wheel.forceAppPointDistance);
+    const btVector3 arm = application - body.getCenterOfMassPosition();
+    const btVector3 groundArm = ground != nullptr ? s.hitPoint - ground->getCenterOfMassPosition() : btVector3(0, 0, 0);
+
+    const auto relativeVelocity = [&] {
+        btVector3 v = body.getVelocityInLocalPoint(arm);
+        if (ground != nullptr)
+            v -= ground->getVelocityInLocalPoint(groundArm);
+        return v;
+    };
+    const auto push = [&](const btVector3& impulse) {
+        body.applyImpulse(impulse, arm);
+        if (ground != nullptr)
+            ground->applyImpulse(-impulse, groundArm);
+    };
+    const auto inverseMass = [&](const btVector3& direction) {
+        float d = body.computeImpulseDenominator(application, direction);
+        if (ground != nullptr)
+            d += ground->computeImpulseDenominator(s.hitPoint, direction);
+        return std::max(d, 1e-9f);
+    };
+
+    // Suspension.
+    const float spring = std::max(0.0f, SafeFloat(wheel.suspensionSpring.spring));
+    const float damper = std::max(0.0f, SafeFloat(wheel.suspensionSpring.damper));
+    const float target = std::clamp(SafeFloat(wheel.suspensionSpring.targetPosition), 0.0f, 1.0f);
+    const float compressionSpeed = -relativeVelocity().dot(up);
+    float force = s.sprungMass * gravity + spring * (s.compression - target * s.travel) + damper * compressionSpeed;
+    if (!std::isfinite(force) || force < 0.0f)
+        force = 0.0f;
+    s.suspensionForce = force;
+    push(up * (force * h));
+
+    // The tyre's frame on the ground.
+    const btVector3 n = s.hitNormal;
+    const btVector3 forward = s.steeredForward - n * s.steeredForward.dot(n);
+    if (forward.length2() < 1e-10f) {
+        s.forwardSlip = 0.0f;
+        s.sidewaysSlip = 0.0f;
+        s.omega = DriveSpin(wheel, s.omega, inertia, h, true);
+        AdvanceSpinAngle(s, h);
+        return;
+    }
+    const btVector3 fwd = forward.normalized();
+    const btVector3 side = n.cross(fwd);
+    s.forwardDir = fwd;
+    s.sidewaysDir = side;
+    const float load = force * h;
+
+    // Along the wheel: the spin and the ground pull against each other; the brake may lock the wheel.
+    const float brake = std::max(0.0f, SafeFloat(wheel.brakeTorque));
+    float omega = DriveSpin(wheel, s.omega, inertia, h, false);
+    const float vLong = relativeVelocity().dot(fwd);
+    const float slipSpeed = std::max(std::fabs(vLong), MinimumSlipSpeed);
+    const float bodyInverse = inverseMass(fwd);
+    float impulse = 0.0f;
+    bool locked = false;
+    if (brake > 0.0f && std::fabs(omega) * inertia <= brake * h) {
+        const float cancel = -vLong / bodyInverse;
+        float j;
+        if (std::fabs(vLong) < HoldSpeed)
+            j = ClampMagnitude(cancel, wheel.forwardFriction.Peak() * load);
+        else
+            j = NotPast(-Mathf::Sign(vLong) * wheel.forwardFriction.Evaluate(vLong / slipSpeed) * load, cancel);
+        // Held only while the brake can take both the wheel's spin and the ground's pull.
+        if (std::fabs(omega * inertia - j * r) <= brake * h) {
+            locked = true;
+            omega = 0.0f;
+            impulse = j;
+            s.forwardSlip = vLong / slipSpeed;
+        }
+    }
+    if (!locked) {
+        const float slow = brake * h / inertia;
+        omega = std::fabs(omega) <= slow ? 0.0f : omega - std::copysign(slow, omega);
+        const float slip = vLong - omega * r;
+        s.forwardSlip = slip / slipSpeed;
+        const float cancel = -slip / (bodyInverse + r * r / inertia);
+        impulse = NotPast(-Mathf::Sign(slip) * wheel.forwardFriction.Evaluate(slip / slipSpeed) * load, cancel);
+        omega -= impulse * r / inertia;
+    }
+    s.omega = std::isfinite(omega) ? omega : 0.0f;
+    if (std::isfinite(impulse))
+        push(fwd * impulse);
+
+    // Across the wheel.
+    const btVector3 v = relativeVelocity();
+    const float vLat = v.dot(side);
+    const float vFwd = v.dot(fwd);
+    s.sidewaysSlip = std::atan2(vLat, std::max(std::fabs(vFwd), MinimumSlipSpeed));
+    const float cancelSide = -vLat / inverseMass(side);
+    float sideImpulse;
+    if (vLat * vLat + vFwd * vFwd < HoldSpeed * HoldSpeed)
+        sideImpulse = ClampMagnitude(cancelSide, wheel.sidewaysFriction.Peak() * load);
+    else
+        sideImpulse = NotPast(-Mathf::Sign(vLat) * wheel.sidewaysFriction.Evaluate(s.sidewaysSlip) * load, cancelSide);
+    if (std::isfinite(sideImpulse))
+        push(side * sideImpulse);
+
+    AdvanceSpinAngle(s, h);
+}
+
+} // namespace engine::physics_detail

@@ -1,0 +1,79 @@
+#include "game/foundation/time/UnbiasedTimerObject.h"
+
+#include "engine/clock/Clock.h"
+#include "engine/log/Debug.h"
+#include "game/foundation/common/EnumTable.h"
+#include "game/foundation/time/OnlineTime.h"
+
+namespace Zentavo::Common {
+
+std::shared_ptr<UnbiasedTimerObject> UnbiasedTimerObject::CreateTimerObject(std::string id) {
+    return std::make_shared<UnbiasedTimerObject>(std::move(id));
+}
+
+std::shared_ptr<UnbiasedTimerObject> UnbiasedTimerObject::CreateTimerObject(std::string id,
+                                                                            engine::DateTime endUtc) {
+    auto timer = CreateTimerObject(std::move(id));
+    timer->SetEndDateTime(endUtc);
+    return timer;
+}
+
+std::shared_ptr<UnbiasedTimerObject> UnbiasedTimerObject::CreateTimerObject(std::string id, float seconds) {
+    return CreateTimerObject(std::move(id), OnlineTime::Instance().Now() + engine::TimeSpan::FromSeconds(seconds));
+}
+
+void UnbiasedTimerObject::SetStatus(UnbiasedTimerStatus value) {
+    status = value;
+    if (value == UnbiasedTimerStatus::USER_HAS_SEEN) {
+        OnUserHasSeen.Raise();
+    }
+}
+
+void UnbiasedTimerObject::SetEndDateTime(engine::DateTime endUtc) {
+    endDateTime = endUtc;
+    OnRemainingTimeChanged.Raise();
+}
+
+engine::TimeSpan UnbiasedTimerObject::RemainingTimeSpan() const {
+    return endDateTime - OnlineTime::Instance().Now();
+}
+
+std::string UnbiasedTimerObject::EndDateTimeText() const {
+    if (endDateTime == engine::DateTime::MinValue()) {
+        return {};
+    }
+    return endDateTime.ToIsoString(engine::Clock::Current().LocalOffsetAt(endDateTime));
+}
+
+bool UnbiasedTimerObject::SetEndDateTimeText(const std::string& text) {
+    const auto parsed = engine::DateTime::ParseIso(text, engine::Clock::LocalOffsetNow());
+    if (!parsed) {
+        return false;
+    }
+    SetEndDateTime(*parsed);
+    return true;
+}
+
+void UnbiasedTimerObject::Describe(engine::reflect::Describer<UnbiasedTimerObject>& d) {
+    d.Property("status", "st", &UnbiasedTimerObject::Status,
+               [](UnbiasedTimerObject& timer, UnbiasedTimerStatus value) {
+                   // A stored number the game does not know keeps the timer as it was.
+                   if (!IsDefined(value)) {
+                       engine::Debug::LogWarning("timer '" + timer.ID() + "': unknown status " +
+                                                 std::to_string(EnumToInt(value)) + " ignored");
+                       return;
+                   }
+                   timer.SetStatus(value);
+               });
+    d.Property("id", "id", [](const UnbiasedTimerObject& timer) { return timer.ID(); }, &UnbiasedTimerObject::SetID)
+        .Always();
+    d.Property("endDateTime", "edt", &UnbiasedTimerObject::EndDateTimeText,
+               [](UnbiasedTimerObject& timer, const std::string& text) {
+                   if (!timer.SetEndDateTimeText(text)) {
+                       engine::Debug::LogWarning("timer '" + timer.ID() + "': unreadable end time '" + text +
+                                                 "' ignored");
+                   }
+               });
+}
+
+} // namespace Zentavo::Common
