@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
+#include "engine/modules/EngineModules.h"
 #include "engine/platform/Application.h"
 #include "engine/random/Random.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
 } // namespace
 
 bool GameBoot::Boot(const engine::LaunchOptions& options) {
+    engine::EngineModules::Install();
     engine::Random::InitState(options.seed.value_or(SeedFromClock()));
 
     std::string storeError;

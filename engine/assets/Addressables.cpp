@@ -36,11 +36,15 @@ struct PrefabTemplate {
     }
 };
 
-GameObject* AddressOperation::Template() const { return prefab == nullptr ? nullptr : prefab->object.get(); }
+GameObject* AddressOperation::Template() const {
+    return prefab == nullptr ? nullptr : prefab->object.get();
+}
 
 } // namespace detail
 
-Scene SceneInstance::scene() const { return SceneManager::GetSceneByName(sceneName); }
+Scene SceneInstance::scene() const {
+    return SceneManager::GetSceneByName(sceneName);
+}
 
 namespace {
 
@@ -130,7 +134,8 @@ void Finish(const std::shared_ptr<Operation>& operation, std::string error) {
         operation->error = std::move(error);
         Debug::LogError("Addressables: " + operation->error);
     }
-    if (operation->kind == Operation::Kind::Instance && operation->status == AsyncOperationStatus::Succeeded) {
+    if (operation->kind == Operation::Kind::Instance &&
+        operation->status == AsyncOperationStatus::Succeeded) {
         TheState().instances.push_back(operation);
     }
     RaiseCompleted(operation);
@@ -190,7 +195,8 @@ bool Advance(const std::shared_ptr<Operation>& operation) {
     std::string error;
     try {
         if (!operation->perform) {
-            throw std::runtime_error("nothing can be loaded as that type from address \"" + operation->key + "\"");
+            throw std::runtime_error("nothing can be loaded as that type from address \"" + operation->key +
+                                     "\"");
         }
         operation->perform(*operation);
     } catch (const std::exception& exception) {
@@ -206,7 +212,9 @@ void Addressables::RegisterPrefab(const std::string& address, PrefabBuilder buil
     TheState().prefabs[address] = std::move(builder);
 }
 
-bool Addressables::IsPrefabRegistered(const std::string& address) { return TheState().prefabs.count(address) != 0; }
+bool Addressables::IsPrefabRegistered(const std::string& address) {
+    return TheState().prefabs.count(address) != 0;
+}
 
 void Addressables::SetProvider(std::type_index type, Perform provider) {
     TheState().providers[type] = std::move(provider);
@@ -222,11 +230,17 @@ void Addressables::MarkRemote(const std::string& addressPrefix, std::int64_t byt
     TheState().remote.emplace_back(addressPrefix, bytes);
 }
 
-void Addressables::SetNetworkAvailable(bool available) { TheState().networkAvailable = available; }
+void Addressables::SetNetworkAvailable(bool available) {
+    TheState().networkAvailable = available;
+}
 
-void Addressables::ClearDownloadCache() { TheState().downloaded.clear(); }
+void Addressables::ClearDownloadCache() {
+    TheState().downloaded.clear();
+}
 
-void Addressables::LoadPrefab(detail::AddressOperation& operation) { operation.prefab = AcquireTemplate(operation.key); }
+void Addressables::LoadPrefab(detail::AddressOperation& operation) {
+    operation.prefab = AcquireTemplate(operation.key);
+}
 
 void Addressables::EnsureHooks() {
     State& state = TheState();
@@ -234,8 +248,10 @@ void Addressables::EnsureHooks() {
         return;
     }
     state.hooked = true;
-    Engine::AddHook(EnginePhase::Update, [] { Tick(); }, 0, "addressables");
-    Engine::AddHook(EnginePhase::Reset, [] { Reset(); }, 0, "addressables");
+    Engine::AddHook(
+        EnginePhase::Update, [] { Tick(); }, 0, "addressables");
+    Engine::AddHook(
+        EnginePhase::Reset, [] { Reset(); }, 0, "addressables");
 }
 
 std::shared_ptr<detail::AddressOperation> Addressables::Start(detail::AddressOperation::Kind kind,
@@ -263,7 +279,8 @@ AsyncOperationHandle<GameObject> Addressables::InstantiateAsync(const std::strin
         if (under == nullptr && self.parent.expired()) {
             throw std::runtime_error("the parent for \"" + self.key + "\" was destroyed before it loaded");
         }
-        GameObject* made = Object::Instantiate(*self.prefab->object.get(), self.position, self.rotation, under);
+        GameObject* made =
+            Object::Instantiate(*self.prefab->object.get(), self.position, self.rotation, under);
         made->SetActive(true);
         self.instance = made;
     });
@@ -286,15 +303,16 @@ AsyncOperationHandle<SceneInstance> Addressables::LoadSceneAsync(const std::stri
     return AsyncOperationHandle<SceneInstance>(std::move(operation));
 }
 
-std::shared_ptr<AsyncOperation> Addressables::UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle) {
+std::shared_ptr<AsyncOperation>
+Addressables::UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle) {
     const std::string sceneName = handle.key();
     Release(handle);
     return SceneManager::UnloadSceneAsync(sceneName);
 }
 
 AsyncOperationHandle<std::int64_t> Addressables::GetDownloadSizeAsync(const std::string& key) {
-    return AsyncOperationHandle<std::int64_t>(
-        Start(Operation::Kind::DownloadSize, key, [](Operation& self) { self.size = RemoteBytes(self.key); }));
+    return AsyncOperationHandle<std::int64_t>(Start(
+        Operation::Kind::DownloadSize, key, [](Operation& self) { self.size = RemoteBytes(self.key); }));
 }
 
 namespace {
@@ -362,15 +380,17 @@ void Addressables::Tick() {
         }
     }
     auto& pending = state.pending;
-    pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                 [](const auto& operation) { return operation->released || operation->done; }),
-                  pending.end());
+    pending.erase(
+        std::remove_if(pending.begin(), pending.end(),
+                       [](const auto& operation) { return operation->released || operation->done; }),
+        pending.end());
     auto& instances = state.instances;
     instances.erase(std::remove_if(instances.begin(), instances.end(),
                                    [](const auto& operation) { return !operation->instance; }),
                     instances.end());
     auto& issued = state.issued;
-    issued.erase(std::remove_if(issued.begin(), issued.end(), [](const auto& operation) { return operation.expired(); }),
+    issued.erase(std::remove_if(issued.begin(), issued.end(),
+                                [](const auto& operation) { return operation.expired(); }),
                  issued.end());
 }
 

@@ -44,16 +44,18 @@ public:
     static void RegisterPrefab(const std::string& address, PrefabBuilder builder);
     static bool IsPrefabRegistered(const std::string& address);
     // Makes objects of T for addresses; a provider that returns nullptr fails the load.
-    template <class T> static void RegisterProvider(std::function<std::shared_ptr<T>(const std::string&)> provider) {
-        SetProvider(std::type_index(typeid(T)), [provider = std::move(provider)](detail::AddressOperation& operation) {
-            std::shared_ptr<T> made = provider(operation.key);
-            if (made == nullptr) {
-                throw std::runtime_error("nothing at address \"" + operation.key + "\"");
-            }
-            operation.keptPointer = made.get();
-            operation.keptType = std::type_index(typeid(T));
-            operation.kept = std::move(made);
-        });
+    template <class T>
+    static void RegisterProvider(std::function<std::shared_ptr<T>(const std::string&)> provider) {
+        SetProvider(std::type_index(typeid(T)),
+                    [provider = std::move(provider)](detail::AddressOperation& operation) {
+                        std::shared_ptr<T> made = provider(operation.key);
+                        if (made == nullptr) {
+                            throw std::runtime_error("nothing at address \"" + operation.key + "\"");
+                        }
+                        operation.keptPointer = made.get();
+                        operation.keptType = std::type_index(typeid(T));
+                        operation.kept = std::move(made);
+                    });
     }
 
     // Content at addresses starting with prefix comes over the network, bytes per address.
@@ -84,13 +86,16 @@ public:
 
     // Instantiates the prefab at the address at a world pose, under parent when one is given.
     static AsyncOperationHandle<GameObject> InstantiateAsync(const std::string& key, Vector3 position,
-                                                             Quaternion rotation, Transform* parent = nullptr);
-    static AsyncOperationHandle<GameObject> InstantiateAsync(const std::string& key, Transform* parent = nullptr);
+                                                             Quaternion rotation,
+                                                             Transform* parent = nullptr);
+    static AsyncOperationHandle<GameObject> InstantiateAsync(const std::string& key,
+                                                             Transform* parent = nullptr);
 
     static AsyncOperationHandle<SceneInstance> LoadSceneAsync(const std::string& key,
                                                               LoadSceneMode mode = LoadSceneMode::Single,
                                                               bool activateOnLoad = true, int priority = 100);
-    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle);
+    static std::shared_ptr<AsyncOperation>
+    UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle);
 
     // The bytes the address still has to download; 0 once on the device.
     static AsyncOperationHandle<std::int64_t> GetDownloadSizeAsync(const std::string& key);

@@ -72,7 +72,9 @@ std::string ParseMessage(const reflect::Json::parse_error& error) {
 // Restores the file being read when a nested load is done with another.
 class CurrentFile {
 public:
-    CurrentFile(const std::string*& slot, const std::string& file) : slot_(slot), previous_(slot) { slot_ = &file; }
+    CurrentFile(const std::string*& slot, const std::string& file) : slot_(slot), previous_(slot) {
+        slot_ = &file;
+    }
     ~CurrentFile() { slot_ = previous_; }
     CurrentFile(const CurrentFile&) = delete;
     CurrentFile& operator=(const CurrentFile&) = delete;
@@ -93,7 +95,9 @@ DataAsset* AssetRegistry::Find(std::string_view name) const {
     return found == assets_.end() ? nullptr : found->second.get();
 }
 
-void AssetRegistry::Clear() { assets_.clear(); }
+void AssetRegistry::Clear() {
+    assets_.clear();
+}
 
 DataAsset* AssetRegistry::Load(std::string_view name, const reflect::AssetReferenceType& as) {
     if (session_ != nullptr) {
@@ -177,16 +181,16 @@ AssetRegistry::Outcome AssetRegistry::Make(const std::string& name, const reflec
         factory = as.DefaultFactory();
     }
     if (factory == nullptr) {
-        report({}, "the file names no asset type (\"$type\"), and " + reflect::ReadableTypeName(as.TargetType()) +
-                       " cannot be made without one");
+        report({}, "the file names no asset type (\"$type\"), and " +
+                       reflect::ReadableTypeName(as.TargetType()) + " cannot be made without one");
         return {nullptr, Failure::CannotMake, "asset \"" + name + "\" could not be made"};
     }
     std::unique_ptr<DataAsset> made = factory->create();
     if (!as.Accepts(*made)) {
         report("/$type", "the file makes a " + reflect::ReadableTypeName(*factory->type) + ", not a " +
                              reflect::ReadableTypeName(as.TargetType()));
-        return {nullptr, Failure::CannotMake, "asset \"" + name + "\" is not a " +
-                                                  reflect::ReadableTypeName(as.TargetType())};
+        return {nullptr, Failure::CannotMake,
+                "asset \"" + name + "\" is not a " + reflect::ReadableTypeName(as.TargetType())};
     }
 
     DataAsset* asset = made.get();
@@ -210,8 +214,9 @@ AssetRegistry::Outcome AssetRegistry::Make(const std::string& name, const reflec
 
 void AssetRegistry::Request(void* slot, const reflect::AssetReferenceType& type, std::string_view name,
                             reflect::ReadContext& context) {
-    session_->references.push_back(
-        {slot, &type, std::string(name), currentFile_ == nullptr ? std::string() : *currentFile_, context.Pointer()});
+    session_->references.push_back({slot, &type, std::string(name),
+                                    currentFile_ == nullptr ? std::string() : *currentFile_,
+                                    context.Pointer()});
 }
 
 void AssetRegistry::ResolveReferences() {
@@ -223,7 +228,8 @@ void AssetRegistry::ResolveReferences() {
             std::string message = outcome.failure == Failure::NoFile
                                       ? "reference to missing asset \"" + reference.name + "\""
                                       : std::move(outcome.reason);
-            Report({ContentDiagnostic::Severity::Error, reference.file, reference.field, 0, 0, std::move(message)});
+            Report({ContentDiagnostic::Severity::Error, reference.file, reference.field, 0, 0,
+                    std::move(message)});
             continue;
         }
         reference.type->Assign(reference.slot, outcome.asset);
@@ -253,6 +259,8 @@ void AssetRegistry::Report(ContentDiagnostic diagnostic) {
     }
 }
 
-std::string AssetRegistry::PathOf(std::string_view name) const { return folder_ + "/" + std::string(name) + ".json"; }
+std::string AssetRegistry::PathOf(std::string_view name) const {
+    return folder_ + "/" + std::string(name) + ".json";
+}
 
 } // namespace engine

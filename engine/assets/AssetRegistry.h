@@ -38,7 +38,8 @@ public:
     // no such file, the name is not a plain file name, or the asset is not a T.
     template <class T> T* Load(std::string_view name) {
         static_assert(std::is_base_of_v<DataAsset, T>);
-        return dynamic_cast<T*>(Load(name, static_cast<const reflect::AssetReferenceType&>(reflect::TypeOf<T*>())));
+        return dynamic_cast<T*>(
+            Load(name, static_cast<const reflect::AssetReferenceType&>(reflect::TypeOf<T*>())));
     }
     DataAsset* Load(std::string_view name, const reflect::AssetReferenceType& as);
 

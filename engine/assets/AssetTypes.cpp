@@ -28,8 +28,8 @@ void AssetTypes::Add(std::string typeName, const reflect::AssetFactory& factory)
     }
     const auto typed = tables.nameOfType.find(type);
     if (typed != tables.nameOfType.end() && typed->second != typeName) {
-        throw std::logic_error("asset type " + reflect::ReadableTypeName(*factory.type) + " is registered as \"" +
-                               typed->second + "\" and \"" + typeName + "\"");
+        throw std::logic_error("asset type " + reflect::ReadableTypeName(*factory.type) +
+                               " is registered as \"" + typed->second + "\" and \"" + typeName + "\"");
     }
     tables.byName.emplace(typeName, &factory);
     tables.nameOfType.emplace(type, std::move(typeName));

@@ -114,7 +114,9 @@ public:
         : operation_(std::move(operation)) {}
 
     bool IsValid() const { return operation_ != nullptr && !operation_->released; }
-    AsyncOperationStatus Status() const { return IsValid() ? operation_->status : AsyncOperationStatus::None; }
+    AsyncOperationStatus Status() const {
+        return IsValid() ? operation_->status : AsyncOperationStatus::None;
+    }
     bool IsDone() const { return IsValid() && operation_->done; }
     float PercentComplete() const { return IsValid() ? operation_->percent : 0.0f; }
     // Why the operation failed; empty unless Status is Failed.
@@ -183,12 +185,13 @@ private:
             return dynamic_cast<T*>(operation_->dataAsset);
         } else if constexpr (std::is_same_v<T, GameObject>) {
             return operation_->kind == detail::AddressOperation::Kind::Instance ? operation_->instance.get()
-                                                                               : operation_->Template();
+                                                                                : operation_->Template();
         } else if constexpr (std::is_same_v<T, SceneInstance>) {
             return &operation_->scene;
         } else {
-            return operation_->keptType == std::type_index(typeid(T)) ? static_cast<T*>(operation_->keptPointer)
-                                                                      : nullptr;
+            return operation_->keptType == std::type_index(typeid(T))
+                       ? static_cast<T*>(operation_->keptPointer)
+                       : nullptr;
         }
     }
 

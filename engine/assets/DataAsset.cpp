@@ -14,7 +14,8 @@ std::unique_ptr<DataAsset> DataAsset::Instantiate() const {
         factory = AssetTypes::Find(std::type_index(typeid(*this)));
     }
     if (factory == nullptr || factory->clone == nullptr) {
-        throw std::logic_error(std::string("cannot clone an asset of unregistered type ") + typeid(*this).name());
+        throw std::logic_error(std::string("cannot clone an asset of unregistered type ") +
+                               typeid(*this).name());
     }
     std::unique_ptr<DataAsset> copy = factory->clone(*this);
     copy->name = name + "(Clone)";

@@ -21,7 +21,9 @@ AssetRegistry& Resources::Registry() {
     return process;
 }
 
-void Resources::SetRegistry(AssetRegistry* registry) { Installed() = registry; }
+void Resources::SetRegistry(AssetRegistry* registry) {
+    Installed() = registry;
+}
 
 void Resources::Reset() {
     AssetRegistry& registry = Registry();
@@ -29,7 +31,9 @@ void Resources::Reset() {
     registry.ClearDiagnostics();
 }
 
-std::string Resources::DefaultFolder() { return Application::contentPath() + "/resources"; }
+std::string Resources::DefaultFolder() {
+    return Application::contentPath() + "/resources";
+}
 
 ScopedResources::ScopedResources(std::string folder, bool strict)
     : registry_(std::make_unique<AssetRegistry>(std::move(folder))), previous_(Installed()) {
@@ -37,6 +41,8 @@ ScopedResources::ScopedResources(std::string folder, bool strict)
     Resources::SetRegistry(registry_.get());
 }
 
-ScopedResources::~ScopedResources() { Resources::SetRegistry(previous_); }
+ScopedResources::~ScopedResources() {
+    Resources::SetRegistry(previous_);
+}
 
 } // namespace engine

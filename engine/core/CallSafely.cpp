@@ -16,11 +16,12 @@ namespace {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string text = status == 0 && demangled ? demangled.get() : type.name();
     // Logs name types as the game reads them, without the engine's or a file's own namespace.
-    for (const std::string_view noise : {std::string_view("(anonymous namespace)::"), std::string_view("engine::")}) {
+    for (const std::string_view noise :
+         {std::string_view("(anonymous namespace)::"), std::string_view("engine::")}) {
         for (auto at = text.find(noise); at != std::string::npos; at = text.find(noise)) {
             text.erase(at, noise.size());
         }
@@ -39,7 +40,8 @@ std::string DescribeObject(const Object* object) {
     }
     if (const auto* component = dynamic_cast<const Component*>(object)) {
         const GameObject* owner = component->gameObject();
-        return TypeName(typeid(*component)) + " on '" + (owner != nullptr ? owner->name : std::string("?")) + "'";
+        return TypeName(typeid(*component)) + " on '" + (owner != nullptr ? owner->name : std::string("?")) +
+               "'";
     }
     return TypeName(typeid(*object)) + " '" + object->name + "'";
 }

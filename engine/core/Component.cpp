@@ -9,9 +9,13 @@ namespace engine {
 
 Component::Component(const Component& other) : Object(other), cloner(other.cloner) {}
 
-Transform* Component::transform() const { return owner != nullptr ? owner->transform() : nullptr; }
+Transform* Component::transform() const {
+    return owner != nullptr ? owner->transform() : nullptr;
+}
 
-bool Component::CompareTag(std::string_view tag) const { return owner != nullptr && owner->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return owner != nullptr && owner->CompareTag(tag);
+}
 
 std::unique_ptr<Component> Component::Clone() const {
     if (cloner == nullptr) {
@@ -27,6 +31,8 @@ void Component::RefreshLiveness() {
     }
 }
 
-void Component::DestroyNow() { ComponentLifecycle::DestroyComponent(*this); }
+void Component::DestroyNow() {
+    ComponentLifecycle::DestroyComponent(*this);
+}
 
 } // namespace engine

@@ -101,7 +101,9 @@ void Engine::Run(int count, float frameSeconds) {
     }
 }
 
-bool Engine::IsStepping() { return Loop().stepping; }
+bool Engine::IsStepping() {
+    return Loop().stepping;
+}
 
 void Engine::Reset() {
     if (Loop().stepping) {
@@ -126,8 +128,9 @@ HookId Engine::AddHook(EnginePhase phase, std::function<void()> hook, int order,
     added->name = name.empty() ? std::string("engine hook") : std::move(name);
     added->callback = std::move(hook);
     auto& list = loop.hooks[static_cast<std::size_t>(phase)];
-    const auto at = std::upper_bound(list.begin(), list.end(), order,
-                                     [](int value, const std::shared_ptr<Hook>& h) { return value < h->order; });
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), order,
+                         [](int value, const std::shared_ptr<Hook>& h) { return value < h->order; });
     list.insert(at, added);
     return added->id;
 }

@@ -27,7 +27,17 @@
 
 namespace engine {
 
-enum class EnginePhase { FrameStart, FixedStep, Input, Update, LateUpdate, Render, EndOfFrame, FrameEnd, Reset };
+enum class EnginePhase {
+    FrameStart,
+    FixedStep,
+    Input,
+    Update,
+    LateUpdate,
+    Render,
+    EndOfFrame,
+    FrameEnd,
+    Reset
+};
 
 // Suggested orders for the FixedStep systems of physics: lower runs first.
 namespace FixedStepOrder {
@@ -53,7 +63,8 @@ public:
     static void Reset();
 
     // Hooks of one phase run by ascending order, then in the order they were added.
-    static HookId AddHook(EnginePhase phase, std::function<void()> hook, int order = 0, std::string name = {});
+    static HookId AddHook(EnginePhase phase, std::function<void()> hook, int order = 0,
+                          std::string name = {});
     static HookId AddFixedStepSystem(std::function<void()> system, int order = 0, std::string name = {}) {
         return AddHook(EnginePhase::FixedStep, std::move(system), order, std::move(name));
     }

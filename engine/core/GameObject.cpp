@@ -42,7 +42,9 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
     return object;
 }
 
-Scene GameObject::scene() const { return Scene(sceneHandle); }
+Scene GameObject::scene() const {
+    return Scene(sceneHandle);
+}
 
 void GameObject::SetActive(bool value) {
     if (activeSelfValue == value) {
@@ -143,7 +145,9 @@ GameObject* GameObject::CloneHierarchy(const GameObject& source, Transform* pare
     return copy;
 }
 
-void GameObject::DestroyNow() { ComponentLifecycle::DestroyObject(*this); }
+void GameObject::DestroyNow() {
+    ComponentLifecycle::DestroyObject(*this);
+}
 
 std::vector<GameObject*> GameObject::AllObjects(bool includeInactive) {
     std::vector<GameObject*> all;
@@ -181,7 +185,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     }
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (GameObject* object : AllObjects(false)) {
         if (object->transformComponent->parentTransform != nullptr || object->name != rootName) {
             continue;

@@ -163,7 +163,9 @@ template <class T> T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return owner ? owner->GetComponent<T>() : nullptr; }
+template <class T> T* Component::GetComponent() const {
+    return owner ? owner->GetComponent<T>() : nullptr;
+}
 template <class T> std::vector<T*> Component::GetComponents() const {
     return owner ? owner->GetComponents<T>() : std::vector<T*>{};
 }
@@ -178,8 +180,7 @@ template <class T> T* Component::GetComponentInParent() const {
 }
 
 template <class T>
-    requires std::derived_from<T, Component>
-T* Object::Instantiate(const T& original, Transform* parent) {
+requires std::derived_from<T, Component> T* Object::Instantiate(const T& original, Transform* parent) {
     return dynamic_cast<T*>(InstantiateComponent(original, parent));
 }
 

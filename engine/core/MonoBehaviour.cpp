@@ -6,7 +6,9 @@
 
 namespace engine {
 
-MonoBehaviour::~MonoBehaviour() { RoutineScheduler::Get().StopAll(this); }
+MonoBehaviour::~MonoBehaviour() {
+    RoutineScheduler::Get().StopAll(this);
+}
 
 RoutineHandle MonoBehaviour::StartCoroutine(Routine routine) {
     if (!IsAlive() || !isActiveAndEnabled()) {
@@ -22,6 +24,8 @@ void MonoBehaviour::StopCoroutine(const RoutineHandle& handle) {
     }
 }
 
-void MonoBehaviour::StopAllCoroutines() { RoutineScheduler::Get().StopAll(this); }
+void MonoBehaviour::StopAllCoroutines() {
+    RoutineScheduler::Get().StopAll(this);
+}
 
 } // namespace engine

@@ -17,11 +17,6 @@ namespace {
 
 int nextInstanceId = 0;
 
-struct Pose {
-    Vector3 position;
-    Quaternion rotation;
-};
-
 void CollectPreOrder(GameObject* object, std::vector<GameObject*>& into) {
     into.push_back(object);
     const Transform* at = object->transform();
@@ -30,24 +25,45 @@ void CollectPreOrder(GameObject* object, std::vector<GameObject*>& into) {
     }
 }
 
+} // namespace
+
+Object::Object() : life(std::make_shared<detail::ObjectLife>()), instanceId(++nextInstanceId) {}
+
+Object::Object(std::string objectName)
+    : name(std::move(objectName)), life(std::make_shared<detail::ObjectLife>()),
+      instanceId(++nextInstanceId) {}
+
+Object::Object(const Object& other)
+    : name(other.name), life(std::make_shared<detail::ObjectLife>()), instanceId(++nextInstanceId) {}
+
+// However an object goes, its handles must not outlive it as live.
+Object::~Object() {
+    life->alive = false;
+}
+
+void Object::DestroyNow() {
+    MarkDestroyed();
+}
+
 // Clones original, places the copy, then runs every Awake of the copy before any OnEnable.
-GameObject* InstantiateHierarchy(const GameObject& original, Transform* parent, const Pose* pose, CloneMap& map,
-                                 GameObject* (*clone)(const GameObject&, Transform*, CloneMap&)) {
+GameObject* Object::InstantiateHierarchy(const GameObject& original, Transform* parent,
+                                         const Vector3* position, const Quaternion* rotation, CloneMap& map) {
     if (!original.IsAlive()) {
         Debug::LogError("Instantiate: the original has been destroyed");
         return nullptr;
     }
     ObjectRegistry& registry = ObjectRegistry::Get();
     registry.BeginAssembly();
-    GameObject* copy = clone(original, parent, map);
+    GameObject* copy = GameObject::CloneHierarchy(original, parent, map);
     registry.EndAssembly();
     copy->name = original.name + "(Clone)";
 
     Transform* copyTransform = copy->transform();
-    if (pose != nullptr) {
-        copyTransform->SetPositionAndRotation(pose->position, pose->rotation);
+    if (position != nullptr && rotation != nullptr) {
+        copyTransform->SetPositionAndRotation(*position, *rotation);
     } else if (parent == nullptr && original.transform()->parent() != nullptr) {
-        copyTransform->SetPositionAndRotation(original.transform()->position(), original.transform()->rotation());
+        copyTransform->SetPositionAndRotation(original.transform()->position(),
+                                              original.transform()->rotation());
         copyTransform->SetLocalScale(original.transform()->lossyScale());
     }
 
@@ -62,31 +78,15 @@ GameObject* InstantiateHierarchy(const GameObject& original, Transform* parent, 
     return copy;
 }
 
-} // namespace
-
-Object::Object() : life(std::make_shared<detail::ObjectLife>()), instanceId(++nextInstanceId) {}
-
-Object::Object(std::string objectName)
-    : name(std::move(objectName)), life(std::make_shared<detail::ObjectLife>()), instanceId(++nextInstanceId) {}
-
-Object::Object(const Object& other)
-    : name(other.name), life(std::make_shared<detail::ObjectLife>()), instanceId(++nextInstanceId) {}
-
-// However an object goes, its handles must not outlive it as live.
-Object::~Object() { life->alive = false; }
-
-void Object::DestroyNow() { MarkDestroyed(); }
-
 GameObject* Object::Instantiate(const GameObject& original, Transform* parent) {
     CloneMap map;
-    return InstantiateHierarchy(original, parent, nullptr, map, &GameObject::CloneHierarchy);
+    return InstantiateHierarchy(original, parent, nullptr, nullptr, map);
 }
 
 GameObject* Object::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
     CloneMap map;
-    const Pose pose{position, rotation};
-    return InstantiateHierarchy(original, parent, &pose, map, &GameObject::CloneHierarchy);
+    return InstantiateHierarchy(original, parent, &position, &rotation, map);
 }
 
 Component* Object::InstantiateComponent(const Component& original, Transform* parent) {
@@ -96,7 +96,7 @@ Component* Object::InstantiateComponent(const Component& original, Transform* pa
         return nullptr;
     }
     CloneMap map;
-    if (InstantiateHierarchy(*source, parent, nullptr, map, &GameObject::CloneHierarchy) == nullptr) {
+    if (InstantiateHierarchy(*source, parent, nullptr, nullptr, map) == nullptr) {
         return nullptr;
     }
     return dynamic_cast<Component*>(map.Find(&original));
@@ -127,7 +127,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
         return;
     }
     if (object->transform()->parent() != nullptr) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root objects: " + object->name + " stays in its scene");
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects: " + object->name +
+                          " stays in its scene");
         return;
     }
     SceneManager::MoveGameObjectToScene(object, SceneManager::PersistentScene());

@@ -24,6 +24,7 @@
 
 namespace engine {
 
+class CloneMap;
 class Component;
 class GameObject;
 class Transform;
@@ -49,7 +50,7 @@ public:
                                    Transform* parent = nullptr);
     // Clones the GameObject that carries original and returns the matching component of the copy.
     template <class T>
-        requires std::derived_from<T, Component>
+    requires std::derived_from<T, Component>
     static T* Instantiate(const T& original, Transform* parent = nullptr);
 
     // Destroys obj at the end of the frame in which delaySeconds of scaled time have passed.
@@ -81,6 +82,9 @@ protected:
 
 private:
     static Component* InstantiateComponent(const Component& original, Transform* parent);
+    static GameObject* InstantiateHierarchy(const GameObject& original, Transform* parent,
+                                            const Vector3* position, const Quaternion* rotation,
+                                            CloneMap& map);
 
     std::shared_ptr<detail::ObjectLife> life;
     int instanceId;

@@ -29,7 +29,9 @@ void ObjectRegistry::Bury(GameObject* object) {
     }
 }
 
-void ObjectRegistry::Bury(std::unique_ptr<Component> component) { buriedComponents.push_back(std::move(component)); }
+void ObjectRegistry::Bury(std::unique_ptr<Component> component) {
+    buriedComponents.push_back(std::move(component));
+}
 
 void ObjectRegistry::FlushGraveyard() {
     // Destructors may bury more; keep going until nothing is left.
@@ -41,7 +43,9 @@ void ObjectRegistry::FlushGraveyard() {
     }
 }
 
-void ObjectRegistry::AddBehaviour(MonoBehaviour* behaviour) { behaviours.emplace_back(behaviour); }
+void ObjectRegistry::AddBehaviour(MonoBehaviour* behaviour) {
+    behaviours.emplace_back(behaviour);
+}
 
 MonoBehaviour* ObjectRegistry::BehaviourAt(std::size_t index) const {
     return index < behaviours.size() ? behaviours[index].get() : nullptr;
@@ -51,7 +55,9 @@ void ObjectRegistry::CompactBehaviours() {
     std::erase_if(behaviours, [](const WeakRef<MonoBehaviour>& behaviour) { return !behaviour; });
 }
 
-void ObjectRegistry::ScheduleDestroy(Object* object, double dueTime) { deferred.push_back({WeakRef<Object>(object), dueTime}); }
+void ObjectRegistry::ScheduleDestroy(Object* object, double dueTime) {
+    deferred.push_back({WeakRef<Object>(object), dueTime});
+}
 
 void ObjectRegistry::RunDueDestroys(double now) {
     // Destroys asked for by OnDestroy during this pass wait for the next frame. Due times count as
@@ -68,7 +74,8 @@ void ObjectRegistry::RunDueDestroys(double now) {
             later.push_back(std::move(entry));
         }
     }
-    later.insert(later.end(), std::make_move_iterator(deferred.begin()), std::make_move_iterator(deferred.end()));
+    later.insert(later.end(), std::make_move_iterator(deferred.begin()),
+                 std::make_move_iterator(deferred.end()));
     deferred = std::move(later);
 }
 

@@ -24,7 +24,9 @@ void SetWait(detail::RoutineTask* task, std::coroutine_handle<> current, detail:
 
 } // namespace
 
-bool RoutineHandle::IsRunning() const { return id != 0 && RoutineScheduler::Get().IsRunning(id); }
+bool RoutineHandle::IsRunning() const {
+    return id != 0 && RoutineScheduler::Get().IsRunning(id);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -53,7 +55,8 @@ void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, WaitForS
 }
 
 void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, WaitForSecondsRealtime request) {
-    SetWait(task, current, WaitRealtime{Time::realtimeSinceStartupAsDouble + request.seconds - timeTolerance});
+    SetWait(task, current,
+            WaitRealtime{Time::realtimeSinceStartupAsDouble + request.seconds - timeTolerance});
 }
 
 void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, EndOfFrame) {
@@ -72,7 +75,8 @@ void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, WaitWhil
     SetWait(task, current, WaitPredicate{std::move(request.predicate), false});
 }
 
-void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, std::shared_ptr<AsyncOperation> request) {
+void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current,
+                    std::shared_ptr<AsyncOperation> request) {
     SetWait(task, current, WaitOperation{std::move(request)});
 }
 
@@ -86,9 +90,12 @@ void SetCurrentFrame(RoutineTask* task, std::coroutine_handle<> current) {
     }
 }
 
-bool NestedRoutineAwaiter::await_ready() const noexcept { return !child.handle || child.handle.done(); }
+bool NestedRoutineAwaiter::await_ready() const noexcept {
+    return !child.handle || child.handle.done();
+}
 
-std::coroutine_handle<> NestedRoutineAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept {
+std::coroutine_handle<>
+NestedRoutineAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept {
     RoutinePromise& promise = child.handle.promise();
     promise.task = parent.promise().task;
     promise.parent = parent;

@@ -67,8 +67,9 @@ inline constexpr bool SafeInsideCoAwait =
 class WaitUntil {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, WaitUntil> && std::is_invocable_r_v<bool, F&>)
-    explicit WaitUntil(F&& condition) : predicate(std::forward<F>(condition)) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, WaitUntil> &&
+             std::is_invocable_r_v<bool, F&>) explicit WaitUntil(F&& condition)
+        : predicate(std::forward<F>(condition)) {
         static_assert(detail::SafeInsideCoAwait<F&&>,
                       "a condition that owns values must be a named variable made before the co_await");
     }
@@ -80,8 +81,9 @@ public:
 class WaitWhile {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, WaitWhile> && std::is_invocable_r_v<bool, F&>)
-    explicit WaitWhile(F&& condition) : predicate(std::forward<F>(condition)) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, WaitWhile> &&
+             std::is_invocable_r_v<bool, F&>) explicit WaitWhile(F&& condition)
+        : predicate(std::forward<F>(condition)) {
         static_assert(detail::SafeInsideCoAwait<F&&>,
                       "a condition that owns values must be a named variable made before the co_await");
     }
@@ -123,7 +125,8 @@ void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, EndOfFra
 void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, WaitForFixedUpdate request);
 void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, WaitUntil request);
 void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, WaitWhile request);
-void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, std::shared_ptr<AsyncOperation> request);
+void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current,
+                    std::shared_ptr<AsyncOperation> request);
 void SuspendRoutine(RoutineTask* task, std::coroutine_handle<> current, RoutineHandle request);
 void SetCurrentFrame(RoutineTask* task, std::coroutine_handle<> current);
 
@@ -178,12 +181,14 @@ public:
         return detail::WaitAwaiter<WaitForSecondsRealtime>{request};
     }
     auto await_transform(EndOfFrame request) { return detail::WaitAwaiter<EndOfFrame>{request}; }
-    auto await_transform(WaitForFixedUpdate request) { return detail::WaitAwaiter<WaitForFixedUpdate>{request}; }
+    auto await_transform(WaitForFixedUpdate request) {
+        return detail::WaitAwaiter<WaitForFixedUpdate>{request};
+    }
     auto await_transform(WaitUntil request) { return detail::WaitAwaiter<WaitUntil>{std::move(request)}; }
     auto await_transform(WaitWhile request) { return detail::WaitAwaiter<WaitWhile>{std::move(request)}; }
     auto await_transform(RoutineHandle request) { return detail::WaitAwaiter<RoutineHandle>{request}; }
     template <class Operation>
-        requires std::derived_from<Operation, AsyncOperation>
+    requires std::derived_from<Operation, AsyncOperation>
     auto await_transform(std::shared_ptr<Operation> operation) {
         return detail::WaitAwaiter<std::shared_ptr<AsyncOperation>>{std::move(operation)};
     }
@@ -191,7 +196,9 @@ public:
         return detail::WaitAwaiter<std::shared_ptr<AsyncOperation>>{operation.shared_from_this()};
     }
     template <KeepWaitingInstruction Instruction> auto await_transform(Instruction instruction) {
-        const auto keepWaiting = [held = std::move(instruction)] { return static_cast<bool>(held.keepWaiting()); };
+        const auto keepWaiting = [held = std::move(instruction)] {
+            return static_cast<bool>(held.keepWaiting());
+        };
         return detail::WaitAwaiter<WaitWhile>{WaitWhile{keepWaiting}};
     }
     detail::NestedRoutineAwaiter await_transform(Routine& nested);

@@ -16,8 +16,12 @@ RoutineRunner& RoutineRunner::Instance() {
     return *runner;
 }
 
-RoutineHandle RoutineRunner::Start(Routine routine) { return Instance().StartCoroutine(std::move(routine)); }
+RoutineHandle RoutineRunner::Start(Routine routine) {
+    return Instance().StartCoroutine(std::move(routine));
+}
 
-void RoutineRunner::Stop(const RoutineHandle& handle) { Instance().StopCoroutine(handle); }
+void RoutineRunner::Stop(const RoutineHandle& handle) {
+    Instance().StopCoroutine(handle);
+}
 
 } // namespace engine

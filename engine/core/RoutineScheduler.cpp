@@ -82,7 +82,9 @@ RoutineTask* RoutineScheduler::FindTask(std::uint64_t id) const {
     return nullptr;
 }
 
-std::string RoutineScheduler::HostName(const RoutineTask& task) const { return DescribeObject(task.host.get()); }
+std::string RoutineScheduler::HostName(const RoutineTask& task) const {
+    return DescribeObject(task.host.get());
+}
 
 void RoutineScheduler::Resume(RoutineTask& task) {
     task.running = true;

@@ -39,8 +39,8 @@ struct WaitRoutine {
     std::uint64_t id = 0;
 };
 
-using WaitState = std::variant<std::monostate, WaitFrames, WaitScaled, WaitRealtime, WaitEndOfFrame, WaitFixedStep,
-                               WaitPredicate, WaitOperation, WaitRoutine>;
+using WaitState = std::variant<std::monostate, WaitFrames, WaitScaled, WaitRealtime, WaitEndOfFrame,
+                               WaitFixedStep, WaitPredicate, WaitOperation, WaitRoutine>;
 
 // One started routine: its outermost frame (owned), the innermost frame to resume next, and what
 // that frame waits for.

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-bool Scene::IsValid() const { return isLoaded(); }
+bool Scene::IsValid() const {
+    return isLoaded();
+}
 
 bool Scene::isLoaded() const {
     const auto* record = SceneManager::Find(handleValue);

@@ -38,7 +38,9 @@ void SceneManager::RegisterScene(const std::string& sceneName, std::function<voi
     RegisterScene(sceneName, Builder([build = std::move(builder)](Scene) { build(); }));
 }
 
-void SceneManager::UnregisterScene(const std::string& sceneName) { GetState().builders.erase(sceneName); }
+void SceneManager::UnregisterScene(const std::string& sceneName) {
+    GetState().builders.erase(sceneName);
+}
 
 bool SceneManager::IsSceneRegistered(const std::string& sceneName) {
     return GetState().builders.contains(sceneName);
@@ -46,7 +48,8 @@ bool SceneManager::IsSceneRegistered(const std::string& sceneName) {
 
 void SceneManager::LoadScene(const std::string& sceneName, LoadSceneMode mode) {
     if (!IsSceneRegistered(sceneName)) {
-        Debug::LogError("Scene '" + sceneName + "' cannot be loaded: no builder is registered under that name");
+        Debug::LogError("Scene '" + sceneName +
+                        "' cannot be loaded: no builder is registered under that name");
         return;
     }
     Pending pending{std::make_shared<AsyncOperation>(), false, sceneName, 0, mode, 0, 0, 0};
@@ -57,9 +60,11 @@ void SceneManager::LoadScene(const std::string& sceneName, LoadSceneMode mode) {
     }
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& sceneName, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& sceneName,
+                                                             LoadSceneMode mode) {
     if (!IsSceneRegistered(sceneName)) {
-        return FailedOperation("Scene '" + sceneName + "' cannot be loaded: no builder is registered under that name");
+        return FailedOperation("Scene '" + sceneName +
+                               "' cannot be loaded: no builder is registered under that name");
     }
     const int frames = std::max(0, framesPerLoad);
     auto operation = std::make_shared<AsyncOperation>();
@@ -81,7 +86,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
         return FailedOperation("Scene '" + scene.name() + "' cannot be unloaded: it is not a loaded scene");
     }
     if (GetState().loaded.size() <= 1) {
-        return FailedOperation("Scene '" + record->name + "' cannot be unloaded: it is the last loaded scene");
+        return FailedOperation("Scene '" + record->name +
+                               "' cannot be unloaded: it is the last loaded scene");
     }
     const int frames = std::max(0, framesPerLoad);
     auto operation = std::make_shared<AsyncOperation>();
@@ -116,7 +122,9 @@ bool SceneManager::SetActiveScene(Scene scene) {
     return true;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(GetState().loaded.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(GetState().loaded.size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     const auto& loaded = GetState().loaded;
@@ -153,7 +161,9 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
     AddRoot(record->handle, object->transform());
 }
 
-Scene SceneManager::PersistentScene() { return Scene(PersistentRecord().handle); }
+Scene SceneManager::PersistentScene() {
+    return Scene(PersistentRecord().handle);
+}
 
 SceneManager::Record* SceneManager::Find(int handle) {
     if (handle == 0) {
@@ -235,7 +245,8 @@ void SceneManager::ChangeActive(int handle) {
     const int previous = state.active;
     state.active = handle;
     if (previous != handle) {
-        CallSafely([&] { activeSceneChanged.Raise(Scene(previous), Scene(handle)); }, "activeSceneChanged listener");
+        CallSafely([&] { activeSceneChanged.Raise(Scene(previous), Scene(handle)); },
+                   "activeSceneChanged listener");
     }
 }
 
@@ -310,7 +321,8 @@ void SceneManager::ExecuteUnload(Pending& pending) {
         return;
     }
     if (GetState().loaded.size() <= 1) {
-        const std::string message = "Scene '" + record->name + "' cannot be unloaded: it is the last loaded scene";
+        const std::string message =
+            "Scene '" + record->name + "' cannot be unloaded: it is the last loaded scene";
         Debug::LogError(message);
         pending.operation->Fail(message);
         return;
@@ -324,7 +336,8 @@ void SceneManager::UnloadRecord(Record& record) {
         GameObject* root = record.roots.front()->gameObject();
         const std::size_t before = record.roots.size();
         ComponentLifecycle::DestroyObject(*root);
-        if (record.roots.size() == before && !record.roots.empty() && record.roots.front()->gameObject() == root) {
+        if (record.roots.size() == before && !record.roots.empty() &&
+            record.roots.front()->gameObject() == root) {
             record.roots.erase(record.roots.begin());
         }
     }
@@ -363,8 +376,9 @@ void SceneManager::ProcessFrame() {
         if (pending.framesLeft > 0) {
             --pending.framesLeft;
         }
-        const float fraction =
-            pending.framesTotal > 0 ? 1.0f - static_cast<float>(pending.framesLeft) / pending.framesTotal : 1.0f;
+        const float fraction = pending.framesTotal > 0
+                                   ? 1.0f - static_cast<float>(pending.framesLeft) / pending.framesTotal
+                                   : 1.0f;
         pending.operation->SetProgress(pending.unload ? fraction * 0.99f : fraction * 0.9f);
         const bool isReady =
             pending.framesLeft == 0 && (pending.unload || pending.operation->allowSceneActivation);

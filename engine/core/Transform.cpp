@@ -20,13 +20,16 @@ Vector3 Unscale(Vector3 value, Vector3 scale) {
 } // namespace
 
 Transform::Transform(const Transform& other)
-    : Component(other), localPositionValue(other.localPositionValue), localRotationValue(other.localRotationValue),
-      localScaleValue(other.localScaleValue) {}
+    : Component(other), localPositionValue(other.localPositionValue),
+      localRotationValue(other.localRotationValue), localScaleValue(other.localScaleValue) {}
 
-std::unique_ptr<Component> Transform::Clone() const { return std::make_unique<Transform>(*this); }
+std::unique_ptr<Component> Transform::Clone() const {
+    return std::make_unique<Transform>(*this);
+}
 
 Vector3 Transform::position() const {
-    return parentTransform != nullptr ? parentTransform->TransformPoint(localPositionValue) : localPositionValue;
+    return parentTransform != nullptr ? parentTransform->TransformPoint(localPositionValue)
+                                      : localPositionValue;
 }
 
 void Transform::SetPosition(Vector3 value) {
@@ -53,20 +56,34 @@ Vector3 Transform::lossyScale() const {
                                       : localScaleValue;
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3::forward(); }
-Vector3 Transform::right() const { return rotation() * Vector3::right(); }
-Vector3 Transform::up() const { return rotation() * Vector3::up(); }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3::forward();
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3::right();
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3::up();
+}
 
-void Transform::SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
-void Transform::SetUp(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::up(), direction)); }
-void Transform::SetRight(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::right(), direction)); }
+void Transform::SetForward(Vector3 direction) {
+    SetRotation(Quaternion::LookRotation(direction));
+}
+void Transform::SetUp(Vector3 direction) {
+    SetRotation(Quaternion::FromToRotation(Vector3::up(), direction));
+}
+void Transform::SetRight(Vector3 direction) {
+    SetRotation(Quaternion::FromToRotation(Vector3::right(), direction));
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPositionValue, localRotationValue, localScaleValue);
     return parentTransform != nullptr ? parentTransform->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     const Vector3 inParent = localPositionValue + localRotationValue * Vector3::Scale(localScaleValue, point);
@@ -74,11 +91,15 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    const Vector3 inParent = parentTransform != nullptr ? parentTransform->InverseTransformPoint(point) : point;
-    return Unscale(Quaternion::Inverse(localRotationValue) * (inParent - localPositionValue), localScaleValue);
+    const Vector3 inParent =
+        parentTransform != nullptr ? parentTransform->InverseTransformPoint(point) : point;
+    return Unscale(Quaternion::Inverse(localRotationValue) * (inParent - localPositionValue),
+                   localScaleValue);
 }
 
-Vector3 Transform::TransformDirection(Vector3 direction) const { return rotation() * direction; }
+Vector3 Transform::TransformDirection(Vector3 direction) const {
+    return rotation() * direction;
+}
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
     return Quaternion::Inverse(rotation()) * direction;
@@ -90,7 +111,8 @@ Vector3 Transform::TransformVector(Vector3 vector) const {
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
-    const Vector3 inParent = parentTransform != nullptr ? parentTransform->InverseTransformVector(vector) : vector;
+    const Vector3 inParent =
+        parentTransform != nullptr ? parentTransform->InverseTransformVector(vector) : vector;
     return Unscale(Quaternion::Inverse(localRotationValue) * inParent, localScaleValue);
 }
 
@@ -133,7 +155,9 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     }
 }
 
-void Transform::LookAt(const Transform& target, Vector3 worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, Vector3 worldUp) {
+    LookAt(target.position(), worldUp);
+}
 
 Transform* Transform::root() const {
     const Transform* at = this;
@@ -218,7 +242,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + clamped, const_cast<Transform*>(this));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* at = this; at != nullptr; at = at->parentTransform) {

@@ -36,8 +36,8 @@ public:
     WeakRef(T& object) : WeakRef(&object) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    WeakRef(const WeakRef<U>& other) : pointer(other.pointer), life(other.life) {}
+    requires std::convertible_to<U*, T*> WeakRef(const WeakRef<U>& other)
+        : pointer(other.pointer), life(other.life) {}
 
     // The object, or nullptr once it has been destroyed.
     T* get() const { return life != nullptr && life->alive ? pointer : nullptr; }
@@ -80,5 +80,7 @@ private:
 } // namespace engine
 
 template <class T> struct std::hash<engine::WeakRef<T>> {
-    std::size_t operator()(const engine::WeakRef<T>& ref) const noexcept { return std::hash<const void*>{}(ref.Key()); }
+    std::size_t operator()(const engine::WeakRef<T>& ref) const noexcept {
+        return std::hash<const void*>{}(ref.Key());
+    }
 };

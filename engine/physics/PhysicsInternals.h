@@ -144,6 +144,8 @@ struct WheelState {
 
     bool grounded = false;
     float compression = 0.0f;
+    // How fast the spring was compressing when the step began.
+    float compressionSpeed = 0.0f;
     btVector3 hitPoint{0, 0, 0};
     btVector3 hitNormal{0, 1, 0};
     WeakRef<Collider> hitCollider;

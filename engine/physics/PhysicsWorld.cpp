@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ExactRay.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/WorldImpl.h"
 
@@ -270,6 +271,8 @@ public:
         hit.fraction = result.m_hitFraction;
         hit.normal = normalInWorldSpace ? result.m_hitNormalLocal
                                         : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (!Refine(object, isBody ? part : -1, hit))
+            return m_closestHitFraction;
         hit.collider = collider;
         hit.object = object;
         hit.triangleIndex = !isBody && result.m_localShapeInfo != nullptr ? part : -1;
@@ -282,7 +285,32 @@ public:
 
     std::vector<RayHitRecord> hits;
 
+    btVector3 from{0, 0, 0};
+    btVector3 to{0, 0, 0};
+
 private:
+    // Replaces Bullet's approximate hit on a primitive shape with the exact one; false on a miss.
+    bool Refine(const btCollisionObject* object, int child, RayHitRecord& hit) const {
+        const btCollisionShape* shape = object->getCollisionShape();
+        btTransform shapeWorld = object->getWorldTransform();
+        if (child >= 0 && shape->isCompound()) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            if (child >= compound->getNumChildShapes())
+                return true;
+            shapeWorld = shapeWorld * compound->getChildTransform(child);
+            shape = compound->getChildShape(child);
+        }
+        btScalar fraction;
+        btVector3 normal;
+        bool known;
+        if (ExactRay(*shape, shapeWorld, from, to, fraction, normal, known)) {
+            hit.fraction = fraction;
+            hit.normal = normal;
+            return true;
+        }
+        return !known;
+    }
+
     bool Passes(const Collider& collider) const {
         const int layer = LayerOf(collider);
         if ((query.layerMask & LayerMask::MaskOf(layer)) == 0)
@@ -784,6 +812,8 @@ float WorldImpl::ReachFrom(const btVector3& origin) const {
 std::vector<RayHitRecord> WorldImpl::CastRay(const btVector3& from, const btVector3& to, const RayQuery& query,
                                              Vector3 origin) {
     RayCollector collector(*this, query, origin);
+    collector.from = from;
+    collector.to = to;
     world.rayTest(from, to, collector);
     return std::move(collector.hits);
 }

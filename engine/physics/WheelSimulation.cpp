@@ -163,6 +163,15 @@ void PrepareWheel(WheelCollider& wheel, Rigidbody& body, WorldImpl& world) {
     state.hitCollider = WeakRef<Collider>(nearest->collider);
     Rigidbody* ground = MovingBodyOf(nearest->object);
     state.groundBody = ground != nullptr ? WorldAccess::State(*ground).body.get() : nullptr;
+
+    // The damper works on the speed the step began with: within the step the springs' own pushes
+    // and gravity come and go, and a damper chasing them would hold the car off its rest height.
+    const btRigidBody& chassis = *WorldAccess::State(body).body;
+    const btVector3 wheelPoint = state.top - state.up * (state.travel - state.compression);
+    btVector3 velocity = chassis.getVelocityInLocalPoint(wheelPoint - chassis.getCenterOfMassPosition());
+    if (state.groundBody != nullptr)
+        velocity -= state.groundBody->getVelocityInLocalPoint(state.hitPoint - state.groundBody->getCenterOfMassPosition());
+    state.compressionSpeed = -velocity.dot(state.up);
 }
 
 void SubstepWheel(WheelCollider& wheel, Rigidbody& rigidbody, float h, float gravity) {
@@ -203,8 +212,8 @@ void SubstepWheel(WheelCollider& wheel, Rigidbody& rigidbody, float h, float gra
     const float spring = std::max(0.0f, SafeFloat(wheel.suspensionSpring.spring));
     const float damper = std::max(0.0f, SafeFloat(wheel.suspensionSpring.damper));
     const float target = std::clamp(SafeFloat(wheel.suspensionSpring.targetPosition), 0.0f, 1.0f);
-    const float compressionSpeed = -relativeVelocity().dot(up);
-    float force = s.sprungMass * gravity + spring * (s.compression - target * s.travel) + damper * compressionSpeed;
+    float force =
+        s.sprungMass * gravity + spring * (s.compression - target * s.travel) + damper * s.compressionSpeed;
     if (!std::isfinite(force) || force < 0.0f)
         force = 0.0f;
     s.suspensionForce = force;

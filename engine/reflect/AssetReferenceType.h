@@ -25,7 +25,8 @@ struct AssetFactory {
 };
 
 template <class T> const AssetFactory& AssetFactoryFor() {
-    static_assert(std::is_base_of_v<DataAsset, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>);
+    static_assert(std::is_base_of_v<DataAsset, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>);
     static const AssetFactory factory{
         &typeid(T),
         []() -> std::unique_ptr<DataAsset> { return std::make_unique<T>(); },

@@ -23,8 +23,12 @@ template <class T> class Describer;
 template <class T> struct Description {};
 
 template <class T>
-concept Described = requires(Describer<T>& describer) { T::Describe(describer); } ||
-                    requires(Describer<T>& describer) { Description<T>::Describe(describer); };
+concept Described = requires(Describer<T>& describer) {
+    T::Describe(describer);
+}
+|| requires(Describer<T>& describer) {
+    Description<T>::Describe(describer);
+};
 
 namespace detail {
 
@@ -176,7 +180,9 @@ public:
     void ReadJson(void* object, const Json& json, ReadContext& context) const override {
         inner_.ReadJson(Up(object), json, context);
     }
-    void Copy(void* destination, const void* source) const override { inner_.Copy(Up(destination), Up(source)); }
+    void Copy(void* destination, const void* source) const override {
+        inner_.Copy(Up(destination), Up(source));
+    }
 
 private:
     static void* Up(void* object) { return static_cast<B*>(static_cast<T*>(object)); }
@@ -235,10 +241,10 @@ private:
 template <class T> class Describer {
 public:
     template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    MemberBuilder<T, V> Field(std::string contentName, std::string saveKey, V C::*field) {
+    requires std::is_base_of_v<C, T> MemberBuilder<T, V> Field(std::string contentName, std::string saveKey,
+                                                               V C::*field) {
         return Add<V>(std::make_unique<detail::FieldMember<T, V>>(std::move(contentName), std::move(saveKey),
-                                                                static_cast<V T::*>(field)));
+                                                                  static_cast<V T::*>(field)));
     }
 
     // A member read and written through functions: a getter of const T& (or a const member
@@ -253,13 +259,13 @@ public:
         if constexpr (!std::is_same_v<Setter, std::nullptr_t>) {
             set = [setter](T& object, V value) { std::invoke(setter, object, std::move(value)); };
         }
-        return Add<V>(std::make_unique<detail::PropertyMember<T, V>>(std::move(contentName), std::move(saveKey),
-                                                                   std::move(get), std::move(set)));
+        return Add<V>(std::make_unique<detail::PropertyMember<T, V>>(
+            std::move(contentName), std::move(saveKey), std::move(get), std::move(set)));
     }
 
     // Appends the members of a described base class.
     template <class B>
-        requires std::is_base_of_v<B, T>
+    requires std::is_base_of_v<B, T>
     void Base() {
         for (const MemberInfo* member : ObjectTypeOf<B>()) {
             members_.push_back(std::make_unique<detail::BaseMember<T, B>>(*member));
@@ -298,8 +304,9 @@ private:
 };
 
 template <class T> const ObjectType& ObjectTypeOf() {
-    static_assert(Described<T>, "give the type a static Describe(engine::reflect::Describer<T>&) or specialise "
-                                "engine::reflect::Description<T>");
+    static_assert(Described<T>,
+                  "give the type a static Describe(engine::reflect::Describer<T>&) or specialise "
+                  "engine::reflect::Description<T>");
     static const std::unique_ptr<ObjectType> type = Describer<T>::Build();
     return *type;
 }

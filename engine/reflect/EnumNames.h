@@ -17,6 +17,8 @@ namespace engine::reflect {
 template <class E> struct EnumNames {};
 
 template <class E>
-concept HasEnumNames = requires { std::size(EnumNames<E>::entries); };
+concept HasEnumNames = requires {
+    std::size(EnumNames<E>::entries);
+};
 
 } // namespace engine::reflect

@@ -33,7 +33,8 @@ public:
 
 template <class C> class VectorType final : public ListType {
     using Element_ = typename C::value_type;
-    static_assert(!std::is_same_v<Element_, bool>, "use std::vector<char> or a struct: vector<bool> has no elements");
+    static_assert(!std::is_same_v<Element_, bool>,
+                  "use std::vector<char> or a struct: vector<bool> has no elements");
 
 public:
     VectorType() : ListType("list of " + TypeOf<Element_>().Name()) {}

@@ -5,7 +5,8 @@ namespace engine::reflect {
 Json MapType::ToJson(const void* value, const WriteOptions& options) const {
     Json json = Json::object();
     const TypeInfo& valueType = ValueType();
-    ForEach(value, [&](const void* key, const void* item) { json[KeyText(key)] = valueType.ToJson(item, options); });
+    ForEach(value,
+            [&](const void* key, const void* item) { json[KeyText(key)] = valueType.ToJson(item, options); });
     return json;
 }
 

@@ -28,7 +28,8 @@ public:
     virtual const TypeInfo& ValueType() const = 0;
     virtual std::size_t Size(const void* map) const = 0;
     virtual void Clear(void* map) const = 0;
-    virtual void ForEach(const void* map, FunctionRef<void(const void* key, const void* value)> visit) const = 0;
+    virtual void ForEach(const void* map,
+                         FunctionRef<void(const void* key, const void* value)> visit) const = 0;
     virtual void ForEachMutable(void* map, FunctionRef<void(const void* key, void* value)> visit) const = 0;
     virtual std::string KeyText(const void* key) const = 0;
     // Finds the entry whose key the text names; with insert, makes a default entry when there is none.
@@ -41,8 +42,8 @@ public:
 };
 
 template <class K>
-concept MapKey = std::is_same_v<K, int> || std::is_same_v<K, std::int64_t> || std::is_same_v<K, std::string> ||
-                 std::is_enum_v<K>;
+concept MapKey = std::is_same_v<K, int> || std::is_same_v<K, std::int64_t> ||
+    std::is_same_v<K, std::string> || std::is_enum_v<K>;
 
 template <class M> class StandardMapType final : public MapType {
     using Key = typename M::key_type;
@@ -118,7 +119,8 @@ private:
             return number.has_value();
         } else {
             const auto number = ParseInteger(text);
-            if (!number || *number < std::numeric_limits<Key>::min() || *number > std::numeric_limits<Key>::max()) {
+            if (!number || *number < std::numeric_limits<Key>::min() ||
+                *number > std::numeric_limits<Key>::max()) {
                 return false;
             }
             key = static_cast<Key>(*number);

@@ -76,8 +76,6 @@ private:
     std::string contentName_;
     std::string saveKey_;
     MemberFlags flags_ = MemberFlags::None;
-
-    template <class T> friend class Describer;
 };
 
 } // namespace engine::reflect

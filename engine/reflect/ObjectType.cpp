@@ -11,7 +11,8 @@ ObjectType::ObjectType(std::string name, Traits traits, std::vector<std::unique_
     views_.reserve(members_.size());
     for (const auto& member : members_) {
         views_.push_back(member.get());
-        if (!member->ContentName().empty() && !byContentName_.emplace(member->ContentName(), member.get()).second) {
+        if (!member->ContentName().empty() &&
+            !byContentName_.emplace(member->ContentName(), member.get()).second) {
             throw std::logic_error(Name() + ": two members are named \"" + member->ContentName() + "\"");
         }
         if (member->IsSaved() && !bySaveKey_.emplace(member->SaveKey(), member.get()).second) {
@@ -93,6 +94,8 @@ void ObjectType::ReadJson(void* value, const Json& json, ReadContext& context) c
     }
 }
 
-void ObjectType::Copy(void* destination, const void* source) const { CopyMembers(destination, source); }
+void ObjectType::Copy(void* destination, const void* source) const {
+    CopyMembers(destination, source);
+}
 
 } // namespace engine::reflect

@@ -32,7 +32,8 @@ const ObjectType* OwnedPointerType::ConcreteTypeFor(const Json& json, ReadContex
                     return nullptr;
                 }
             } else {
-                read = ReadInteger(*found, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), context);
+                read = ReadInteger(*found, std::numeric_limits<std::int64_t>::min(),
+                                   std::numeric_limits<std::int64_t>::max(), context);
                 if (!read) {
                     return nullptr;
                 }
@@ -42,7 +43,8 @@ const ObjectType* OwnedPointerType::ConcreteTypeFor(const Json& json, ReadContex
     }
     const PolymorphicFamily::Entry* entry = family->FindKind(kind);
     if (entry == nullptr) {
-        context.Error("key not found: " + PointeeType().Name() + " has no type of kind " + std::to_string(kind));
+        context.Error("key not found: " + PointeeType().Name() + " has no type of kind " +
+                      std::to_string(kind));
         return nullptr;
     }
     return &entry->type();

@@ -17,8 +17,8 @@ namespace engine::reflect {
 class OwnedPointerType : public TypeInfo {
 public:
     struct Target {
-        void* object = nullptr;               // the concrete object, nullptr when the pointer is empty
-        const ObjectType* type = nullptr;     // its member table
+        void* object = nullptr;           // the concrete object, nullptr when the pointer is empty
+        const ObjectType* type = nullptr; // its member table
     };
 
     explicit OwnedPointerType(std::string name) : TypeInfo(TypeKind::OwnedPointer, std::move(name)) {}

@@ -34,7 +34,8 @@ const PolymorphicFamily::Entry* PolymorphicFamily::FindType(std::type_index type
 
 void PolymorphicFamily::AddEntry(Entry entry) {
     if (FindKind(entry.kind) != nullptr) {
-        throw std::logic_error(BaseType().Name() + ": kind " + std::to_string(entry.kind) + " is registered twice");
+        throw std::logic_error(BaseType().Name() + ": kind " + std::to_string(entry.kind) +
+                               " is registered twice");
     }
     if (FindType(entry.typeId) != nullptr) {
         throw std::logic_error(BaseType().Name() + ": " + entry.type().Name() + " is registered twice");

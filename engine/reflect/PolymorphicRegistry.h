@@ -53,8 +53,10 @@ public:
             return;
         }
         AddEntry({kind, std::type_index(typeid(Derived)), &ObjectTypeOf<Derived>});
-        makers_.push_back({std::type_index(typeid(Derived)), [] { return std::unique_ptr<Base>(std::make_unique<Derived>()); },
-                           [](const Base* base) -> const void* { return static_cast<const Derived*>(base); }});
+        makers_.push_back(
+            {std::type_index(typeid(Derived)),
+             [] { return std::unique_ptr<Base>(std::make_unique<Derived>()); },
+             [](const Base* base) -> const void* { return static_cast<const Derived*>(base); }});
     }
 
     // A new object of the registered concrete type, or nullptr when the type is not in the family.
@@ -93,7 +95,8 @@ public:
     // Adds Derived to the family of Base under kind. Registering the same pair again changes nothing;
     // giving a kind or a type a second meaning is an error.
     template <class Base, class Derived> static void Register(std::int64_t kind) {
-        static_assert(std::is_polymorphic_v<Base>, "a polymorphic family needs a base with virtual functions");
+        static_assert(std::is_polymorphic_v<Base>,
+                      "a polymorphic family needs a base with virtual functions");
         FamilyOf<Base>().template Add<Derived>(kind);
     }
 

@@ -1,6 +1,5 @@
 #include "engine/reflect/ReadContext.h"
 
-
 namespace engine::reflect {
 
 namespace {
@@ -19,9 +18,13 @@ void AppendEscaped(std::string& pointer, std::string_view key) {
 
 } // namespace
 
-void ReadContext::Error(std::string message) { Report(ReadDiagnostic::Severity::Error, std::move(message)); }
+void ReadContext::Error(std::string message) {
+    Report(ReadDiagnostic::Severity::Error, std::move(message));
+}
 
-void ReadContext::Warning(std::string message) { Report(ReadDiagnostic::Severity::Warning, std::move(message)); }
+void ReadContext::Warning(std::string message) {
+    Report(ReadDiagnostic::Severity::Warning, std::move(message));
+}
 
 std::string ReadContext::Pointer() const {
     std::string pointer;

@@ -26,7 +26,9 @@ class BoolType final : public TypeInfo {
 public:
     BoolType() : TypeInfo(TypeKind::Bool, "bool") {}
     bool IsDefault(const void* value) const override { return !*static_cast<const bool*>(value); }
-    Json ToJson(const void* value, const WriteOptions&) const override { return *static_cast<const bool*>(value); }
+    Json ToJson(const void* value, const WriteOptions&) const override {
+        return *static_cast<const bool*>(value);
+    }
     void ReadJson(void* value, const Json& json, ReadContext& context) const override;
     void Copy(void* destination, const void* source) const override {
         *static_cast<bool*>(destination) = *static_cast<const bool*>(source);
@@ -43,9 +45,12 @@ public:
         : TypeInfo(std::is_same_v<V, int> ? TypeKind::Int : TypeKind::Int64,
                    std::is_same_v<V, int> ? "int" : "int64") {}
     bool IsDefault(const void* value) const override { return *static_cast<const V*>(value) == 0; }
-    Json ToJson(const void* value, const WriteOptions&) const override { return *static_cast<const V*>(value); }
+    Json ToJson(const void* value, const WriteOptions&) const override {
+        return *static_cast<const V*>(value);
+    }
     void ReadJson(void* value, const Json& json, ReadContext& context) const override {
-        if (const auto read = ReadInteger(json, std::numeric_limits<V>::min(), std::numeric_limits<V>::max(), context)) {
+        if (const auto read =
+                ReadInteger(json, std::numeric_limits<V>::min(), std::numeric_limits<V>::max(), context)) {
             *static_cast<V*>(value) = static_cast<V>(*read);
         }
     }
@@ -83,7 +88,9 @@ public:
 class StringType final : public TypeInfo {
 public:
     StringType() : TypeInfo(TypeKind::String, "string") {}
-    bool IsDefault(const void* value) const override { return static_cast<const std::string*>(value)->empty(); }
+    bool IsDefault(const void* value) const override {
+        return static_cast<const std::string*>(value)->empty();
+    }
     Json ToJson(const void* value, const WriteOptions&) const override {
         return *static_cast<const std::string*>(value);
     }
@@ -131,9 +138,10 @@ template <class E> class TypedEnumType final : public EnumType {
 
 public:
     explicit TypedEnumType(std::string name)
-        : EnumType(std::move(name), ListedEntries(), static_cast<std::int64_t>(std::numeric_limits<Underlying>::min()),
-                   static_cast<std::int64_t>(std::min<std::uint64_t>(std::numeric_limits<Underlying>::max(),
-                                                                     std::numeric_limits<std::int64_t>::max()))) {}
+        : EnumType(std::move(name), ListedEntries(),
+                   static_cast<std::int64_t>(std::numeric_limits<Underlying>::min()),
+                   static_cast<std::int64_t>(std::min<std::uint64_t>(
+                       std::numeric_limits<Underlying>::max(), std::numeric_limits<std::int64_t>::max()))) {}
     std::int64_t Get(const void* value) const override {
         return static_cast<std::int64_t>(static_cast<Underlying>(*static_cast<const E*>(value)));
     }

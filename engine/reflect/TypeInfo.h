@@ -14,8 +14,22 @@ class ObjectType;
 // What a value is, so a walker knows which TypeInfo subclass it holds: Object is an ObjectType,
 // List a ListType, Map a MapType, Optional an OptionalType, OwnedPointer an OwnedPointerType,
 // AssetReference an AssetReferenceType, Enum an EnumType. The scalar kinds and Custom need no cast.
-enum class TypeKind { Bool, Int, Int64, Float, Double, String, Enum, Optional, Object, List, Map, OwnedPointer,
-                      AssetReference, Custom };
+enum class TypeKind {
+    Bool,
+    Int,
+    Int64,
+    Float,
+    Double,
+    String,
+    Enum,
+    Optional,
+    Object,
+    List,
+    Map,
+    OwnedPointer,
+    AssetReference,
+    Custom
+};
 
 // Which name a member goes by in a document: the designers' name in content files, or the short key
 // of saves. A member without a name for the chosen side is not part of that document.

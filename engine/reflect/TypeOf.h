@@ -43,8 +43,8 @@ template <class V> constexpr bool AlwaysFalse = false;
 
 template <class V> struct IsPlainCopy {
     static constexpr bool value = [] {
-        if constexpr (HasValueCodec<V> || std::is_arithmetic_v<V> || std::is_enum_v<V> || std::is_pointer_v<V> ||
-                      std::is_same_v<V, std::string>) {
+        if constexpr (HasValueCodec<V> || std::is_arithmetic_v<V> || std::is_enum_v<V> ||
+                      std::is_pointer_v<V> || std::is_same_v<V, std::string>) {
             return true;
         } else if constexpr (detail::IsVector<V>::value || detail::IsOptional<V>::value) {
             return IsPlainCopy<typename V::value_type>::value;
@@ -96,8 +96,9 @@ template <class V> const TypeInfo& TypeOf() {
     } else if constexpr (Described<V>) {
         return ObjectTypeOf<V>();
     } else {
-        static_assert(detail::AlwaysFalse<V>, "this type cannot be held by a member table: describe it or give it a "
-                                              "ValueCodec");
+        static_assert(detail::AlwaysFalse<V>,
+                      "this type cannot be held by a member table: describe it or give it a "
+                      "ValueCodec");
     }
 }
 

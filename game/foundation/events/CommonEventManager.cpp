@@ -4,12 +4,6 @@
 
 namespace Zentavo::Common {
 
-namespace {
-
-bool CurrentSceneIsMainMenu();
-
-} // namespace
-
 bool EventManager::HasCurrentPopUp() {
     return OnHasCurrentPopUp.Raise().value_or(false);
 }
@@ -57,7 +51,8 @@ void EventManager::MainMenuCameraBackFromIdleMovement() {
 
 void EventManager::PauseGame(bool value) {
     // In the main menu the pause is only news for the listeners; time keeps its scale.
-    if (!CurrentSceneIsMainMenu()) {
+    const bool inMainMenu = isMainMenuSceneSource && isMainMenuSceneSource();
+    if (!inMainMenu) {
         engine::Time::timeScale = value ? 0.0f : 1.0f;
     }
     OnPauseGame.Raise(value);
@@ -135,12 +130,8 @@ void EventManager::ClearAllListeners() {
     OnTriggerManualTutorial.Clear();
 }
 
-namespace {
-
-bool CurrentSceneIsMainMenu() {
-    return false;
+void EventManager::SetIsMainMenuSceneSource(std::function<bool()> source) {
+    isMainMenuSceneSource = std::move(source);
 }
-
-} // namespace
 
 } // namespace Zentavo::Common

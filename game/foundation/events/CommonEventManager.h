@@ -125,6 +125,14 @@ struct EventManager {
 
     // Drops every listener of every event (tests, and a world torn down for a reload of the process).
     static void ClearAllListeners();
+
+    // Where PauseGame learns whether the current scene is the main menu: the global variables
+    // holder's IsMainMenuScene, installed by whoever owns that holder. Without one no scene counts
+    // as the main menu. An empty function removes it.
+    static void SetIsMainMenuSceneSource(std::function<bool()> source);
+
+private:
+    static inline std::function<bool()> isMainMenuSceneSource;
 };
 
 } // namespace Zentavo::Common

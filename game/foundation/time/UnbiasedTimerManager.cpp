@@ -81,6 +81,9 @@ bool UnbiasedTimerManager::IsTimerExists(const UnbiasedTimerObject& timer) const
 
 void UnbiasedTimerManager::RemoveClaimedTimers() {
     const auto claimed = [](const std::shared_ptr<UnbiasedTimerObject>& timer) {
+        if (!timer) {
+            return true;
+        }
         if (timer->Status() != UnbiasedTimerStatus::USER_HAS_SEEN) {
             return false;
         }
@@ -96,7 +99,8 @@ void UnbiasedTimerManager::RemoveClaimedTimers() {
 }
 
 void UnbiasedTimerManager::RememberSaved(const std::shared_ptr<UnbiasedTimerObject>& timer) {
-    const auto sameId = std::find_if(saved->begin(), saved->end(), [&timer](const auto& t) { return *t == *timer; });
+    const auto sameId =
+        std::find_if(saved->begin(), saved->end(), [&timer](const auto& t) { return t && *t == *timer; });
     if (sameId != saved->end()) {
         *sameId = timer;
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/log/Debug.h"
+#include "engine/reflect/Reflect.h"
 #include "game/foundation/common/EnumTable.h"
 #include "game/foundation/time/OnlineTime.h"
 

@@ -80,9 +80,11 @@ TEST_F(AddressablesTest, FailuresStillCallBack) {
         AsyncOperationHandle<> (*start)();
     };
     const Case cases[] = {
-        {"no content file", [] { return AsyncOperationHandle<>(Addressables::LoadAssetAsync<Flag>("Nothing")); }},
+        {"no content file",
+         [] { return AsyncOperationHandle<>(Addressables::LoadAssetAsync<Flag>("Nothing")); }},
         {"no prefab", [] { return AsyncOperationHandle<>(Addressables::InstantiateAsync("Truck")); }},
-        {"no provider for the type", [] { return AsyncOperationHandle<>(Addressables::LoadAssetAsync<Sprite>("Logo")); }},
+        {"no provider for the type",
+         [] { return AsyncOperationHandle<>(Addressables::LoadAssetAsync<Sprite>("Logo")); }},
         {"no scene", [] { return AsyncOperationHandle<>(Addressables::LoadSceneAsync("Nowhere")); }},
     };
     for (const Case& c : cases) {
@@ -122,7 +124,8 @@ TEST_F(AddressablesTest, RemoteContentReportsItsSizeUntilDownloaded) {
     EXPECT_EQ(first.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_TRUE(first.GetDownloadStatus().isDone);
 
-    EXPECT_EQ(Addressables::LoadAssetAsync<Flag>("Music").GetDownloadStatus().totalBytes, 0) << "now on the device";
+    EXPECT_EQ(Addressables::LoadAssetAsync<Flag>("Music").GetDownloadStatus().totalBytes, 0)
+        << "now on the device";
     auto after = Addressables::GetDownloadSizeAsync("Music");
     Frames(1);
     EXPECT_EQ(after.Result(), 0);

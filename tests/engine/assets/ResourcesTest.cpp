@@ -86,7 +86,9 @@ struct Manager : DataAsset {
     }
 };
 
-std::string FixtureFolder() { return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string(); }
+std::string FixtureFolder() {
+    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+}
 
 class ResourcesTest : public ::testing::Test {
 protected:
@@ -202,11 +204,19 @@ TEST_F(ResourcesTest, LoadsThatCannotGiveTheAskedTypeFail) {
         const char* file;
     };
     const Case cases[] = {
-        {"loaded asset of another type", [] { Resources::Load<Flag>("Music"); return static_cast<DataAsset*>(Resources::Load<Node>("Music")); }, "Music.json"},
-        {"file of another type", [] { return static_cast<DataAsset*>(Resources::Load<Node>("Cars")); }, "Cars.json"},
+        {"loaded asset of another type",
+         [] {
+             Resources::Load<Flag>("Music");
+             return static_cast<DataAsset*>(Resources::Load<Node>("Music"));
+         },
+         "Music.json"},
+        {"file of another type", [] { return static_cast<DataAsset*>(Resources::Load<Node>("Cars")); },
+         "Cars.json"},
         {"untyped load of a file without $type", [] { return Resources::Load("Ping"); }, "Ping.json"},
-        {"no such file", [] { return static_cast<DataAsset*>(Resources::Load<Flag>("Nothing")); }, "Nothing.json"},
-        {"name leaving the folder", [] { return static_cast<DataAsset*>(Resources::Load<Flag>("../fixtures/Music")); }, "Music.json"},
+        {"no such file", [] { return static_cast<DataAsset*>(Resources::Load<Flag>("Nothing")); },
+         "Nothing.json"},
+        {"name leaving the folder",
+         [] { return static_cast<DataAsset*>(Resources::Load<Flag>("../fixtures/Music")); }, "Music.json"},
     };
     for (const Case& c : cases) {
         resources.registry().ClearDiagnostics();
@@ -233,7 +243,8 @@ TEST_F(ResourcesTest, StrictModeThrowsAndKeepsNothingOfTheFailedLoad) {
             Resources::Load<Settings>(name);
             ADD_FAILURE() << name << " loaded in strict mode";
         } catch (const engine::ContentError& error) {
-            EXPECT_NE(std::string(error.what()).find(std::string(name) + ".json"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(std::string(name) + ".json"), std::string::npos)
+                << error.what();
         }
         EXPECT_EQ(strict.registry().Find(name), nullptr) << name;
     }

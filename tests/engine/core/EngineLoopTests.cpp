@@ -111,16 +111,18 @@ TEST_F(EngineLoop, ClocksFollowTheStepsAndTheScale) {
 }
 
 TEST_F(EngineLoop, OneFrameRunsItsPhasesInOrder) {
-    const EnginePhase phases[] = {EnginePhase::FrameStart, EnginePhase::FixedStep, EnginePhase::Input,
+    const EnginePhase phases[] = {EnginePhase::FrameStart, EnginePhase::FixedStep,  EnginePhase::Input,
                                   EnginePhase::Update,     EnginePhase::LateUpdate, EnginePhase::Render,
                                   EnginePhase::EndOfFrame, EnginePhase::FrameEnd};
-    const char* names[] = {"FrameStart", "FixedStep", "Input", "Update", "LateUpdate", "Render", "EndOfFrame",
-                           "FrameEnd"};
+    const char* names[] = {"FrameStart", "FixedStep", "Input",      "Update",
+                           "LateUpdate", "Render",    "EndOfFrame", "FrameEnd"};
     std::vector<ScopedHook> hooks;
     for (int i = 0; i < 8; ++i) {
-        hooks.emplace_back(phases[i], [this, name = std::string(names[i])] { trace.push_back("hook:" + name); });
+        hooks.emplace_back(phases[i],
+                           [this, name = std::string(names[i])] { trace.push_back("hook:" + name); });
     }
-    hooks.emplace_back(EnginePhase::FixedStep, [this] { trace.push_back("hook:FixedStep-early"); }, -1);
+    hooks.emplace_back(
+        EnginePhase::FixedStep, [this] { trace.push_back("hook:FixedStep-early"); }, -1);
     GameObject::Create("Driver")->AddComponent<PhaseRoutines>(trace, "Driver");
     trace.clear();
 
@@ -129,13 +131,15 @@ TEST_F(EngineLoop, OneFrameRunsItsPhasesInOrder) {
     trace.clear();
     Engine::Step(0.02f);
 
-    EXPECT_EQ(firstFrame, (Trace{"hook:FrameStart", "Driver:Start", "Driver:FixedUpdate", "hook:FixedStep-early",
-                                 "hook:FixedStep", "routine:FixedUpdate", "hook:Input", "Driver:Update", "hook:Update",
-                                 "Driver:LateUpdate", "hook:LateUpdate", "hook:Render", "routine:EndOfFrame",
-                                 "hook:EndOfFrame", "hook:FrameEnd"}));
-    EXPECT_EQ(trace, (Trace{"hook:FrameStart", "Driver:FixedUpdate", "hook:FixedStep-early", "hook:FixedStep",
-                            "hook:Input", "Driver:Update", "hook:Update", "routine:NextFrame", "Driver:LateUpdate",
-                            "hook:LateUpdate", "hook:Render", "hook:EndOfFrame", "hook:FrameEnd"}));
+    EXPECT_EQ(firstFrame,
+              (Trace{"hook:FrameStart", "Driver:Start", "Driver:FixedUpdate", "hook:FixedStep-early",
+                     "hook:FixedStep", "routine:FixedUpdate", "hook:Input", "Driver:Update", "hook:Update",
+                     "Driver:LateUpdate", "hook:LateUpdate", "hook:Render", "routine:EndOfFrame",
+                     "hook:EndOfFrame", "hook:FrameEnd"}));
+    EXPECT_EQ(trace,
+              (Trace{"hook:FrameStart", "Driver:FixedUpdate", "hook:FixedStep-early", "hook:FixedStep",
+                     "hook:Input", "Driver:Update", "hook:Update", "routine:NextFrame", "Driver:LateUpdate",
+                     "hook:LateUpdate", "hook:Render", "hook:EndOfFrame", "hook:FrameEnd"}));
 }
 
 TEST_F(EngineLoop, StartRunsOnceBeforeTheFirstUpdateOfALiveBehaviour) {
@@ -152,8 +156,8 @@ TEST_F(EngineLoop, StartRunsOnceBeforeTheFirstUpdateOfALiveBehaviour) {
     Engine::Step(0.02f);
 
     EXPECT_EQ(trace, (Trace{"Early:Start", "Early:Update", "Early:LateUpdate", "Late:OnEnable", "Late:Start",
-                            "Early:Update", "Late:Update", "Early:LateUpdate", "Late:LateUpdate", "Early:OnDisable",
-                            "Late:Update", "Late:LateUpdate"}));
+                            "Early:Update", "Late:Update", "Early:LateUpdate", "Late:LateUpdate",
+                            "Early:OnDisable", "Late:Update", "Late:LateUpdate"}));
 }
 
 TEST_F(EngineLoop, AnExceptionIsLoggedAndTheFrameGoesOn) {
@@ -239,9 +243,8 @@ Trace RunScenario() {
     Engine::Reset();
     Trace trace;
     SceneManager::RegisterScene("Track", [&trace] { coretest::MakeProbeObject(trace, "Checkpoint"); });
-    SceneManager::sceneLoaded.Subscribe(&trace, [&trace](Scene scene, LoadSceneMode) {
-        trace.push_back("sceneLoaded " + scene.name());
-    });
+    SceneManager::sceneLoaded.Subscribe(
+        &trace, [&trace](Scene scene, LoadSceneMode) { trace.push_back("sceneLoaded " + scene.name()); });
     coretest::MakeProbeObject(trace, "Director");
     GameObject::Create("Host")->AddComponent<Scenario>(trace, "Scenario");
     Engine::Run(30, 0.015f);

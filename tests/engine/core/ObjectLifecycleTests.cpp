@@ -40,8 +40,8 @@ TEST_F(ObjectLifecycle, InstantiateRunsEveryAwakeOfTheCopyBeforeAnyOnEnable) {
 
     GameObject* copy = Object::Instantiate(*root);
 
-    EXPECT_EQ(trace, (Trace{"Car:Awake", "Body:Awake", "Wheels:Awake", "Wheel:Awake", "Car:OnEnable", "Body:OnEnable",
-                            "Wheels:OnEnable", "Wheel:OnEnable"}));
+    EXPECT_EQ(trace, (Trace{"Car:Awake", "Body:Awake", "Wheels:Awake", "Wheel:Awake", "Car:OnEnable",
+                            "Body:OnEnable", "Wheels:OnEnable", "Wheel:OnEnable"}));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name, "Car(Clone)");
     ASSERT_NE(copy->transform()->Find("Wheels/Wheel"), nullptr);
@@ -101,9 +101,9 @@ TEST_F(ObjectLifecycle, DestroyWaitsForTheEndOfTheFrameThenHandlesTurnNull) {
     EXPECT_FALSE(carRef);
     EXPECT_FALSE(wheelProbe);
     EXPECT_TRUE(carRef.expired());
-    EXPECT_EQ(trace, (Trace{"Car:FixedUpdate", "Wheel:FixedUpdate", "Car:Update", "Wheel:Update", "Car:LateUpdate",
-                            "Wheel:LateUpdate", "Car:OnDisable", "Wheel:OnDisable", "Car:OnDestroy",
-                            "Wheel:OnDestroy"}));
+    EXPECT_EQ(trace, (Trace{"Car:FixedUpdate", "Wheel:FixedUpdate", "Car:Update", "Wheel:Update",
+                            "Car:LateUpdate", "Wheel:LateUpdate", "Car:OnDisable", "Wheel:OnDisable",
+                            "Car:OnDestroy", "Wheel:OnDestroy"}));
     EXPECT_TRUE(SceneManager::GetActiveScene().GetRootGameObjects().empty());
 }
 
@@ -147,8 +147,8 @@ TEST_F(ObjectLifecycle, ActivationCascadesAndAwakeWaitsForTheFirstActivation) {
     hidden->GetComponent<Probe>()->SetEnabled(true);
     menu->SetActive(true);
 
-    EXPECT_EQ(trace, (Trace{"Button:Awake", "Hidden:Awake", "Button:OnEnable", "Button:OnDisable", "Button:OnEnable",
-                            "Hidden:OnEnable"}));
+    EXPECT_EQ(trace, (Trace{"Button:Awake", "Hidden:Awake", "Button:OnEnable", "Button:OnDisable",
+                            "Button:OnEnable", "Hidden:OnEnable"}));
 }
 
 TEST_F(ObjectLifecycle, ReparentingUnderAnInactiveObjectDisables) {

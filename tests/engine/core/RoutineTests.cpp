@@ -52,16 +52,17 @@ public:
         }
         Mark(label + " ends");
     }
+    // Labels longer than a short-string buffer, so a string destroyed twice would show under ASan.
     Routine Parent() {
         Mark("parent begins");
-        co_await Child("first", false);
+        co_await Child("the first qualifying lap", false);
         Mark("parent after first");
         try {
-            co_await Child("second", true);
+            co_await Child("the second qualifying lap", true);
         } catch (const std::runtime_error& error) {
             Mark(std::string("parent caught: ") + error.what());
         }
-        co_await Child("third", true);
+        co_await Child("the third qualifying lap", true);
         Mark("parent never gets here");
     }
     Routine StopsItself() {
@@ -139,10 +140,13 @@ TEST_F(Routines, NestedRoutinesRunInlineAndPassTheirExceptionsUp) {
 
     Engine::Run(5, 0.02f);
 
-    EXPECT_EQ(trace, (Trace{"parent begins @0", "first begins @0", "first ends @1", "parent after first @1",
-                            "second begins @1", "parent caught: second failed @2", "third begins @2"}));
+    EXPECT_EQ(
+        trace,
+        (Trace{"parent begins @0", "the first qualifying lap begins @0", "the first qualifying lap ends @1",
+               "parent after first @1", "the second qualifying lap begins @1",
+               "parent caught: the second qualifying lap failed @2", "the third qualifying lap begins @2"}));
     EXPECT_FALSE(handle.IsRunning());
-    EXPECT_TRUE(log.Contains("third failed", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("the third qualifying lap failed", LogLevel::Error));
 }
 
 TEST_F(Routines, RoutinesStopWithTheirHostAndFreeTheirFrames) {
@@ -154,11 +158,15 @@ TEST_F(Routines, RoutinesStopWithTheirHostAndFreeTheirFrames) {
     const Case cases[] = {
         {"host disabled", [](Host& host) { host.SetEnabled(false); }, {"tick @1"}},
         {"object deactivated", [](Host& host) { host.gameObject()->SetActive(false); }, {"tick @1"}},
-        {"parent deactivated", [](Host& host) { host.transform()->parent()->gameObject()->SetActive(false); },
+        {"parent deactivated",
+         [](Host& host) { host.transform()->parent()->gameObject()->SetActive(false); },
          {"tick @1"}},
-        {"host destroyed at the end of the frame", [](Host& host) { Object::Destroy(&host); },
+        {"host destroyed at the end of the frame",
+         [](Host& host) { Object::Destroy(&host); },
          {"tick @1", "tick @2"}},
-        {"object destroyed at once", [](Host& host) { Object::DestroyImmediate(host.gameObject()); }, {"tick @1"}},
+        {"object destroyed at once",
+         [](Host& host) { Object::DestroyImmediate(host.gameObject()); },
+         {"tick @1"}},
         {"all stopped", [](Host& host) { host.StopAllCoroutines(); }, {"tick @1"}},
     };
     for (const Case& c : cases) {
@@ -237,8 +245,9 @@ TEST_F(Routines, ConditionsOperationsAndOtherRoutinesCanBeAwaited) {
     *gate = false;
     Engine::Step(0.02f);
 
-    const Trace expected{"other @1",          "other @2", "gate opened @2", "other @3", "operation done @3",
-                         "other routine ended @4", "hold released @6"};
+    const Trace expected{"other @1",        "other @2",          "gate opened @2",
+                         "other @3",        "operation done @3", "other routine ended @4",
+                         "hold released @6"};
     EXPECT_EQ(trace, expected);
 }
 

@@ -23,9 +23,11 @@ protected:
             });
         }
         SceneManager::sceneLoaded.Subscribe(this, [this](Scene scene, LoadSceneMode mode) {
-            events.push_back("loaded " + scene.name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
+            events.push_back("loaded " + scene.name() +
+                             (mode == LoadSceneMode::Single ? " single" : " additive"));
         });
-        SceneManager::sceneUnloaded.Subscribe(this, [this](Scene scene) { events.push_back("unloaded " + scene.name()); });
+        SceneManager::sceneUnloaded.Subscribe(
+            this, [this](Scene scene) { events.push_back("unloaded " + scene.name()); });
         SceneManager::activeSceneChanged.Subscribe(this, [this](Scene from, Scene to) {
             events.push_back("active " + from.name() + " -> " + to.name());
         });
@@ -59,8 +61,9 @@ TEST_F(SceneManagerTest, SingleLoadsReplaceAndAdditiveLoadsAdd) {
     EXPECT_FALSE(menuRoot);
     EXPECT_EQ(GameObject::Find("TrackARoot"), nullptr);
     EXPECT_EQ(built, (Trace{"Menu in Menu", "TrackA in TrackA", "Race in Race"}));
-    EXPECT_EQ(events, (Trace{"active  -> Menu", "loaded Menu single", "loaded TrackA additive", "unloaded Menu",
-                             "unloaded TrackA", "active Menu -> Race", "loaded Race single"}));
+    EXPECT_EQ(events,
+              (Trace{"active  -> Menu", "loaded Menu single", "loaded TrackA additive", "unloaded Menu",
+                     "unloaded TrackA", "active Menu -> Race", "loaded Race single"}));
 }
 
 TEST_F(SceneManagerTest, AsyncLoadsTakeTheSetFramesAndWaitForActivation) {

@@ -208,8 +208,13 @@ TEST_F(MemberTableTest, DeclaredAndTypeDefaults) {
         {"empty optional text", [](Profile& p) { p.id = std::nullopt; }, "id", nullptr},
         {"present empty text", [](Profile& p) { p.id = ""; }, "id", R"("")"},
         {"value-like all zero", [](Profile& p) { p.spawn = {}; }, "sp", nullptr},
-        {"value-like one component", [](Profile& p) { p.spawn = {0, 5, 0}; }, "sp", R"({"y":5.0})"},
-        {"float shortest text", [](Profile& p) { p.scaleByQuality[Quality::HIGH] = 0.1f; }, "sq", R"({"2":0.1})"},
+        {"value-like one component",
+         [](Profile& p) {
+             p.spawn = {0, 5, 0};
+         },
+         "sp", R"({"y":5.0})"},
+        {"float shortest text", [](Profile& p) { p.scaleByQuality[Quality::HIGH] = 0.1f; }, "sq",
+         R"({"2":0.1})"},
         {"whole double", [](Profile& p) { p.cash = 2.0; }, "cs", "2.0"},
         {"converter", [](Profile& p) { p.ticks = 42; }, "tk", R"("t42")"},
         {"content-only member", [](Profile& p) { p.notes = "x"; }, "notes", nullptr},
@@ -272,11 +277,9 @@ TEST_F(MemberTableTest, PolymorphicDiscriminator) {
         const char* type; // expected concrete type, nullptr: error at /pr
     };
     const Case cases[] = {
-        {R"({"pr":{"c":3}})", "card"},           // a missing discriminator counts as 0
-        {R"({"pr":{"l":2,"a":1.5}})", "cash"},
-        {R"({"pr":{"l":20}})", nullptr},         // not in the family
-        {R"({"pr":{"l":"two"}})", nullptr},
-        {R"({"pr":[1]})", nullptr},
+        {R"({"pr":{"c":3}})", "card"}, // a missing discriminator counts as 0
+        {R"({"pr":{"l":2,"a":1.5}})", "cash"}, {R"({"pr":{"l":20}})", nullptr}, // not in the family
+        {R"({"pr":{"l":"two"}})", nullptr},    {R"({"pr":[1]})", nullptr},
     };
     for (const Case& c : cases) {
         Profile read;
@@ -329,8 +332,8 @@ TEST_F(MemberTableTest, BadValuesAreReportedByPointerAndTheRestIsRead) {
 TEST_F(MemberTableTest, EnumerationsReadByNameOrNumber) {
     Profile read;
     ReadContext context;
-    engine::reflect::ReadJson(read, Json::parse(R"({"quality":"LOW","scaleByQuality":{"HIGH":1.5,"0":0.25}})"),
-                              context);
+    engine::reflect::ReadJson(
+        read, Json::parse(R"({"quality":"LOW","scaleByQuality":{"HIGH":1.5,"0":0.25}})"), context);
     EXPECT_FALSE(context.HasErrors());
     EXPECT_EQ(read.quality, Quality::LOW);
     EXPECT_EQ(read.scaleByQuality, (std::map<Quality, float>{{Quality::LOW, 0.25f}, {Quality::HIGH, 1.5f}}));
@@ -342,7 +345,8 @@ TEST_F(MemberTableTest, ObjectsFillInPlaceUnlessReplaceOnRead) {
     read.anchor = {3, 3, 3};
     read.parts = {{"old", 1}, {"older", 2}};
     ReadContext context(KeyMode::Save);
-    engine::reflect::ReadJson(read, Json::parse(R"({"sp":{"y":1},"an":{"y":1},"pt":[{"id":"new"}]})"), context);
+    engine::reflect::ReadJson(read, Json::parse(R"({"sp":{"y":1},"an":{"y":1},"pt":[{"id":"new"}]})"),
+                              context);
     EXPECT_EQ(read.spawn.x, 3.0f);
     EXPECT_EQ(read.spawn.y, 1.0f);
     EXPECT_EQ(read.anchor.x, 0.0f);

@@ -31,6 +31,7 @@ protected:
     }
     void TearDown() override {
         EventManager::ClearAllListeners();
+        EventManager::SetIsMainMenuSceneSource({});
         engine::Time::timeScale = 1.0f;
     }
 };
@@ -233,6 +234,24 @@ TEST_F(CommonHubTest, PauseSetsTheTimeScaleBeforeAnyListenerRuns) {
         EXPECT_EQ(engine::Time::timeScale, c.scaleAfter);
         EXPECT_EQ(seen, std::vector<float>{c.scaleAfter});
     }
+}
+
+TEST_F(CommonHubTest, PauseInTheMainMenuLeavesTheTimeScaleButStillTellsTheListeners) {
+    bool inMainMenu = true;
+    EventManager::SetIsMainMenuSceneSource([&] { return inMainMenu; });
+    std::vector<bool> heard;
+    int key = 0;
+    EventManager::OnPauseGame.Subscribe(&key, [&](bool value) { heard.push_back(value); });
+
+    engine::Time::timeScale = 0.7f;
+    EventManager::PauseGame(true);
+    EventManager::PauseGame(false);
+    EXPECT_EQ(engine::Time::timeScale, 0.7f);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+
+    inMainMenu = false;
+    EventManager::PauseGame(true);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
 }
 
 TEST_F(CommonHubTest, ClearAllListenersEmptiesEveryEvent) {

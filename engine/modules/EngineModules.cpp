@@ -1,0 +1,36 @@
+#include "engine/modules/EngineModules.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+bool installed = false;
+}
+
+void EngineModules::Install() {
+    if (installed) {
+        return;
+    }
+    installed = true;
+    Engine::AddHook(EnginePhase::Input, [] { InputSystem::Update(); }, 0, "input");
+    Engine::AddHook(EnginePhase::Update, [] { TweenManager::Update(Time::deltaTime, Time::unscaledDeltaTime); },
+                    0, "tweens");
+    Engine::AddHook(EnginePhase::EndOfFrame, [] { AudioSystem::Update(Time::unscaledDeltaTime); }, 0, "audio");
+    Engine::AddHook(
+        EnginePhase::Reset,
+        [] {
+            TweenManager::Clear();
+            InputSystem::Reset();
+            AudioSystem::Reset();
+        },
+        0, "module reset");
+}
+
+bool EngineModules::IsInstalled() { return installed; }
+
+} // namespace engine

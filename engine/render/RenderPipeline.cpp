@@ -1,0 +1,96 @@
+#include "engine/render/RenderPipeline.h"
+
+#include "engine/core/CallSafely.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPass.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::vector<std::unique_ptr<RendererFeature>>& Features() {
+    static std::vector<std::unique_ptr<RendererFeature>> features;
+    return features;
+}
+
+CameraRenderRequest RequestFor(const Camera& camera) {
+    CameraRenderRequest request;
+    request.camera = &camera;
+    request.target = camera.targetTexture().get();
+    request.position = camera.transform()->position();
+    request.rotation = camera.transform()->rotation();
+    request.worldToCamera = camera.worldToCameraMatrix();
+    request.projection = camera.projectionMatrix();
+    request.cullingMask = camera.cullingMask;
+    request.clearFlags = camera.clearFlags;
+    request.backgroundColor = camera.backgroundColor;
+    for (const MeshRenderer* renderer : MeshRenderer::ActiveRenderers()) {
+        if ((camera.cullingMask & LayerMask::MaskOf(renderer->gameObject()->layer)) != 0) {
+            request.renderers.push_back(renderer);
+        }
+    }
+    return request;
+}
+
+} // namespace
+
+RendererFeature& RenderPipeline::AddFeature(std::unique_ptr<RendererFeature> feature) {
+    RendererFeature& added = *feature;
+    Features().push_back(std::move(feature));
+    CallSafely([&] { added.Create(); }, "RendererFeature::Create");
+    return added;
+}
+
+bool RenderPipeline::RemoveFeature(const RendererFeature& feature) {
+    auto& features = Features();
+    const auto found = std::find_if(features.begin(), features.end(),
+                                    [&](const auto& held) { return held.get() == &feature; });
+    if (found == features.end()) {
+        return false;
+    }
+    features.erase(found);
+    return true;
+}
+
+void RenderPipeline::ClearFeatures() { Features().clear(); }
+
+std::vector<RendererFeature*> RenderPipeline::features() {
+    std::vector<RendererFeature*> all;
+    for (const auto& feature : Features()) {
+        all.push_back(feature.get());
+    }
+    return all;
+}
+
+void RenderPipeline::RenderCamera(Camera& camera) {
+    CameraFrame frame;
+    for (RendererFeature* feature : features()) {
+        CallSafely([&] { feature->AddRenderPasses(frame, camera); }, "RendererFeature::AddRenderPasses");
+    }
+    std::vector<RenderPass*> passes = frame.queued();
+    std::stable_sort(passes.begin(), passes.end(), [](const RenderPass* a, const RenderPass* b) {
+        return static_cast<int>(a->renderPassEvent) < static_cast<int>(b->renderPassEvent);
+    });
+    for (RenderPass* pass : passes) {
+        CallSafely([&] { pass->OnCameraSetup(camera); }, "RenderPass::OnCameraSetup");
+    }
+    Graphics::backend().RenderCamera(RequestFor(camera));
+    if (RenderTexture* target = camera.targetTexture().get()) {
+        target->MarkDrawn();
+    }
+    for (RenderPass* pass : passes) {
+        CallSafely([&] { pass->Execute(camera); }, "RenderPass::Execute");
+    }
+    for (RenderPass* pass : passes) {
+        CallSafely([&] { pass->OnCameraCleanup(camera); }, "RenderPass::OnCameraCleanup");
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A drawing program the backends know by name. The engine lists its own programs; Find gives
+// nullptr for a name no backend implements, so a misspelt shader shows up at once.
+//
+// Built-in programs:
+//   "Standard"       lit surface: _Color, _MainTex, _Metallic, _Glossiness
+//   "Unlit/Color"    flat _Color
+//   "Unlit/Texture"  _MainTex tinted by _Color
+//   "TextureBaker"   draws _MainTex over the unit square: texture coordinate = position.xy * _MainTex_ST.xy +
+//                    _MainTex_ST.zw, for positions given without texture coordinates
+class Shader {
+public:
+    Shader(std::string shaderName, int passes);
+
+    const std::string& name() const { return shaderName; }
+    int passCount() const { return passes; }
+
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    // Adds a program a backend implements (a front end with programs of its own); the same name again
+    // gives the shader already known.
+    static std::shared_ptr<Shader> Register(std::string name, int passes = 1);
+
+    // A stable number for a property name, the same for the whole process.
+    static int PropertyToID(std::string_view propertyName);
+    // The name behind an id; empty for an id PropertyToID never gave.
+    static std::string PropertyName(int id);
+
+private:
+    std::string shaderName;
+    int passes = 1;
+};
+
+} // namespace engine
