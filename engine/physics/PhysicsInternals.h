@@ -122,6 +122,8 @@ struct RigidbodyState {
 
     // Weight shares of the wheels, and what they were worked out from.
     std::vector<float> sprungKey;
+    // Wheel sub-steps run so far; its parity sets the order the wheels go in.
+    std::uint64_t wheelPasses = 0;
 };
 
 struct WheelState {

@@ -1108,8 +1108,12 @@ void PhysicsWorld::RunWheels(float deltaTime) {
         const btVector3 gravityStep = rigidbody->useGravity ? impl->gravity * h : btVector3(0, 0, 0);
         const float pull = rigidbody->useGravity ? impl->gravity.length() : 0.0f;
         for (int k = 0; k < substeps; ++k) {
-            for (WheelCollider* wheel : state.wheels)
-                SubstepWheel(*wheel, *rigidbody, h, pull);
+            // Each wheel sees what the ones before it did, so the order alternates: a symmetric car
+            // then drives straight instead of drifting toward the wheel that always goes first.
+            const size_t count = state.wheels.size();
+            const bool forward = state.wheelPasses++ % 2 == 0;
+            for (size_t i = 0; i < count; ++i)
+                SubstepWheel(*state.wheels[forward ? i : count - 1 - i], *rigidbody, h, pull);
             body.setLinearVelocity(body.getLinearVelocity() + gravityStep * body.getLinearFactor());
         }
     }

@@ -166,12 +166,15 @@ void PrepareWheel(WheelCollider& wheel, Rigidbody& body, WorldImpl& world) {
 
     // The damper works on the speed the step began with: within the step the springs' own pushes
     // and gravity come and go, and a damper chasing them would hold the car off its rest height.
+    // Only motion toward the ground shortens the spring; sliding along it does not, however the
+    // body is tilted.
     const btRigidBody& chassis = *WorldAccess::State(body).body;
     const btVector3 wheelPoint = state.top - state.up * (state.travel - state.compression);
     btVector3 velocity = chassis.getVelocityInLocalPoint(wheelPoint - chassis.getCenterOfMassPosition());
     if (state.groundBody != nullptr)
         velocity -= state.groundBody->getVelocityInLocalPoint(state.hitPoint - state.groundBody->getCenterOfMassPosition());
-    state.compressionSpeed = -velocity.dot(state.up);
+    const float facing = std::max(state.up.dot(state.hitNormal), 0.1f);
+    state.compressionSpeed = -velocity.dot(state.hitNormal) / facing;
 }
 
 void SubstepWheel(WheelCollider& wheel, Rigidbody& rigidbody, float h, float gravity) {

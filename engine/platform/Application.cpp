@@ -195,14 +195,17 @@ std::string Application::ResolveContentPath(const LaunchOptions& options, const 
     if (const auto contentDir = NonEmpty(env, "ZENTAVO_CONTENT_DIR")) {
         return Tidy(*contentDir);
     }
-    if (IsFolder(locations.sourceContentDir)) {
-        return Tidy(locations.sourceContentDir);
-    }
+    // An installed copy next to the binary wins over the source tree, so an installed game never
+    // reads the checkout it was built from.
     const fs::path subdir = locations.installContentSubdir;
-    if (subdir.is_absolute() || locations.executablePath.empty()) {
-        return Tidy(subdir);
+    fs::path installed = subdir;
+    if (!subdir.is_absolute() && !locations.executablePath.empty()) {
+        installed = fs::path(locations.executablePath).parent_path().parent_path() / subdir;
     }
-    return Tidy(fs::path(locations.executablePath).parent_path() / ".." / subdir);
+    if (IsFolder(installed.string()) || !IsFolder(locations.sourceContentDir)) {
+        return Tidy(installed);
+    }
+    return Tidy(locations.sourceContentDir);
 }
 
 bool Application::ResolveHeadless(const LaunchOptions& options, const EnvironmentLookup& env) {

@@ -83,6 +83,11 @@ TEST_F(ApplicationTest, ContentPathResolution) {
                                      "/opt/zr/bin/zentavo-racing"};
     const ContentLocations absoluteInstall{"", "/usr/share/zentavo-racing/content",
                                            "/opt/zr/bin/zentavo-racing"};
+    // Installed next to the binary while the checkout it was built from still exists.
+    const fs::path prefix = root / "prefix";
+    fs::create_directories(prefix / "share" / "zentavo-racing" / "content");
+    const ContentLocations installedBesideSource{source.string(), "share/zentavo-racing/content",
+                                                 (prefix / "bin" / "zentavo-racing").string()};
     struct Case {
         LaunchOptions options;
         std::map<std::string, std::string> env;
@@ -95,6 +100,7 @@ TEST_F(ApplicationTest, ContentPathResolution) {
         {{}, {{"ZENTAVO_CONTENT_DIR", ""}}, buildTree, source.string()},
         {{}, {}, installed, "/opt/zr/share/zentavo-racing/content"},
         {{}, {}, absoluteInstall, "/usr/share/zentavo-racing/content"},
+        {{}, {}, installedBesideSource, (prefix / "share" / "zentavo-racing" / "content").string()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Application::ResolveContentPath(c.options, FakeEnvironment(c.env), c.locations), c.expected)
