@@ -34,8 +34,8 @@ std::optional<Language> Language::Parse(std::string_view jsonText, std::string_v
         }
         language.code = code->get<std::string>();
     }
-    for (const auto& [key, target] : {std::pair{"rightToLeft", &language.rightToLeft},
-                                      std::pair{"enabled", &language.enabled}}) {
+    for (const auto& [key, target] :
+         {std::pair{"rightToLeft", &language.rightToLeft}, std::pair{"enabled", &language.enabled}}) {
         if (const auto flag = json.find(key); flag != json.end()) {
             if (!flag->is_boolean()) {
                 return Fail(error, std::string("field '") + key + "': true or false expected");

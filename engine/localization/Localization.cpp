@@ -32,7 +32,8 @@ const Language* DefaultLanguage() {
     if (english != languages.end()) {
         return &*english;
     }
-    const auto first = std::find_if(languages.begin(), languages.end(), [](const Language& l) { return l.enabled; });
+    const auto first =
+        std::find_if(languages.begin(), languages.end(), [](const Language& l) { return l.enabled; });
     return first == languages.end() ? nullptr : &*first;
 }
 
@@ -189,7 +190,8 @@ std::string Localization::ApplyParameters(std::string_view text,
         std::string value = parameter->second;
         if (localizeParameters && value.size() > 1 && value.front() == '@') {
             if (auto translated = Translate(std::string_view(value).substr(1))) {
-                value = IsRightToLeft() ? RightToLeftText::FixForDisplay(*translated) : std::move(*translated);
+                value =
+                    IsRightToLeft() ? RightToLeftText::FixForDisplay(*translated) : std::move(*translated);
             }
         }
         out += value;

@@ -50,7 +50,8 @@ public:
     static std::optional<std::string> Translate(std::string_view key);
 
     // Fills {NAME} placeholders from parameters; placeholders without a parameter stay as they are.
-    static std::string ApplyParameters(std::string_view text, const std::map<std::string, std::string, std::less<>>& parameters,
+    static std::string ApplyParameters(std::string_view text,
+                                       const std::map<std::string, std::string, std::less<>>& parameters,
                                        bool localizeParameters = true);
 
     static inline Event<> LanguageChanged;

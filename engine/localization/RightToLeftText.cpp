@@ -20,8 +20,10 @@ Direction DirectionOf(char32_t c) {
     if (RightToLeftText::IsRightToLeftCharacter(c)) {
         return Direction::RightToLeft;
     }
-    const bool asciiWordCharacter = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-    if (asciiWordCharacter || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F)) {
+    const bool asciiWordCharacter =
+        (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    if (asciiWordCharacter || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+        (c >= 0x370 && c <= 0x52F)) {
         return Direction::LeftToRight;
     }
     return Direction::Neutral;
@@ -92,7 +94,8 @@ std::vector<Piece> SplitIntoPieces(const std::vector<char32_t>& line) {
                 break;
             }
             for (std::size_t k = next; k <= j; ++k) {
-                run.characters.insert(run.characters.end(), pieces[k].characters.begin(), pieces[k].characters.end());
+                run.characters.insert(run.characters.end(), pieces[k].characters.begin(),
+                                      pieces[k].characters.end());
             }
             next = j + 1;
         }

@@ -1,6 +1,5 @@
 #include "engine/localization/Utf8.h"
 
-
 namespace engine {
 
 namespace {

@@ -21,11 +21,12 @@ int Axis(int direction) {
 void CapsuleCollider::DescribeShape(ShapeSignature& signature) const {
     signature.kind = 3;
     signature.values = {center.x, center.y, center.z, radius, height, static_cast<float>(Axis(direction)),
-                        0.0f, 0.0f};
+                        0.0f,     0.0f};
 }
 
 void CapsuleCollider::BuildShape(ShapeBuild& build) const {
-    const Vector3 s(std::fabs(build.lossyScale.x), std::fabs(build.lossyScale.y), std::fabs(build.lossyScale.z));
+    const Vector3 s(std::fabs(build.lossyScale.x), std::fabs(build.lossyScale.y),
+                    std::fabs(build.lossyScale.z));
     const int axis = Axis(direction);
     const float along = s[axis];
     const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);

@@ -70,8 +70,8 @@ bool RaySphere(const btVector3& centre, btScalar radius, const btVector3& o, con
     return true;
 }
 
-bool RayCapsule(int axis, btScalar halfHeight, btScalar radius, const btVector3& o, const btVector3& d, btScalar& t,
-                btVector3& n) {
+bool RayCapsule(int axis, btScalar halfHeight, btScalar radius, const btVector3& o, const btVector3& d,
+                btScalar& t, btVector3& n) {
     // Inside: closer to the core segment than the radius.
     btVector3 onSegment(0, 0, 0);
     onSegment[axis] = std::clamp(o[axis], -halfHeight, halfHeight);

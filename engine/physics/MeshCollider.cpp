@@ -63,8 +63,9 @@ void MeshCollider::BuildShape(ShapeBuild& build) const {
     }
     build.indexData = meshTriangles;
     build.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(build.indexData.size() / 3), build.indexData.data(), static_cast<int>(3 * sizeof(int)),
-        static_cast<int>(meshVertices.size()), build.vertexData.data(), static_cast<int>(3 * sizeof(btScalar)));
+        static_cast<int>(build.indexData.size() / 3), build.indexData.data(),
+        static_cast<int>(3 * sizeof(int)), static_cast<int>(meshVertices.size()), build.vertexData.data(),
+        static_cast<int>(3 * sizeof(btScalar)));
     build.shape = std::make_unique<btBvhTriangleMeshShape>(build.meshInterface.get(), true);
 }
 

@@ -35,11 +35,12 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggerInteraction) {
-    return PhysicsWorld::Get().Raycast(origin, direction, nullptr, maxDistance, layerMask, triggerInteraction);
+    return PhysicsWorld::Get().Raycast(origin, direction, nullptr, maxDistance, layerMask,
+                                       triggerInteraction);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction triggerInteraction) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction triggerInteraction) {
     return PhysicsWorld::Get().RaycastAll(origin, direction, maxDistance, layerMask, triggerInteraction);
 }
 

@@ -61,7 +61,6 @@ struct ColliderState {
     std::vector<btScalar> vertexData;
     std::vector<int> indexData;
     btVector3 offset{0, 0, 0};
-    float volume = 0.0f;
     bool shapeChanged = false;
 
     // The body it moves with, solid (a child of the body's compound) or as a trigger that follows it.

@@ -234,10 +234,10 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
                       const btCollisionObjectWrapper* wrap1, int, int index1) {
     const PhysicMaterial& a = MaterialOf(ResolveCollider(wrap0->getCollisionObject(), index0));
     const PhysicMaterial& b = MaterialOf(ResolveCollider(wrap1->getCollisionObject(), index1));
-    point.m_combinedFriction = std::max(
-        0.0f, PhysicMaterial::Combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction, b.frictionCombine));
-    point.m_combinedRestitution =
-        std::clamp(PhysicMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine), 0.0f, 1.0f);
+    point.m_combinedFriction = std::max(0.0f, PhysicMaterial::Combine(a.dynamicFriction, a.frictionCombine,
+                                                                      b.dynamicFriction, b.frictionCombine));
+    point.m_combinedRestitution = std::clamp(
+        PhysicMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine), 0.0f, 1.0f);
     return true;
 }
 
@@ -330,7 +330,8 @@ private:
     Vector3 origin;
 };
 
-RaycastHit ToRaycastHit(const RayHitRecord& record, const btVector3& from, const btVector3& to, float length) {
+RaycastHit ToRaycastHit(const RayHitRecord& record, const btVector3& from, const btVector3& to,
+                        float length) {
     RaycastHit hit;
     hit.point = ToVector3(from.lerp(to, record.fraction));
     const btScalar normalLength = record.normal.length();
@@ -352,7 +353,8 @@ Collider* ResolveCollider(const btCollisionObject* object, int childIndex) {
         return static_cast<Collider*>(object->getUserPointer());
     if (object->getUserIndex() != BodyObject)
         return nullptr;
-    const auto& children = WorldAccess::State(*static_cast<const Rigidbody*>(object->getUserPointer())).children;
+    const auto& children =
+        WorldAccess::State(*static_cast<const Rigidbody*>(object->getUserPointer())).children;
     if (children.empty())
         return nullptr;
     if (childIndex < 0 || static_cast<size_t>(childIndex) >= children.size())
@@ -448,7 +450,8 @@ std::uint32_t LayerBitsOf(const btCollisionObject* object) {
             LayerMask::MaskOf(LayerOf(*static_cast<const Collider*>(object->getUserPointer()))));
     std::uint32_t bits = 0;
     if (object->getUserIndex() == BodyObject) {
-        for (const Collider* child : WorldAccess::State(*static_cast<const Rigidbody*>(object->getUserPointer())).children)
+        for (const Collider* child :
+             WorldAccess::State(*static_cast<const Rigidbody*>(object->getUserPointer())).children)
             bits |= static_cast<std::uint32_t>(LayerMask::MaskOf(LayerOf(*child)));
     }
     return bits;
@@ -536,13 +539,15 @@ void WorldImpl::PlaceCollider(Collider& collider) {
     const bool ownObject = hasGeometry && !asChild;
     Rigidbody* follows = collider.isTrigger ? body : nullptr;
     if (state.objectInWorld &&
-        (!ownObject || state.shapeChanged || state.objectIsTrigger != collider.isTrigger || state.objectFollows != follows))
+        (!ownObject || state.shapeChanged || state.objectIsTrigger != collider.isTrigger ||
+         state.objectFollows != follows))
         RemoveColliderObject(state);
     if (ownObject && !state.objectInWorld) {
         state.object = std::make_unique<btCollisionObject>();
         state.object->setCollisionShape(state.shape.get());
         int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-        flags |= follows != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        flags |=
+            follows != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         if (collider.isTrigger)
             flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         state.object->setCollisionFlags(flags);
@@ -626,8 +631,8 @@ void WorldImpl::ApplyBodySettings(Rigidbody& rigidbody, bool rebuildShape) {
     // The centre of mass is often read back from a marker every step; rounding noise is not a change.
     const bool comChanged = !state.built || (com - state.builtCom).sqrMagnitude() > 1e-10f;
 
-    if (!rebuildShape && state.built && mass == state.builtMass && kinematic == state.builtKinematic && !comChanged &&
-        ownGravity == state.builtOwnGravity && useGravity == state.builtUseGravity &&
+    if (!rebuildShape && state.built && mass == state.builtMass && kinematic == state.builtKinematic &&
+        !comChanged && ownGravity == state.builtOwnGravity && useGravity == state.builtUseGravity &&
         rigidbody.constraints == state.builtConstraints)
         return;
 
@@ -664,7 +669,8 @@ void WorldImpl::ApplyBodySettings(Rigidbody& rigidbody, bool rebuildShape) {
     } else if (comChanged && state.compound != nullptr) {
         for (size_t i = 0; i < state.children.size(); ++i) {
             const ColliderState& c = WorldAccess::State(*state.children[i]);
-            state.compound->updateChildTransform(static_cast<int>(i), Translation(-comBt) * c.bodyLocal, false);
+            state.compound->updateChildTransform(static_cast<int>(i), Translation(-comBt) * c.bodyLocal,
+                                                 false);
         }
         state.compound->recalculateLocalAabb();
     }
@@ -699,7 +705,8 @@ void WorldImpl::ApplyBodySettings(Rigidbody& rigidbody, bool rebuildShape) {
         inertia = btVector3(1, 1, 1) * (mass / 6.0f);
     }
     const float floor = mass * 1e-6f;
-    inertia = btVector3(std::max(inertia.x(), floor), std::max(inertia.y(), floor), std::max(inertia.z(), floor));
+    inertia =
+        btVector3(std::max(inertia.x(), floor), std::max(inertia.y(), floor), std::max(inertia.z(), floor));
     state.inertia = inertia;
 
     int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -721,7 +728,8 @@ void WorldImpl::ApplyBodySettings(Rigidbody& rigidbody, bool rebuildShape) {
 
     // Vehicles take gravity in their wheel sub-steps, so the springs see it as they work.
     const bool worldGravity = useGravity && !ownGravity;
-    body.setFlags(worldGravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setFlags(worldGravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                               : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
 
     body.setCenterOfMassTransform(pose * Translation(comBt));
     if (state.built && !kinematic) {
@@ -776,9 +784,11 @@ void WorldImpl::SyncPoses() {
         const Transform* t = rigidbody->transform();
         const Vector3 position = t->position();
         const Quaternion rotation = t->rotation();
-        if (state.poseKnown && SameBits(position, state.syncedPosition) && SameBits(rotation, state.syncedRotation))
+        if (state.poseKnown && SameBits(position, state.syncedPosition) &&
+            SameBits(rotation, state.syncedRotation))
             continue;
-        state.body->setCenterOfMassTransform(SafeTransform(position, rotation) * Translation(SafeBt(state.com)));
+        state.body->setCenterOfMassTransform(SafeTransform(position, rotation) *
+                                             Translation(SafeBt(state.com)));
         if (state.inWorld)
             world.updateSingleAabb(state.body.get());
         state.syncedPosition = position;
@@ -809,8 +819,8 @@ float WorldImpl::ReachFrom(const btVector3& origin) const {
     return std::isfinite(reach) ? std::min(reach, 1e7f) : 1e7f;
 }
 
-std::vector<RayHitRecord> WorldImpl::CastRay(const btVector3& from, const btVector3& to, const RayQuery& query,
-                                             Vector3 origin) {
+std::vector<RayHitRecord> WorldImpl::CastRay(const btVector3& from, const btVector3& to,
+                                             const RayQuery& query, Vector3 origin) {
     RayCollector collector(*this, query, origin);
     collector.from = from;
     collector.to = to;
@@ -1047,8 +1057,8 @@ void PhysicsWorld::SetGravity(Vector3 value) {
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
-        Debug::LogError("Physics.IgnoreLayerCollision: layers must be 0 to 31, got " + std::to_string(layer1) +
-                        " and " + std::to_string(layer2));
+        Debug::LogError("Physics.IgnoreLayerCollision: layers must be 0 to 31, got " +
+                        std::to_string(layer1) + " and " + std::to_string(layer2));
         return;
     }
     const auto a = static_cast<size_t>(layer1);
@@ -1107,14 +1117,16 @@ void PhysicsWorld::RunWheels(float deltaTime) {
         btRigidBody& body = *state.body;
         const btVector3 gravityStep = rigidbody->useGravity ? impl->gravity * h : btVector3(0, 0, 0);
         const float pull = rigidbody->useGravity ? impl->gravity.length() : 0.0f;
+        // Forces added this step act through the sub-steps too, so the tyres answer a push at once
+        // rather than one step late (which would let a braked car creep away from any steady push).
+        const btVector3 forceStep = body.getTotalForce() * (body.getInvMass() * h);
+        const btVector3 torqueStep = (body.getInvInertiaTensorWorld() * body.getTotalTorque()) * h;
+        body.clearForces();
         for (int k = 0; k < substeps; ++k) {
-            // Each wheel sees what the ones before it did, so the order alternates: a symmetric car
-            // then drives straight instead of drifting toward the wheel that always goes first.
-            const size_t count = state.wheels.size();
-            const bool forward = state.wheelPasses++ % 2 == 0;
-            for (size_t i = 0; i < count; ++i)
-                SubstepWheel(*state.wheels[forward ? i : count - 1 - i], *rigidbody, h, pull);
-            body.setLinearVelocity(body.getLinearVelocity() + gravityStep * body.getLinearFactor());
+            body.setLinearVelocity(body.getLinearVelocity() + forceStep +
+                                   gravityStep * body.getLinearFactor());
+            body.setAngularVelocity(body.getAngularVelocity() + torqueStep);
+            SubstepVehicle(state.wheels, *rigidbody, h, pull, state.wheelPasses++ % 2 == 0);
         }
     }
 }
@@ -1122,7 +1134,9 @@ void PhysicsWorld::RunWheels(float deltaTime) {
 void PhysicsWorld::RunSimulation(float deltaTime) {
     if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime))
         return;
-    SyncTransforms();
+    // The wheel pass has just brought shapes in line; only what moved since needs catching up.
+    impl->SyncStructure(false);
+    impl->SyncPoses();
     for (Rigidbody* rigidbody : impl->bodies) {
         RigidbodyState& state = WorldAccess::State(*rigidbody);
         if (!state.inWorld)
@@ -1182,7 +1196,8 @@ void PhysicsWorld::RunTransformSync() {
             state.hasMoveTarget = false;
         } else {
             const btTransform& centre = state.body->getCenterOfMassTransform();
-            t->SetPositionAndRotation(ToVector3(centre * (-SafeBt(state.com))), ToQuaternion(centre.getRotation()));
+            t->SetPositionAndRotation(ToVector3(centre * (-SafeBt(state.com))),
+                                      ToQuaternion(centre.getRotation()));
         }
         state.syncedPosition = t->position();
         state.syncedRotation = t->rotation();
@@ -1228,7 +1243,8 @@ void PhysicsWorld::RunContacts() {
             continue;
         if (report.record.trigger) {
             DeliverTrigger(*first, *second, report.event);
-            if ((first = report.record.first.get()) != nullptr && (second = report.record.second.get()) != nullptr)
+            if ((first = report.record.first.get()) != nullptr &&
+                (second = report.record.second.get()) != nullptr)
                 DeliverTrigger(*second, *first, report.event);
             continue;
         }
@@ -1251,8 +1267,8 @@ void PhysicsWorld::RunContacts() {
     }
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggerInteraction) {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggerInteraction) {
     const std::vector<RaycastHit> hits = [&] {
         if (!IsFinite(origin) || !IsFinite(direction) || !(maxDistance > 0.0f))
             return std::vector<RaycastHit>{};
@@ -1265,8 +1281,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction triggerInteraction) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction triggerInteraction) {
     std::vector<RaycastHit> result;
     const Vector3 unit = direction.normalized();
     if (!IsFinite(origin) || !IsFinite(unit) || unit == Vector3::zero() || !(maxDistance > 0.0f))

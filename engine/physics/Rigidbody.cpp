@@ -28,9 +28,6 @@ RigidbodyState::~RigidbodyState() = default;
 
 namespace {
 
-btVector3 LinearFactor(const btRigidBody& body) {
-    return body.getLinearFactor();
-}
 
 } // namespace
 
@@ -175,7 +172,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
         body.applyCentralImpulse(f);
         break;
     case ForceMode::VelocityChange:
-        body.setLinearVelocity(body.getLinearVelocity() + f * LinearFactor(body));
+        body.setLinearVelocity(body.getLinearVelocity() + f * body.getLinearFactor());
         break;
     }
     body.activate(true);
@@ -220,7 +217,8 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
         body.applyTorque(t);
         break;
     case ForceMode::Acceleration:
-        body.setAngularVelocity(body.getAngularVelocity() + t * Time::fixedDeltaTime * body.getAngularFactor());
+        body.setAngularVelocity(body.getAngularVelocity() +
+                                t * Time::fixedDeltaTime * body.getAngularFactor());
         break;
     case ForceMode::Impulse:
         body.applyTorqueImpulse(t);

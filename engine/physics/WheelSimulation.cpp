@@ -172,46 +172,63 @@ void PrepareWheel(WheelCollider& wheel, Rigidbody& body, WorldImpl& world) {
     const btVector3 wheelPoint = state.top - state.up * (state.travel - state.compression);
     btVector3 velocity = chassis.getVelocityInLocalPoint(wheelPoint - chassis.getCenterOfMassPosition());
     if (state.groundBody != nullptr)
-        velocity -= state.groundBody->getVelocityInLocalPoint(state.hitPoint - state.groundBody->getCenterOfMassPosition());
+        velocity -= state.groundBody->getVelocityInLocalPoint(state.hitPoint -
+                                                              state.groundBody->getCenterOfMassPosition());
     const float facing = std::max(state.up.dot(state.hitNormal), 0.1f);
     state.compressionSpeed = -velocity.dot(state.hitNormal) / facing;
 }
 
-void SubstepWheel(WheelCollider& wheel, Rigidbody& rigidbody, float h, float gravity) {
-    WheelState& s = WorldAccess::State(wheel);
-    if (!s.grounded) {
-        SpinFreely(wheel, h);
-        return;
-    }
-    btRigidBody& body = *WorldAccess::State(rigidbody).body;
-    btRigidBody* ground = s.groundBody;
-    const float r = s.wheelRadius;
-    const float inertia = SpinInertia(wheel, r);
+namespace {
+
+// One wheel's contact within a sub-step: where its forces act and what they push against.
+struct Contact {
+    WheelCollider* wheel = nullptr;
+    WheelState* state = nullptr;
+    btRigidBody* ground = nullptr;
+    btVector3 application{0, 0, 0};
+    btVector3 arm{0, 0, 0};
+    btVector3 groundArm{0, 0, 0};
+    btVector3 fwd{0, 0, 1};
+    btVector3 side{1, 0, 0};
+    float radius = 0.5f;
+    float inertia = 1.0f;
+    float load = 0.0f;
+    bool rolling = false;
+};
+
+btVector3 RelativeVelocity(const btRigidBody& body, const Contact& c) {
+    btVector3 v = body.getVelocityInLocalPoint(c.arm);
+    if (c.ground != nullptr)
+        v -= c.ground->getVelocityInLocalPoint(c.groundArm);
+    return v;
+}
+
+void Push(btRigidBody& body, const Contact& c, const btVector3& impulse) {
+    body.applyImpulse(impulse, c.arm);
+    if (c.ground != nullptr)
+        c.ground->applyImpulse(-impulse, c.groundArm);
+}
+
+float InverseMass(const btRigidBody& body, const Contact& c, const btVector3& direction) {
+    float d = body.computeImpulseDenominator(c.application, direction);
+    if (c.ground != nullptr)
+        d += c.ground->computeImpulseDenominator(c.state->hitPoint, direction);
+    return std::max(d, 1e-9f);
+}
+
+// The spring pushes the body up; the tyre's frame on the ground is worked out for what follows.
+void Suspend(btRigidBody& body, Contact& c, float h, float gravity) {
+    WheelState& s = *c.state;
+    const WheelCollider& wheel = *c.wheel;
+    c.radius = s.wheelRadius;
+    c.inertia = SpinInertia(wheel, c.radius);
+    c.ground = s.groundBody;
     const btVector3 up = s.up;
     const btVector3 centre = s.top - up * (s.travel - s.compression);
-    const btVector3 application = centre - up * r + up * SafeFloat(wheel.forceAppPointDistance);
-    const btVector3 arm = application - body.getCenterOfMassPosition();
-    const btVector3 groundArm = ground != nullptr ? s.hitPoint - ground->getCenterOfMassPosition() : btVector3(0, 0, 0);
+    c.application = centre - up * c.radius + up * SafeFloat(wheel.forceAppPointDistance);
+    c.arm = c.application - body.getCenterOfMassPosition();
+    c.groundArm = c.ground != nullptr ? s.hitPoint - c.ground->getCenterOfMassPosition() : btVector3(0, 0, 0);
 
-    const auto relativeVelocity = [&] {
-        btVector3 v = body.getVelocityInLocalPoint(arm);
-        if (ground != nullptr)
-            v -= ground->getVelocityInLocalPoint(groundArm);
-        return v;
-    };
-    const auto push = [&](const btVector3& impulse) {
-        body.applyImpulse(impulse, arm);
-        if (ground != nullptr)
-            ground->applyImpulse(-impulse, groundArm);
-    };
-    const auto inverseMass = [&](const btVector3& direction) {
-        float d = body.computeImpulseDenominator(application, direction);
-        if (ground != nullptr)
-            d += ground->computeImpulseDenominator(s.hitPoint, direction);
-        return std::max(d, 1e-9f);
-    };
-
-    // Suspension.
     const float spring = std::max(0.0f, SafeFloat(wheel.suspensionSpring.spring));
     const float damper = std::max(0.0f, SafeFloat(wheel.suspensionSpring.damper));
     const float target = std::clamp(SafeFloat(wheel.suspensionSpring.targetPosition), 0.0f, 1.0f);
@@ -220,75 +237,138 @@ void SubstepWheel(WheelCollider& wheel, Rigidbody& rigidbody, float h, float gra
     if (!std::isfinite(force) || force < 0.0f)
         force = 0.0f;
     s.suspensionForce = force;
-    push(up * (force * h));
+    Push(body, c, up * (force * h));
 
-    // The tyre's frame on the ground.
     const btVector3 n = s.hitNormal;
     const btVector3 forward = s.steeredForward - n * s.steeredForward.dot(n);
-    if (forward.length2() < 1e-10f) {
+    c.rolling = forward.length2() >= 1e-10f;
+    if (!c.rolling) {
+        // Standing on a wall: no rolling direction, no tyre force.
         s.forwardSlip = 0.0f;
         s.sidewaysSlip = 0.0f;
-        s.omega = DriveSpin(wheel, s.omega, inertia, h, true);
-        AdvanceSpinAngle(s, h);
         return;
     }
-    const btVector3 fwd = forward.normalized();
-    const btVector3 side = n.cross(fwd);
-    s.forwardDir = fwd;
-    s.sidewaysDir = side;
-    const float load = force * h;
+    c.fwd = forward.normalized();
+    c.side = n.cross(c.fwd);
+    s.forwardDir = c.fwd;
+    s.sidewaysDir = c.side;
+    c.load = force * h;
+}
 
-    // Along the wheel: the spin and the ground pull against each other; the brake may lock the wheel.
+// Whether the brake alone can stop the wheel's spin within this sub-step.
+bool Lockable(const Contact& c, float h) {
+    const float brake = std::max(0.0f, SafeFloat(c.wheel->brakeTorque));
+    const float omega = DriveSpin(*c.wheel, c.state->omega, c.inertia, h, false);
+    return brake > 0.0f && std::fabs(omega) * c.inertia <= brake * h;
+}
+
+// Along the wheel: spin and ground pull against each other, and the brake may lock the wheel.
+// Returns the impulse along the rolling direction; the wheel's spin and forward slip are updated.
+float Drive(const btRigidBody& body, const Contact& c, float h) {
+    WheelState& s = *c.state;
+    const WheelCollider& wheel = *c.wheel;
+    const float r = c.radius;
+    const float inertia = c.inertia;
     const float brake = std::max(0.0f, SafeFloat(wheel.brakeTorque));
     float omega = DriveSpin(wheel, s.omega, inertia, h, false);
-    const float vLong = relativeVelocity().dot(fwd);
+    const float vLong = RelativeVelocity(body, c).dot(c.fwd);
     const float slipSpeed = std::max(std::fabs(vLong), MinimumSlipSpeed);
-    const float bodyInverse = inverseMass(fwd);
-    float impulse = 0.0f;
-    bool locked = false;
+    const float bodyInverse = InverseMass(body, c, c.fwd);
     if (brake > 0.0f && std::fabs(omega) * inertia <= brake * h) {
         const float cancel = -vLong / bodyInverse;
         float j;
         if (std::fabs(vLong) < HoldSpeed)
-            j = ClampMagnitude(cancel, wheel.forwardFriction.Peak() * load);
+            j = ClampMagnitude(cancel, wheel.forwardFriction.Peak() * c.load);
         else
-            j = NotPast(-Mathf::Sign(vLong) * wheel.forwardFriction.Evaluate(vLong / slipSpeed) * load, cancel);
+            j = NotPast(-Mathf::Sign(vLong) * wheel.forwardFriction.Evaluate(vLong / slipSpeed) * c.load, cancel);
         // Held only while the brake can take both the wheel's spin and the ground's pull.
         if (std::fabs(omega * inertia - j * r) <= brake * h) {
-            locked = true;
-            omega = 0.0f;
-            impulse = j;
+            s.omega = 0.0f;
             s.forwardSlip = vLong / slipSpeed;
+            return std::isfinite(j) ? j : 0.0f;
         }
     }
-    if (!locked) {
-        const float slow = brake * h / inertia;
-        omega = std::fabs(omega) <= slow ? 0.0f : omega - std::copysign(slow, omega);
-        const float slip = vLong - omega * r;
-        s.forwardSlip = slip / slipSpeed;
-        const float cancel = -slip / (bodyInverse + r * r / inertia);
-        impulse = NotPast(-Mathf::Sign(slip) * wheel.forwardFriction.Evaluate(slip / slipSpeed) * load, cancel);
-        omega -= impulse * r / inertia;
-    }
+    const float slow = brake * h / inertia;
+    omega = std::fabs(omega) <= slow ? 0.0f : omega - std::copysign(slow, omega);
+    const float slip = vLong - omega * r;
+    s.forwardSlip = slip / slipSpeed;
+    const float cancel = -slip / (bodyInverse + r * r / inertia);
+    const float impulse =
+        NotPast(-Mathf::Sign(slip) * wheel.forwardFriction.Evaluate(slip / slipSpeed) * c.load, cancel);
+    omega -= impulse * r / inertia;
     s.omega = std::isfinite(omega) ? omega : 0.0f;
-    if (std::isfinite(impulse))
-        push(fwd * impulse);
+    return std::isfinite(impulse) ? impulse : 0.0f;
+}
 
-    // Across the wheel.
-    const btVector3 v = relativeVelocity();
-    const float vLat = v.dot(side);
-    const float vFwd = v.dot(fwd);
+// Across the wheel.
+void Grip(btRigidBody& body, const Contact& c) {
+    WheelState& s = *c.state;
+    const WheelCollider& wheel = *c.wheel;
+    const btVector3 v = RelativeVelocity(body, c);
+    const float vLat = v.dot(c.side);
+    const float vFwd = v.dot(c.fwd);
     s.sidewaysSlip = std::atan2(vLat, std::max(std::fabs(vFwd), MinimumSlipSpeed));
-    const float cancelSide = -vLat / inverseMass(side);
-    float sideImpulse;
+    const float cancel = -vLat / InverseMass(body, c, c.side);
+    float impulse;
     if (vLat * vLat + vFwd * vFwd < HoldSpeed * HoldSpeed)
-        sideImpulse = ClampMagnitude(cancelSide, wheel.sidewaysFriction.Peak() * load);
+        impulse = ClampMagnitude(cancel, wheel.sidewaysFriction.Peak() * c.load);
     else
-        sideImpulse = NotPast(-Mathf::Sign(vLat) * wheel.sidewaysFriction.Evaluate(s.sidewaysSlip) * load, cancelSide);
-    if (std::isfinite(sideImpulse))
-        push(side * sideImpulse);
+        impulse = NotPast(-Mathf::Sign(vLat) * wheel.sidewaysFriction.Evaluate(s.sidewaysSlip) * c.load, cancel);
+    if (std::isfinite(impulse))
+        Push(body, c, c.side * impulse);
+}
 
-    AdvanceSpinAngle(s, h);
+} // namespace
+
+void SubstepVehicle(const std::vector<WheelCollider*>& wheels, Rigidbody& rigidbody, float h, float gravity,
+                    bool forwardOrder) {
+    btRigidBody& body = *WorldAccess::State(rigidbody).body;
+    std::vector<Contact> contacts;
+    contacts.reserve(wheels.size());
+    for (WheelCollider* wheel : wheels) {
+        WheelState& s = WorldAccess::State(*wheel);
+        if (!s.grounded) {
+            SpinFreely(*wheel, h);
+            continue;
+        }
+        Contact c;
+        c.wheel = wheel;
+        c.state = &s;
+        Suspend(body, c, h, gravity);
+        if (!c.rolling) {
+            s.omega = DriveSpin(*wheel, s.omega, c.inertia, h, true);
+            AdvanceSpinAngle(s, h);
+            continue;
+        }
+        contacts.push_back(c);
+    }
+
+    // Rolling wheels drive from the same body velocity and their pushes land together: the ground's
+    // pull on a rolling wheel mostly changes its own spin, and wheels taking turns would yaw the car
+    // toward the first. Braked wheels that can hold go after, one by one with their side grip, each
+    // seeing what the others did, since a hold stops the body itself and several at once would
+    // overshoot.
+    const size_t count = contacts.size();
+    std::vector<char> holding(count, 0);
+    std::vector<float> drives(count, 0.0f);
+    for (size_t i = 0; i < count; ++i) {
+        holding[i] = Lockable(contacts[i], h) ? 1 : 0;
+        if (!holding[i])
+            drives[i] = Drive(body, contacts[i], h);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!holding[i])
+            Push(body, contacts[i], contacts[i].fwd * drives[i]);
+    }
+    // Side grip goes wheel by wheel too, in alternating order so neither side is favoured.
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = forwardOrder ? k : count - 1 - k;
+        if (holding[i])
+            Push(body, contacts[i], contacts[i].fwd * Drive(body, contacts[i], h));
+        Grip(body, contacts[i]);
+    }
+    for (const Contact& c : contacts)
+        AdvanceSpinAngle(*c.state, h);
 }
 
 } // namespace engine::physics_detail

@@ -114,8 +114,10 @@ struct WorldImpl {
 // Wheels, worked by the vehicle sources.
 void UpdateSprungMasses(Rigidbody& body);
 void PrepareWheel(WheelCollider& wheel, Rigidbody& body, WorldImpl& world);
-// gravity: the pull the springs' preload balances, in m/s² (0 for a body without gravity).
-void SubstepWheel(WheelCollider& wheel, Rigidbody& body, float h, float gravity);
+// One sub-step of every wheel of a body. gravity: the pull the springs' preload balances, in m/s²
+// (0 for a body without gravity); forwardOrder: which way round the wheels take their turns.
+void SubstepVehicle(const std::vector<WheelCollider*>& wheels, Rigidbody& body, float h, float gravity,
+                    bool forwardOrder);
 void SpinFreely(WheelCollider& wheel, float h);
 int VehicleSubsteps(const Rigidbody& body);
 

@@ -52,7 +52,8 @@ int AlphanumComparatorFast::Compare(std::string_view x, std::string_view y) cons
     while (i < x.size() && j < y.size()) {
         const std::string_view a = RunAt(x, i);
         const std::string_view b = RunAt(y, j);
-        const int result = IsDigit(a.front()) && IsDigit(b.front()) ? CompareNumbers(a, b) : Sign(a.compare(b));
+        const int result =
+            IsDigit(a.front()) && IsDigit(b.front()) ? CompareNumbers(a, b) : Sign(a.compare(b));
         if (result != 0) {
             return result;
         }

@@ -21,10 +21,12 @@ public:
     // A new rows-by-cols array with the overlapping corner of the original (read as rows of its own
     // lengths) copied.
     template <class T>
-    static std::vector<std::vector<T>> ResizeArray(const std::vector<std::vector<T>>& original, int rows, int cols) {
+    static std::vector<std::vector<T>> ResizeArray(const std::vector<std::vector<T>>& original, int rows,
+                                                   int cols) {
         std::vector<std::vector<T>> resized(CheckedSize(rows), std::vector<T>(CheckedSize(cols)));
         for (std::size_t r = 0; r < std::min(resized.size(), original.size()); ++r) {
-            std::copy_n(original[r].begin(), std::min(resized[r].size(), original[r].size()), resized[r].begin());
+            std::copy_n(original[r].begin(), std::min(resized[r].size(), original[r].size()),
+                        resized[r].begin());
         }
         return resized;
     }

@@ -16,7 +16,7 @@ class CurrencyStringConverter {
 public:
     // Indexed by LocalCurrencyType.
     static constexpr std::array<std::string_view, 4> CurrencyIcons = {"<sprite=1>", "<sprite=0>", "Ticket",
-                                                                     "<sprite=2>"};
+                                                                      "<sprite=2>"};
 
     static std::string_view CashCurrency() { return CurrencyIcons[0]; }
     static std::string_view GoldCurrency() { return CurrencyIcons[1]; }
@@ -24,7 +24,9 @@ public:
     static std::string_view FuelCurrency() { return CurrencyIcons[3]; }
 
     // The icon of a currency; std::out_of_range for a number that is no currency.
-    static std::string_view Icon(int currencyInt) { return CurrencyIcons.at(static_cast<std::size_t>(currencyInt)); }
+    static std::string_view Icon(int currencyInt) {
+        return CurrencyIcons.at(static_cast<std::size_t>(currencyInt));
+    }
     static std::string_view Icon(LocalCurrencyType currency) { return Icon(static_cast<int>(currency)); }
 
     template <std::integral I> static std::string ToCurrency(I value) { return StringHelper::Score(value); }

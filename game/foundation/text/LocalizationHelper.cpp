@@ -13,11 +13,13 @@ std::string LocalizationHelper::GetTranslation(std::string_view key) {
     if (!text) {
         return std::string(key);
     }
-    return engine::Localization::IsRightToLeft() ? engine::RightToLeftText::FixForDisplay(*text) : std::move(*text);
+    return engine::Localization::IsRightToLeft() ? engine::RightToLeftText::FixForDisplay(*text)
+                                                 : std::move(*text);
 }
 
-std::string LocalizationHelper::GetTranslation(
-    std::string_view key, const std::vector<std::pair<std::string, std::string>>& stringParameters) {
+std::string
+LocalizationHelper::GetTranslation(std::string_view key,
+                                   const std::vector<std::pair<std::string, std::string>>& stringParameters) {
     std::map<std::string, std::string, std::less<>> parameters;
     for (const auto& [name, value] : stringParameters) {
         parameters.insert_or_assign(name, value);

@@ -16,8 +16,9 @@ public:
     static std::string GetTranslation(std::string_view key);
     // The same, with each (name, value) pair filled into its {name} placeholder; a value "@KEY" is
     // replaced by the translation of KEY.
-    static std::string GetTranslation(std::string_view key,
-                                      const std::vector<std::pair<std::string, std::string>>& stringParameters);
+    static std::string
+    GetTranslation(std::string_view key,
+                   const std::vector<std::pair<std::string, std::string>>& stringParameters);
     static bool ExistKey(std::string_view key);
     static int LanguagesCount();
     // std::out_of_range outside 0 to LanguagesCount() - 1.

@@ -28,8 +28,8 @@ int MathHelper::GetIntRoundedToX(int value, int roundToDigit) {
     const std::int64_t remainder = value % step;
     const std::int64_t down = value - remainder;
     const std::int64_t rounded = remainder > step - remainder ? down + step : down;
-    return static_cast<int>(std::clamp<std::int64_t>(rounded, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace Zentavo::Common

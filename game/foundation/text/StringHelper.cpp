@@ -1,6 +1,7 @@
 #include "game/foundation/text/StringHelper.h"
 
 #include "engine/localization/Utf8.h"
+#include "engine/render/Shader.h"
 
 #include <charconv>
 #include <cmath>
@@ -42,8 +43,8 @@ std::int64_t WholePart(double value) {
 // "29" although 0.29 * 100 is a hair below 29 in binary.
 std::string Hundredths(double value) {
     std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     if (error != std::errc()) {
         return {};
     }
@@ -58,6 +59,16 @@ std::string Hundredths(double value) {
 }
 
 } // namespace
+
+int StringHelper::DecalRight() {
+    static const int id = engine::Shader::PropertyToID("_DecalRight");
+    return id;
+}
+
+int StringHelper::DecalLeft() {
+    static const int id = engine::Shader::PropertyToID("_DecalLeft");
+    return id;
+}
 
 const std::array<std::string, 101>& StringHelper::cached_0_60() {
     static const auto table = PaddedNumbers<2>();

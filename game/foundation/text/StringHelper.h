@@ -19,9 +19,9 @@ namespace Zentavo::Common {
 // Number and name formatting for the screens; see the banner above.
 class StringHelper {
 public:
-    // Shader property names of the two decal slots of a car body.
-    static constexpr std::string_view DecalRight = "_DecalRight";
-    static constexpr std::string_view DecalLeft = "_DecalLeft";
+    // Material property ids of the two decal slots of a car body ("_DecalRight", "_DecalLeft").
+    static int DecalRight();
+    static int DecalLeft();
 
     // Index k holds k with at least two digits: "00" ... "99", "100".
     static const std::array<std::string, 101>& cached_0_60();

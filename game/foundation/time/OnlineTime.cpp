@@ -4,6 +4,7 @@
 #include "engine/net/NameLookup.h"
 #include "engine/net/UdpSocket.h"
 #include "game/foundation/time/SntpMessage.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 
 #include <charconv>
 
@@ -28,16 +29,23 @@ NetworkTimeServer NetworkTimeServer::FromEnvironment(const engine::EnvironmentLo
     return server;
 }
 
-OnlineTime::OnlineTime() : serverValue(NetworkTimeServer::FromEnvironment(engine::Application::ProcessEnvironment())) {}
+OnlineTime::OnlineTime()
+    : serverValue(NetworkTimeServer::FromEnvironment(engine::Application::ProcessEnvironment())) {}
 
 OnlineTime& OnlineTime::Instance() {
     static OnlineTime instance;
     return instance;
 }
 
-void OnlineTime::Init(engine::TimeSpan& lastOnlineTimeDifference) {
-    heldDifference = &lastOnlineTimeDifference;
-    differenceValue = lastOnlineTimeDifference;
+void OnlineTime::Init() {
+    auto& globals = GlobalVariablesHolder_SO::Instance();
+    Init(globals.LastOnlineTimeDifference(),
+         [&globals](engine::TimeSpan difference) { globals.SetLastOnlineTimeDifference(difference); });
+}
+
+void OnlineTime::Init(engine::TimeSpan heldDifference, std::function<void(engine::TimeSpan)> keep) {
+    keepDifference = std::move(keep);
+    differenceValue = heldDifference;
     FetchOnlineTimeNow();
 }
 
@@ -49,8 +57,8 @@ void OnlineTime::FetchOnlineTimeNow() {
     if (const auto fetched = GetNetworkTime()) {
         networkTime = *fetched;
         differenceValue = networkTime - engine::Clock::NowUtc();
-        if (heldDifference != nullptr) {
-            *heldDifference = differenceValue;
+        if (keepDifference) {
+            keepDifference(differenceValue);
         }
     }
     isFetched = true;
@@ -61,8 +69,8 @@ std::optional<engine::DateTime> OnlineTime::GetNetworkTime() const {
         return std::nullopt;
     }
     const auto deadline = engine::UdpSocket::Clock::now() + serverValue.budget;
-    const auto lookup =
-        engine::NameLookup::Resolve(serverValue.host, serverValue.port, deadline, engine::AddressFamily::IPv4);
+    const auto lookup = engine::NameLookup::Resolve(serverValue.host, serverValue.port, deadline,
+                                                    engine::AddressFamily::IPv4);
     if (!lookup.ok() || lookup.addresses.empty()) {
         return std::nullopt;
     }
@@ -91,7 +99,7 @@ void OnlineTime::Reset() {
     serverValue = NetworkTimeServer::FromEnvironment(engine::Application::ProcessEnvironment());
     networkTime = engine::DateTime();
     differenceValue = engine::TimeSpan();
-    heldDifference = nullptr;
+    keepDifference = nullptr;
 }
 
 } // namespace Zentavo::Common

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,7 @@
 //   - Init runs once, early in start-up, before the saved databases load; it blocks the main thread
 //     for at most the query budget (3 s), name lookup included;
 //   - without a network, or with no server configured, Now() is the device clock plus the difference
-//     handed to Init, and nothing is reported: the game simply goes on;
+//     kept from the last start, and nothing is reported: the game simply goes on;
 //   - all moments are UTC; the local offset only comes in when a moment is written as text, so a
 //     daylight-saving change never moves a countdown.
 // Main thread only.
@@ -48,10 +49,11 @@ public:
 
     static OnlineTime& Instance();
 
-    // Starts from the difference the global variables hold (lastOnlineTimeDifference), then queries.
-    // A fresh difference is written back into that same value, which must outlive this object's use
-    // of it (the holder lives for the whole process).
-    void Init(engine::TimeSpan& lastOnlineTimeDifference);
+    // Starts from the difference the global variables hold (lastOnlineTimeDifference), then queries;
+    // a fresh difference goes back into the global variables (not saved until their next save).
+    void Init();
+    // The same with the kept difference handed in, and keepDifference told of a fresh one.
+    void Init(engine::TimeSpan heldDifference, std::function<void(engine::TimeSpan)> keepDifference = {});
 
     // The device clock plus the difference, in UTC.
     engine::DateTime Now() const;
@@ -79,7 +81,7 @@ private:
     NetworkTimeServer serverValue;
     engine::DateTime networkTime;
     engine::TimeSpan differenceValue;
-    engine::TimeSpan* heldDifference = nullptr;
+    std::function<void(engine::TimeSpan)> keepDifference;
 };
 
 } // namespace Zentavo::Common

@@ -64,7 +64,8 @@ engine::DateTime SntpMessage::ToDateTime(std::uint32_t seconds, std::uint32_t fr
     }
     const std::uint64_t milliseconds = allSeconds * 1000u + (std::uint64_t{fraction} * 1000u) / EraLength;
     static const engine::DateTime epoch = engine::DateTime::FromUtc(1900, 1, 1);
-    return epoch + engine::TimeSpan(static_cast<std::int64_t>(milliseconds) * engine::TimeSpan::TicksPerMillisecond);
+    return epoch +
+           engine::TimeSpan(static_cast<std::int64_t>(milliseconds) * engine::TimeSpan::TicksPerMillisecond);
 }
 
 } // namespace Zentavo::Common

@@ -51,7 +51,8 @@ void UnbiasedTimerController::OnDisableInit() {
 
 void UnbiasedTimerController::ResetTimer(float seconds) {
     if (unbiasedTimerObject) {
-        unbiasedTimerObject->SetEndDateTime(OnlineTime::Instance().Now() + engine::TimeSpan::FromSeconds(seconds));
+        unbiasedTimerObject->SetEndDateTime(OnlineTime::Instance().Now() +
+                                            engine::TimeSpan::FromSeconds(seconds));
     }
 }
 

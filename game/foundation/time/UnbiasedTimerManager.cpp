@@ -1,6 +1,7 @@
 #include "game/foundation/time/UnbiasedTimerManager.h"
 
 #include "game/foundation/events/CommonEventManager.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -13,7 +14,9 @@ using Common::UnbiasedTimerStatus;
 void UnbiasedTimerManager::InitAwake() {
     registered.clear();
     inProgress.clear();
-    saved = savedListSource != nullptr ? savedListSource : &ownSavedList;
+    if (savedListSource == nullptr) {
+        savedListSource = &Common::GlobalVariablesHolder_SO::Instance().UnbiasedTimerList();
+    }
     KeepLastEntryPerId();
     Subscribe();
 }
@@ -63,10 +66,15 @@ void UnbiasedTimerManager::AddUnbiasedTimedObjectToList(const std::shared_ptr<Un
     timer->IsTimerOnList = true;
     timer->SetStatus(UnbiasedTimerStatus::IN_PROG);
     inProgress.push_back(timer);
-    if (save) {
+    if (save && savedListSource != nullptr) {
         RememberSaved(timer);
     }
     registered.push_back(timer);
+}
+
+const UnbiasedTimerManager::TimerList& UnbiasedTimerManager::savedUnbiasedTimerObjects() const {
+    static const TimerList none;
+    return savedListSource != nullptr ? *savedListSource : none;
 }
 
 std::shared_ptr<UnbiasedTimerObject> UnbiasedTimerManager::GetUnbiasedTimer(const std::string& id) const {
@@ -93,40 +101,46 @@ void UnbiasedTimerManager::RemoveClaimedTimers() {
     std::erase_if(registered, claimed);
     // A saved entry that no owner has claimed in this run is a copy read back from storage; once its time
     // is up nobody will ever mark it seen, so it goes too.
-    std::erase_if(*saved, [&](const std::shared_ptr<UnbiasedTimerObject>& timer) {
+    if (savedListSource == nullptr) {
+        return;
+    }
+    std::erase_if(Saved(), [&](const std::shared_ptr<UnbiasedTimerObject>& timer) {
         return claimed(timer) || (!IsRegistered(timer.get()) && timer->IsTimerZero());
     });
 }
 
 void UnbiasedTimerManager::RememberSaved(const std::shared_ptr<UnbiasedTimerObject>& timer) {
+    TimerList& saved = Saved();
     const auto sameId =
-        std::find_if(saved->begin(), saved->end(), [&timer](const auto& t) { return t && *t == *timer; });
-    if (sameId != saved->end()) {
+        std::find_if(saved.begin(), saved.end(), [&timer](const auto& t) { return t && *t == *timer; });
+    if (sameId != saved.end()) {
         *sameId = timer;
     } else {
-        saved->push_back(timer);
+        saved.push_back(timer);
     }
 }
 
 void UnbiasedTimerManager::KeepLastEntryPerId() {
+    TimerList& saved = Saved();
     std::unordered_set<std::string> seen;
     TimerList kept;
-    for (auto it = saved->rbegin(); it != saved->rend(); ++it) {
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
         if (*it && seen.insert((*it)->ID()).second) {
             kept.push_back(*it);
         }
     }
     std::reverse(kept.begin(), kept.end());
-    *saved = std::move(kept);
+    saved = std::move(kept);
 }
 
 bool UnbiasedTimerManager::IsRegistered(const UnbiasedTimerObject* timer) const {
-    return std::any_of(registered.begin(), registered.end(), [timer](const auto& t) { return t.get() == timer; });
+    return std::any_of(registered.begin(), registered.end(),
+                       [timer](const auto& t) { return t.get() == timer; });
 }
 
 void UnbiasedTimerManager::Subscribe() {
-    Common::EventManager::OnAddUnbiasedTimedObjectToList.Subscribe(this,
-                                                                   &UnbiasedTimerManager::AddUnbiasedTimedObjectToList);
+    Common::EventManager::OnAddUnbiasedTimedObjectToList.Subscribe(
+        this, &UnbiasedTimerManager::AddUnbiasedTimedObjectToList);
     Common::EventManager::OnGetUnbiasedTimer.Subscribe(this, &UnbiasedTimerManager::GetUnbiasedTimer);
 }
 

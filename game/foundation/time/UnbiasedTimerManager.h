@@ -27,8 +27,8 @@ public:
 
     static constexpr float timeToWaitForUpdate = 0.2f;
 
-    // The list the saved global variables hold; taken at InitAwake. Without one the registry keeps
-    // its saved list to itself.
+    // Where timers handed over to be saved are kept, which must outlive the registry; without one,
+    // InitAwake takes the list of the global variables (saved under "utl").
     void SetSavedListSource(TimerList& savedList) { savedListSource = &savedList; }
 
     void InitAwake() override;
@@ -49,7 +49,9 @@ public:
 
     const TimerList& allUnbiasedTimerObjects() const { return registered; }
     const TimerList& inProgressUnbiasedTimerObjects() const { return inProgress; }
-    const TimerList& savedUnbiasedTimerObjects() const { return *saved; }
+    const TimerList& savedUnbiasedTimerObjects() const {
+        return savedListSource ? *savedListSource : ownSavedList;
+    }
     // Unscaled seconds since the last check.
     float timer() const { return sinceLastCheck; }
 
@@ -60,12 +62,11 @@ private:
     bool IsRegistered(const Common::UnbiasedTimerObject* timer) const;
     void Subscribe();
     void Unsubscribe();
+    TimerList& Saved() { return *savedListSource; }
 
     TimerList registered;
     TimerList inProgress;
-    TimerList ownSavedList;
     TimerList* savedListSource = nullptr;
-    TimerList* saved = &ownSavedList;
     float sinceLastCheck = 0.0f;
 };
 

@@ -1,9 +1,9 @@
 #include "game/foundation/time/UnbiasedTimerObject.h"
 
-#include "engine/clock/Clock.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/Reflect.h"
 #include "game/foundation/common/EnumTable.h"
+#include "game/foundation/save/DateTimeCodecs.h"
 #include "game/foundation/time/OnlineTime.h"
 
 namespace Zentavo::Common {
@@ -20,7 +20,8 @@ std::shared_ptr<UnbiasedTimerObject> UnbiasedTimerObject::CreateTimerObject(std:
 }
 
 std::shared_ptr<UnbiasedTimerObject> UnbiasedTimerObject::CreateTimerObject(std::string id, float seconds) {
-    return CreateTimerObject(std::move(id), OnlineTime::Instance().Now() + engine::TimeSpan::FromSeconds(seconds));
+    return CreateTimerObject(std::move(id),
+                             OnlineTime::Instance().Now() + engine::TimeSpan::FromSeconds(seconds));
 }
 
 void UnbiasedTimerObject::SetStatus(UnbiasedTimerStatus value) {
@@ -39,22 +40,6 @@ engine::TimeSpan UnbiasedTimerObject::RemainingTimeSpan() const {
     return endDateTime - OnlineTime::Instance().Now();
 }
 
-std::string UnbiasedTimerObject::EndDateTimeText() const {
-    if (endDateTime == engine::DateTime::MinValue()) {
-        return {};
-    }
-    return endDateTime.ToIsoString(engine::Clock::Current().LocalOffsetAt(endDateTime));
-}
-
-bool UnbiasedTimerObject::SetEndDateTimeText(const std::string& text) {
-    const auto parsed = engine::DateTime::ParseIso(text, engine::Clock::LocalOffsetNow());
-    if (!parsed) {
-        return false;
-    }
-    SetEndDateTime(*parsed);
-    return true;
-}
-
 void UnbiasedTimerObject::Describe(engine::reflect::Describer<UnbiasedTimerObject>& d) {
     d.Property("status", "st", &UnbiasedTimerObject::Status,
                [](UnbiasedTimerObject& timer, UnbiasedTimerStatus value) {
@@ -66,15 +51,10 @@ void UnbiasedTimerObject::Describe(engine::reflect::Describer<UnbiasedTimerObjec
                    }
                    timer.SetStatus(value);
                });
-    d.Property("id", "id", [](const UnbiasedTimerObject& timer) { return timer.ID(); }, &UnbiasedTimerObject::SetID)
+    d.Property(
+         "id", "id", [](const UnbiasedTimerObject& timer) { return timer.ID(); }, &UnbiasedTimerObject::SetID)
         .Always();
-    d.Property("endDateTime", "edt", &UnbiasedTimerObject::EndDateTimeText,
-               [](UnbiasedTimerObject& timer, const std::string& text) {
-                   if (!timer.SetEndDateTimeText(text)) {
-                       engine::Debug::LogWarning("timer '" + timer.ID() + "': unreadable end time '" + text +
-                                                 "' ignored");
-                   }
-               });
+    d.Property("endDateTime", "edt", &UnbiasedTimerObject::EndDateTime, &UnbiasedTimerObject::SetEndDateTime);
 }
 
 } // namespace Zentavo::Common

@@ -4,6 +4,7 @@
 #include "engine/clock/TimeSpan.h"
 #include "engine/events/Event.h"
 #include "engine/reflect/Describer.h"
+#include "game/foundation/save/DateTimeCodecs.h"
 #include "game/foundation/common/TimeEnums.h"
 
 #include <cstddef>
@@ -69,12 +70,6 @@ public:
 
     bool operator==(const UnbiasedTimerObject& other) const { return id == other.id; }
 
-    // The end time as saved: ISO text at the local offset of that moment, empty for the earliest time.
-    std::string EndDateTimeText() const;
-    // Sets the end time from saved text (any offset, or none for local time), raising
-    // OnRemainingTimeChanged; text that does not read as a moment changes nothing and returns false.
-    bool SetEndDateTimeText(const std::string& text);
-
     static void Describe(engine::reflect::Describer<UnbiasedTimerObject>& d);
 
 private:
@@ -85,7 +80,9 @@ private:
 
 // Hashes a timer by its id, matching its equality.
 struct UnbiasedTimerObjectHash {
-    std::size_t operator()(const UnbiasedTimerObject& timer) const { return std::hash<std::string>{}(timer.ID()); }
+    std::size_t operator()(const UnbiasedTimerObject& timer) const {
+        return std::hash<std::string>{}(timer.ID());
+    }
 };
 
 } // namespace Zentavo::Common

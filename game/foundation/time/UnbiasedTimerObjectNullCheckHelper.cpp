@@ -15,7 +15,7 @@ bool UnbiasedTimerObjectNullCheckHelper::NullOrCompleted(const UnbiasedTimerObje
 }
 
 int UnbiasedTimerObjectNullCheckHelper::HowManyIntervalPassed(const UnbiasedTimerObject* timer,
-                                                               int intervalInSeconds) {
+                                                              int intervalInSeconds) {
     if (timer == nullptr || !timer->IsTimerZero()) {
         return 0;
     }

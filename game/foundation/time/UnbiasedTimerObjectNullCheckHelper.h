@@ -24,7 +24,8 @@ public:
     static bool NullOrCompleted(const std::shared_ptr<UnbiasedTimerObject>& timer) {
         return NullOrCompleted(timer.get());
     }
-    static int HowManyIntervalPassed(const std::shared_ptr<UnbiasedTimerObject>& timer, int intervalInSeconds) {
+    static int HowManyIntervalPassed(const std::shared_ptr<UnbiasedTimerObject>& timer,
+                                     int intervalInSeconds) {
         return HowManyIntervalPassed(timer.get(), intervalInSeconds);
     }
 };

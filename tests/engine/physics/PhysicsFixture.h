@@ -66,8 +66,10 @@ protected:
         chassis->size = {1.8f, 0.6f, 4.0f};
         rig.body = rig.car->AddComponent<engine::Rigidbody>();
         rig.body->mass = mass;
-        const std::array<engine::Vector3, 4> corners{
-            engine::Vector3{-0.8f, 0.0f, 1.3f}, {0.8f, 0.0f, 1.3f}, {-0.8f, 0.0f, -1.3f}, {0.8f, 0.0f, -1.3f}};
+        const std::array<engine::Vector3, 4> corners{engine::Vector3{-0.8f, 0.0f, 1.3f},
+                                                     {0.8f, 0.0f, 1.3f},
+                                                     {-0.8f, 0.0f, -1.3f},
+                                                     {0.8f, 0.0f, -1.3f}};
         for (size_t i = 0; i < corners.size(); ++i) {
             engine::GameObject* wheelObject = engine::GameObject::Create("Wheel", rig.car->transform());
             wheelObject->transform()->SetLocalPosition(corners[i]);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <cstdio>
 
 using namespace engine;
 
@@ -58,11 +57,10 @@ TEST_F(PhysicsTest, BrakedCarStaysPutEvenWhenPushed) {
         // A shove well inside what four braked tyres hold.
         rig.body->AddForce({1500.0f, 0.0f, 2500.0f});
         Steps(1);
-        if (i % 10 == 0) { Vector3 p = rig.car->transform()->position() - parked; std::printf("%d %.4f %.4f %.4f v=%.4f\n", i, p.x, p.y, p.z, rig.body->velocity().z); }
     }
     Steps(100);
     const Vector3 moved = rig.car->transform()->position() - parked;
-    EXPECT_LT(std::sqrt(moved.x * moved.x + moved.z * moved.z), 0.01f);
+    EXPECT_LT(std::sqrt(moved.x * moved.x + moved.z * moved.z), 0.005f);
     for (WheelCollider* wheel : rig.wheels)
         EXPECT_EQ(wheel->rpm(), 0.0f);
 }
@@ -199,8 +197,14 @@ TEST_F(PhysicsTest, BadWheelSettingsNeverPoisonTheBody) {
         {"nan torque", [](WheelCollider& w, float n, float) { w.motorTorque = n; }},
         {"infinite brake", [](WheelCollider& w, float, float i) { w.brakeTorque = i; }},
         {"nan steer", [](WheelCollider& w, float n, float) { w.steerAngle = n; }},
-        {"nan spring", [](WheelCollider& w, float n, float) { w.suspensionSpring = {n, n, n}; }},
-        {"nan friction", [](WheelCollider& w, float n, float) { w.forwardFriction = {n, n, n, n, n}; }},
+        {"nan spring",
+         [](WheelCollider& w, float n, float) {
+             w.suspensionSpring = {n, n, n};
+         }},
+        {"nan friction",
+         [](WheelCollider& w, float n, float) {
+             w.forwardFriction = {n, n, n, n, n};
+         }},
         {"huge torque", [](WheelCollider& w, float, float) { w.motorTorque = 1e30f; }},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,13 @@ TEST(WheelFrictionCurve, PassesThroughItsKeyPointsAndStaysFlatBeyond) {
         float expected;
     };
     const Case cases[] = {
-        {0.0f, 0.0f},   {0.3f, 1.5f},   {-0.3f, 1.5f}, {0.8f, 0.9f},
-        {5.0f, 0.9f},   {-5.0f, 0.9f},  {0.15f, 1.5f * 0.75f},
+        {0.0f, 0.0f},
+        {0.3f, 1.5f},
+        {-0.3f, 1.5f},
+        {0.8f, 0.9f},
+        {5.0f, 0.9f},
+        {-5.0f, 0.9f},
+        {0.15f, 1.5f * 0.75f},
         // Halfway between extremum and asymptote the flat-ended piece is at its mean.
         {0.55f, 1.5f * 0.8f},
     };
@@ -81,8 +86,8 @@ TEST(SprungMassSolver, SharesAddUpAndBalanceAboutTheCentreOfMass) {
         for (float share : shares)
             EXPECT_GT(share, 0.0f);
     }
-    const std::vector<float> forward =
-        SprungMassSolver::Solve(std::vector<Vector2>{{-0.8f, 0.8f}, {0.8f, 0.8f}, {-0.8f, -1.8f}, {0.8f, -1.8f}}, 1000.0f);
+    const std::vector<float> forward = SprungMassSolver::Solve(
+        std::vector<Vector2>{{-0.8f, 0.8f}, {0.8f, 0.8f}, {-0.8f, -1.8f}, {0.8f, -1.8f}}, 1000.0f);
     EXPECT_NEAR(forward[0], forward[1], 1e-3f);
     EXPECT_NEAR(forward[0], 1000.0f * 1.8f / 2.6f / 2.0f, 0.05f);
 }
@@ -94,7 +99,7 @@ TEST(SprungMassSolver, DegenerateLayoutsStillCarryTheWholeMass) {
     };
     const std::vector<Case> cases{
         {{{0.0f, 0.5f}}, 100.0f},
-        {{{0.0f, 1.0f}, {0.0f, -1.0f}}, 100.0f},         // a motorbike: two wheels in a line
+        {{{0.0f, 1.0f}, {0.0f, -1.0f}}, 100.0f},             // a motorbike: two wheels in a line
         {{{0.3f, 0.0f}, {0.3f, 0.0f}, {0.3f, 0.0f}}, 90.0f}, // all in one place
         {{{1.0f, 1.0f}, {2.0f, 1.0f}, {1.0f, 2.0f}}, 60.0f}, // centre of mass outside the wheels
     };
@@ -107,8 +112,10 @@ TEST(SprungMassSolver, DegenerateLayoutsStillCarryTheWholeMass) {
         }
         EXPECT_NEAR(total, c.mass, 1e-3f);
     }
-    const std::vector<float> line = SprungMassSolver::Solve(std::vector<Vector2>{{0.0f, 1.0f}, {0.0f, -3.0f}}, 100.0f);
+    const std::vector<float> line =
+        SprungMassSolver::Solve(std::vector<Vector2>{{0.0f, 1.0f}, {0.0f, -3.0f}}, 100.0f);
     EXPECT_NEAR(line[0], 75.0f, 1e-3f);
     EXPECT_NEAR(line[1], 25.0f, 1e-3f);
-    EXPECT_TRUE(SprungMassSolver::Solve(std::vector<Vector2>{{0.0f, 1.0f}}, 0.0f) == std::vector<float>{0.0f});
+    EXPECT_TRUE(SprungMassSolver::Solve(std::vector<Vector2>{{0.0f, 1.0f}}, 0.0f) ==
+                std::vector<float>{0.0f});
 }

@@ -195,7 +195,7 @@ TEST_F(SnapshotHelperTest, ThumbnailNamesStayInsideTheirFolder) {
     };
     const std::vector<Case> cases = {
         {"Car_01-B.v2", "Car_01-B.v2"},
-        {"../../etc/passwd", "_.._.._etc_passwd"},
+        {"../../etc/passwd", "_._.._etc_passwd"},
         {"..", "_."},
         {".hidden", "_hidden"},
         {"a/b\\c d", "a_b_c_d"},

@@ -2,6 +2,7 @@
 #include "engine/clock/ManualClock.h"
 #include "engine/localization/Localization.h"
 #include "engine/random/Random.h"
+#include "engine/render/Shader.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/foundation/text/AlphanumComparatorFast.h"
@@ -67,16 +68,11 @@ TEST(StringHelperTest, FractionalAmountsShowTheirFirstTwoDecimals) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {2000.0, "2,000"},
-        {1234.5, "1,234.50"},
-        {999.25, "999.25"},
-        {3.0625, "3.06"},
-        {-1234.5, "-1234"},
-        {0.29, "0.29"},
-        {1.1, "1.10"},
-        {0.999, "0.99"},
-        {0.005, "0"},
-        {10'000'000'000.57, "10,000,000,000.57"},
+        {2000.0, "2,000"},   {1234.5, "1,234.50"},
+        {999.25, "999.25"},  {3.0625, "3.06"},
+        {-1234.5, "-1234"},  {0.29, "0.29"},
+        {1.1, "1.10"},       {0.999, "0.99"},
+        {0.005, "0"},        {10'000'000'000.57, "10,000,000,000.57"},
         {std::nan(""), "0"},
     };
     for (const auto& c : cases) {
@@ -91,7 +87,8 @@ TEST(CurrencyStringConverterTest, TheIconGoesRightBeforeTheAmount) {
     EXPECT_EQ(CurrencyStringConverter::ToCurrencyWithIcon(3, 2), "Ticket3");
     EXPECT_EQ(CurrencyStringConverter::ToCurrencyWithIcon(2.5, 1), "<sprite=0>2.50");
     EXPECT_EQ(CurrencyStringConverter::ToCurrencyWithIcon(10, 3), "<sprite=2>10");
-    EXPECT_EQ(CurrencyStringConverter::Icon(LocalCurrencyType::GOLD), CurrencyStringConverter::GoldCurrency());
+    EXPECT_EQ(CurrencyStringConverter::Icon(LocalCurrencyType::GOLD),
+              CurrencyStringConverter::GoldCurrency());
     EXPECT_THROW(CurrencyStringConverter::ToCurrencyWithIcon(1, 4), std::out_of_range);
     EXPECT_THROW(CurrencyStringConverter::ToCurrencyWithIcon(1.0, -1), std::out_of_range);
 }
@@ -103,9 +100,8 @@ TEST(StringHelperTest, PaddedNumbers) {
         std::string threeDigits;
     };
     const std::vector<Case> cases = {
-        {0, "00", "000"}, {7, "07", "007"},    {65 / 60, "01", "001"},
-        {99, "99", "099"}, {100, "100", "100"}, {101, "00", "101"},
-        {250, "00", "250"}, {-1, "00", "-1"},
+        {0, "00", "000"},    {7, "07", "007"},   {65 / 60, "01", "001"}, {99, "99", "099"},
+        {100, "100", "100"}, {101, "00", "101"}, {250, "00", "250"},     {-1, "00", "-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -127,12 +123,9 @@ TEST(StringHelperTest, NamesAreCountedAndCutByCharacters) {
         std::string shortened;
     };
     const std::vector<Case> cases = {
-        {"ABCDEFGHIJK", "ABCDEFGHIJK"},
-        {"ABCDEFGHIJKL", "ABCDEFGH...KL"},
-        {"ABCDEFGHIJKLMN", "ABCDEFGH...MN"},
-        {"ŞükrüÇağlar", "ŞükrüÇağlar"},
-        {"ŞükrüÇağlarÖz", "ŞükrüÇağ...Öz"},
-        {"", ""},
+        {"ABCDEFGHIJK", "ABCDEFGHIJK"},      {"ABCDEFGHIJKL", "ABCDEFGH...KL"},
+        {"ABCDEFGHIJKLMN", "ABCDEFGH...MN"}, {"ŞükrüÇağlar", "ŞükrüÇağlar"},
+        {"ŞükrüÇağlarÖz", "ŞükrüÇağ...Öz"},  {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +149,8 @@ TEST(StringHelperTest, TitleCaseAndInsertion) {
 
     EXPECT_EQ(StringHelper::CreateString(2.0f), "2");
     EXPECT_EQ(StringHelper::CreateString(0.1f), "0.1");
+    EXPECT_NE(StringHelper::DecalRight(), StringHelper::DecalLeft());
+    EXPECT_EQ(engine::Shader::PropertyName(StringHelper::DecalRight()), "_DecalRight");
     EXPECT_TRUE(StringHelper::IsOdd(-3));
     EXPECT_FALSE(StringHelper::IsOdd(0));
 }
@@ -167,9 +162,18 @@ TEST(MathHelperTest, RoundingToSteps) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {250, 100, 200}, {251, 100, 300}, {150, 100, 100},       {151, 100, 200},
-        {-149, 100, -100}, {0, 100, 0},   {7, 5, 5},             {8, 5, 10},
-        {7, 0, 7},       {INT_MIN, -1, INT_MIN}, {INT_MAX, 1000, INT_MAX}, {INT_MAX, 1, INT_MAX},
+        {250, 100, 200},
+        {251, 100, 300},
+        {150, 100, 100},
+        {151, 100, 200},
+        {-149, 100, -100},
+        {0, 100, 0},
+        {7, 5, 5},
+        {8, 5, 10},
+        {7, 0, 7},
+        {INT_MIN, -1, INT_MIN},
+        {INT_MAX, 1000, INT_MAX},
+        {INT_MAX, 1, INT_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " by " + std::to_string(c.step));
@@ -199,7 +203,8 @@ protected:
     void TearDown() override { OnlineTime::Instance().Reset(); }
 
     engine::TimeSpan difference;
-    engine::ManualClock clock{engine::DateTime::FromUtc(2025, 1, 31, 12, 0, 0), engine::TimeSpan::FromHours(2)};
+    engine::ManualClock clock{engine::DateTime::FromUtc(2025, 1, 31, 12, 0, 0),
+                              engine::TimeSpan::FromHours(2)};
     engine::ClockOverride useClock{clock};
 };
 
@@ -243,8 +248,12 @@ TEST(BaseEncodeDecodeTest, RoundTripsAndRejectsWhatIsNotBase64) {
         std::string encoded;
     };
     const std::vector<Case> cases = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-        {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"Şampiyon", "xZ5hbXBpeW9u"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"Şampiyon", "xZ5hbXBpeW9u"},
         {std::string("\0\xff", 2), "AP8="},
     };
     for (const auto& c : cases) {
@@ -298,8 +307,12 @@ class TranslatedTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Localization::Clear();
-        engine::Language english{"English", "en", false, true,
-                                 {{"ANY", "ANY"}, {"REQUIREMENT/VP", "At least {X} VP"},
+        engine::Language english{"English",
+                                 "en",
+                                 false,
+                                 true,
+                                 {{"ANY", "ANY"},
+                                  {"REQUIREMENT/VP", "At least {X} VP"},
                                   {"CHALLENGES/WIN", "Win {Number} races with {CarClass} cars"}}};
         engine::Language hebrew{"Hebrew", "he", true, true, {{"ANY", "כל"}, {"LAPS", "סיבוב 12"}}};
         engine::Localization::AddLanguage(english);
@@ -322,7 +335,8 @@ TEST_F(TranslatedTextTest, TranslationsWithParameters) {
 
     EXPECT_EQ(StringParameter::ReplaceByStringParameters("You need {X} more", {{"X", "<sprite=1>1,500"}}),
               "You need <sprite=1>1,500 more");
-    EXPECT_THROW(StringParameter::ReplaceByStringParameters("{X}", {{"X", "1"}, {"X", "2"}}), std::invalid_argument);
+    EXPECT_THROW(StringParameter::ReplaceByStringParameters("{X}", {{"X", "1"}, {"X", "2"}}),
+                 std::invalid_argument);
 }
 
 TEST_F(TranslatedTextTest, LanguagesAndRightToLeftText) {

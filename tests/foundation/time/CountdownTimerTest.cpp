@@ -5,6 +5,8 @@
 #include "engine/log/LogCapture.h"
 #include "engine/reflect/Reflect.h"
 #include "game/foundation/events/CommonEventManager.h"
+#include "game/foundation/save/CompactJsonReader.h"
+#include "game/foundation/save/CompactJsonWriter.h"
 #include "game/foundation/time/OnlineTime.h"
 #include "game/foundation/time/UnbiasedTimerController.h"
 #include "game/foundation/time/UnbiasedTimerManager.h"
@@ -32,22 +34,24 @@ using TimerList = UnbiasedTimerManager::TimerList;
 
 namespace {
 
+// The game's save format, the way the owners' databases and the global variables write timers.
 std::string SaveText(const auto& value) {
-    return engine::reflect::ToJson(value, {engine::reflect::KeyMode::Save, true}).dump();
+    return Zentavo::SaveSystem::CompactJsonWriter().Write(value).dump();
 }
 
 template <class T> T ReadSaved(const std::string& text) {
     T value{};
     engine::reflect::ReadContext context(engine::reflect::KeyMode::Save);
-    engine::reflect::ReadJson(value, engine::reflect::Json::parse(text), context);
+    Zentavo::SaveSystem::CompactJsonReader(context).Read(value, engine::reflect::Json::parse(text));
     EXPECT_FALSE(context.HasErrors()) << text;
     return value;
 }
 
+// A timer read from saved text into a fresh object; what the text gets wrong is left out.
 TimerPtr ReadTimer(const std::string& text) {
     auto timer = std::make_shared<UnbiasedTimerObject>();
     engine::reflect::ReadContext context(engine::reflect::KeyMode::Save);
-    engine::reflect::ReadJson(*timer, engine::reflect::Json::parse(text), context);
+    Zentavo::SaveSystem::CompactJsonReader(context).Read(*timer, engine::reflect::Json::parse(text));
     return timer;
 }
 
@@ -187,14 +191,16 @@ TEST_F(CountdownTest, SavedFormReadsBackAndRejectsWhatItDoesNotKnow) {
     };
     const DateTime end = DateTime::FromUtc(2024, 3, 30, 12, 25, 0);
     const std::vector<Case> cases = {
-        {"in progress", R"({"st":1,"id":"FUELTIMER","edt":"2024-03-30T13:25:00+01:00"})", UnbiasedTimerStatus::IN_PROG,
-         "FUELTIMER", end, R"({"st":1,"id":"FUELTIMER","edt":"2024-03-30T13:25:00+01:00"})"},
-        {"another offset", R"({"st":2,"id":"A","edt":"2024-03-30T12:25:00Z"})", UnbiasedTimerStatus::COMPLETED_NOT_SHOWN,
-         "A", end, R"({"st":2,"id":"A","edt":"2024-03-30T13:25:00+01:00"})"},
+        {"in progress", R"({"st":1,"id":"FUELTIMER","edt":"2024-03-30T13:25:00+01:00"})",
+         UnbiasedTimerStatus::IN_PROG, "FUELTIMER", end,
+         R"({"st":1,"id":"FUELTIMER","edt":"2024-03-30T13:25:00+01:00"})"},
+        {"another offset", R"({"st":2,"id":"A","edt":"2024-03-30T12:25:00Z"})",
+         UnbiasedTimerStatus::COMPLETED_NOT_SHOWN, "A", end,
+         R"({"st":2,"id":"A","edt":"2024-03-30T13:25:00+01:00"})"},
         {"not started, no end", R"({"id":"B"})", UnbiasedTimerStatus::NOT_STARTED, "B", DateTime::MinValue(),
          R"({"id":"B"})"},
-        {"an empty id is still written", R"({"id":""})", UnbiasedTimerStatus::NOT_STARTED, "", DateTime::MinValue(),
-         R"({"id":""})"},
+        {"an empty id is still written", R"({"id":""})", UnbiasedTimerStatus::NOT_STARTED, "",
+         DateTime::MinValue(), R"({"id":""})"},
         {"unknown status kept out", R"({"st":7,"id":"C","edt":"2024-03-30T13:25:00+01:00"})",
          UnbiasedTimerStatus::NOT_STARTED, "C", end, R"({"id":"C","edt":"2024-03-30T13:25:00+01:00"})"},
         {"unreadable end kept out", R"({"st":1,"id":"D","edt":"soon"})", UnbiasedTimerStatus::IN_PROG, "D",

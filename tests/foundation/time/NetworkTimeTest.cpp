@@ -56,7 +56,8 @@ Packet ReplyAt(DateTime moment, std::uint8_t header = ServerHeader, std::uint8_t
                               static_cast<std::uint64_t>(TimeSpan::TicksPerMillisecond);
     // Round the fraction up so that cutting it back to milliseconds gives the same milliseconds.
     const std::uint64_t fraction = ((milliseconds << 32) + 999) / 1000;
-    return RawReply(static_cast<std::uint32_t>(seconds), static_cast<std::uint32_t>(fraction), header, stratum);
+    return RawReply(static_cast<std::uint32_t>(seconds), static_cast<std::uint32_t>(fraction), header,
+                    stratum);
 }
 
 TEST(SntpMessageTest, RequestIsTheClientHeaderAndZeros) {
@@ -84,7 +85,8 @@ TEST(SntpMessageTest, RepliesAreReadOnlyWhenTheyComeFromASynchronisedServer) {
         {"half a second of fraction", RawReply(0x80000000u, 0x80000000u),
          DateTime::FromUtc(1968, 1, 20, 3, 14, 8, 500)},
         {"seconds past the 2036 wrap", RawReply(16, 0), DateTime::FromUtc(2036, 2, 7, 6, 28, 32)},
-        {"the last second before the wrap", RawReply(0xFFFFFFFFu, 0), DateTime::FromUtc(2036, 2, 7, 6, 28, 15)},
+        {"the last second before the wrap", RawReply(0xFFFFFFFFu, 0),
+         DateTime::FromUtc(2036, 2, 7, 6, 28, 15)},
         {"one byte short", shortReply, std::nullopt},
         {"empty", Packet{}, std::nullopt},
         {"our own request echoed (client mode)", ReplyAt(early2024, 0x1B), std::nullopt},
@@ -115,17 +117,20 @@ TEST(NetworkTimeServerTest, TheEnvironmentChoosesTheServer) {
     const std::vector<Case> cases = {
         {"nothing set", {}, NetworkTimeServer::DefaultHost, 123},
         {"set but empty turns the query off", {{"ZENTAVO_NTP_HOST", ""}}, "", 123},
-        {"another host and port", {{"ZENTAVO_NTP_HOST", "127.0.0.1"}, {"ZENTAVO_NTP_PORT", "12345"}}, "127.0.0.1",
+        {"another host and port",
+         {{"ZENTAVO_NTP_HOST", "127.0.0.1"}, {"ZENTAVO_NTP_PORT", "12345"}},
+         "127.0.0.1",
          12345},
         {"a port that is not a number", {{"ZENTAVO_NTP_PORT", "12x"}}, NetworkTimeServer::DefaultHost, 123},
         {"port zero", {{"ZENTAVO_NTP_PORT", "0"}}, NetworkTimeServer::DefaultHost, 123},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto server = NetworkTimeServer::FromEnvironment([&](std::string_view name) -> std::optional<std::string> {
-            const auto found = c.environment.find(std::string(name));
-            return found == c.environment.end() ? std::nullopt : std::optional(found->second);
-        });
+        const auto server =
+            NetworkTimeServer::FromEnvironment([&](std::string_view name) -> std::optional<std::string> {
+                const auto found = c.environment.find(std::string(name));
+                return found == c.environment.end() ? std::nullopt : std::optional(found->second);
+            });
         EXPECT_EQ(server.host, c.host);
         EXPECT_EQ(server.port, c.port);
         EXPECT_EQ(server.budget, 3000ms);
@@ -177,7 +182,7 @@ protected:
     // Runs the start-up query against a loopback server, the holder starting at heldDifference.
     void InitAgainst(std::uint16_t port, std::chrono::milliseconds budget = 3000ms) {
         OnlineTime::Instance().SetServer({"127.0.0.1", port, budget});
-        OnlineTime::Instance().Init(heldDifference);
+        OnlineTime::Instance().Init(heldDifference, [this](TimeSpan kept) { heldDifference = kept; });
     }
 
     const DateTime deviceNow = DateTime::FromUtc(2024, 5, 1, 12, 0, 0);
