@@ -26,10 +26,7 @@ RigidbodyState::~RigidbodyState() = default;
 
 } // namespace physics_detail
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 Rigidbody::Rigidbody() = default;
 Rigidbody::Rigidbody(const Rigidbody& other) = default;

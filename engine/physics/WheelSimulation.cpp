@@ -280,7 +280,8 @@ float Drive(const btRigidBody& body, const Contact& c, float h) {
         if (std::fabs(vLong) < HoldSpeed)
             j = ClampMagnitude(cancel, wheel.forwardFriction.Peak() * c.load);
         else
-            j = NotPast(-Mathf::Sign(vLong) * wheel.forwardFriction.Evaluate(vLong / slipSpeed) * c.load, cancel);
+            j = NotPast(-Mathf::Sign(vLong) * wheel.forwardFriction.Evaluate(vLong / slipSpeed) * c.load,
+                        cancel);
         // Held only while the brake can take both the wheel's spin and the ground's pull.
         if (std::fabs(omega * inertia - j * r) <= brake * h) {
             s.omega = 0.0f;
@@ -313,7 +314,8 @@ void Grip(btRigidBody& body, const Contact& c) {
     if (vLat * vLat + vFwd * vFwd < HoldSpeed * HoldSpeed)
         impulse = ClampMagnitude(cancel, wheel.sidewaysFriction.Peak() * c.load);
     else
-        impulse = NotPast(-Mathf::Sign(vLat) * wheel.sidewaysFriction.Evaluate(s.sidewaysSlip) * c.load, cancel);
+        impulse =
+            NotPast(-Mathf::Sign(vLat) * wheel.sidewaysFriction.Evaluate(s.sidewaysSlip) * c.load, cancel);
     if (std::isfinite(impulse))
         Push(body, c, c.side * impulse);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/ContactPoint.h"
 #include "engine/physics/PhysicsInternals.h"
 
@@ -124,5 +128,46 @@ int VehicleSubsteps(const Rigidbody& body);
 // The pose of transform `from` in the frame of its ancestor `to` (world units, the ancestor's own
 // scale applied), worked out from local poses only so it does not shake as the ancestor moves.
 btTransform RelativePose(const Transform* from, const Transform* to);
+
+// Helpers the physics sources share.
+
+inline bool SameBits(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+inline bool SameBits(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+inline bool SameBits(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
+}
+
+inline btTransform Translation(const btVector3& offset) {
+    return btTransform(btQuaternion::getIdentity(), offset);
+}
+
+inline bool ValidLayer(int layer) {
+    return layer >= 0 && layer < LayerMask::LayerCount;
+}
+
+inline int LayerOf(const Component& component) {
+    const GameObject* object = component.gameObject();
+    return object != nullptr ? object->layer : 0;
+}
+
+// The nearest live body on the component's object or up its parents.
+inline Rigidbody* FindLiveBody(const Component& component) {
+    for (const Transform* at = component.transform(); at != nullptr; at = at->parent()) {
+        if (Rigidbody* body = at->gameObject()->GetComponent<Rigidbody>()) {
+            if (WorldAccess::State(*body).registered)
+                return body;
+        }
+    }
+    return nullptr;
+}
+
+inline btTransform ColliderWorldPose(const Collider& collider, const ColliderState& state) {
+    const Transform* t = collider.transform();
+    return SafeTransform(t->position(), t->rotation()) * Translation(state.offset);
+}
 
 } // namespace engine::physics_detail

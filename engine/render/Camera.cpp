@@ -28,12 +28,15 @@ void Forget(const Camera* camera) {
 
 } // namespace
 
-Camera::~Camera() { Forget(this); }
+Camera::~Camera() {
+    Forget(this);
+}
 
 float Camera::aspect() const {
-    const float width = target ? static_cast<float>(target->width()) : static_cast<float>(Graphics::backend().screenWidth());
-    const float height =
-        target ? static_cast<float>(target->height()) : static_cast<float>(Graphics::backend().screenHeight());
+    const float width =
+        target ? static_cast<float>(target->width()) : static_cast<float>(Graphics::backend().screenWidth());
+    const float height = target ? static_cast<float>(target->height())
+                                : static_cast<float>(Graphics::backend().screenHeight());
     return height > 0.0f ? width / height : 1.0f;
 }
 
@@ -50,12 +53,15 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
 }
 
-void Camera::Render() { RenderPipeline::RenderCamera(*this); }
+void Camera::Render() {
+    RenderPipeline::RenderCamera(*this);
+}
 
 Camera* Camera::main() {
     for (const auto& entry : Live()) {
         Camera* camera = entry.get();
-        if (camera != nullptr && camera->isActiveAndEnabled() && camera->gameObject()->CompareTag("MainCamera")) {
+        if (camera != nullptr && camera->isActiveAndEnabled() &&
+            camera->gameObject()->CompareTag("MainCamera")) {
             return camera;
         }
     }
@@ -77,6 +83,8 @@ void Camera::OnEnable() {
     Live().emplace_back(this);
 }
 
-void Camera::OnDisable() { Forget(this); }
+void Camera::OnDisable() {
+    Forget(this);
+}
 
 } // namespace engine

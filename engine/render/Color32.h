@@ -23,8 +23,8 @@ struct Color32 {
         return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     }
     constexpr Color ToColor() const {
-        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-                static_cast<float>(a) / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
 
     bool operator==(const Color32&) const = default;

@@ -33,7 +33,9 @@ ImmediateState& State() {
 
 } // namespace
 
-void GL::PushMatrix() { State().stack.push_back(State().current); }
+void GL::PushMatrix() {
+    State().stack.push_back(State().current);
+}
 
 void GL::PopMatrix() {
     ImmediateState& state = State();
@@ -50,12 +52,20 @@ void GL::LoadOrtho() {
     State().current.modelView = Matrix4x4::identity();
 }
 
-void GL::LoadIdentity() { State().current.modelView = Matrix4x4::identity(); }
+void GL::LoadIdentity() {
+    State().current.modelView = Matrix4x4::identity();
+}
 
-void GL::LoadProjectionMatrix(const Matrix4x4& projection) { State().current.projection = projection; }
+void GL::LoadProjectionMatrix(const Matrix4x4& projection) {
+    State().current.projection = projection;
+}
 
-Matrix4x4 GL::projection() { return State().current.projection; }
-Matrix4x4 GL::modelView() { return State().current.modelView; }
+Matrix4x4 GL::projection() {
+    return State().current.projection;
+}
+Matrix4x4 GL::modelView() {
+    return State().current.modelView;
+}
 
 void GL::Begin(GLPrimitive primitive) {
     ImmediateState& state = State();
@@ -107,6 +117,8 @@ void GL::UsePass(const Material& material, int pass) {
     State().pass = pass;
 }
 
-void GL::Reset() { State() = ImmediateState{}; }
+void GL::Reset() {
+    State() = ImmediateState{};
+}
 
 } // namespace engine

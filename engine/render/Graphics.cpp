@@ -38,8 +38,10 @@ void EnsureHooks() {
         return;
     }
     state.hooked = true;
-    Engine::AddHook(EnginePhase::Render, [] { RenderPhase(); }, 0, "graphics");
-    Engine::AddHook(EnginePhase::Reset, [] { Graphics::Reset(); }, 0, "graphics");
+    Engine::AddHook(
+        EnginePhase::Render, [] { RenderPhase(); }, 0, "graphics");
+    Engine::AddHook(
+        EnginePhase::Reset, [] { Graphics::Reset(); }, 0, "graphics");
 }
 
 } // namespace
@@ -55,7 +57,9 @@ void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) {
     RenderTexture::SetActive(nullptr);
 }
 
-NullRenderBackend* Graphics::nullBackend() { return dynamic_cast<NullRenderBackend*>(&backend()); }
+NullRenderBackend* Graphics::nullBackend() {
+    return dynamic_cast<NullRenderBackend*>(&backend());
+}
 
 void Graphics::SetRenderTarget(RenderTexture* target, int mipLevel, CubemapFace face, int depthSlice) {
     (void)mipLevel;

@@ -49,7 +49,8 @@ std::vector<std::uint8_t> ImageCodec::EncodePng(std::span<const Color32> pixels,
         }
     }
     std::vector<std::uint8_t> out;
-    if (stbi_write_png_to_func(&AppendBytes, &out, width, height, channels, rows.data(), width * channels) == 0) {
+    if (stbi_write_png_to_func(&AppendBytes, &out, width, height, channels, rows.data(), width * channels) ==
+        0) {
         return {};
     }
     return out;

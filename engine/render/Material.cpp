@@ -22,15 +22,22 @@ int MainTextureTransformId() {
 Material::Material(std::shared_ptr<Shader> shader)
     : Object(shader ? shader->name() : std::string()), materialShader(std::move(shader)) {}
 
-Color Material::GetColor(int id) const { return Lookup(colors, id, Color::white()); }
-float Material::GetFloat(int id) const { return Lookup(floats, id, 0.0f); }
-Vector4 Material::GetVector(int id) const { return Lookup(vectors, id, Vector4::zero()); }
+Color Material::GetColor(int id) const {
+    return Lookup(colors, id, Color::white());
+}
+float Material::GetFloat(int id) const {
+    return Lookup(floats, id, 0.0f);
+}
+Vector4 Material::GetVector(int id) const {
+    return Lookup(vectors, id, Vector4::zero());
+}
 std::shared_ptr<Texture> Material::GetTexture(int id) const {
     return Lookup(textures, id, std::shared_ptr<Texture>());
 }
 
 bool Material::HasProperty(int id) const {
-    return colors.count(id) != 0 || floats.count(id) != 0 || vectors.count(id) != 0 || textures.count(id) != 0;
+    return colors.count(id) != 0 || floats.count(id) != 0 || vectors.count(id) != 0 ||
+           textures.count(id) != 0;
 }
 
 // A texture transform never set is the identity: scale 1, offset 0.

@@ -44,7 +44,9 @@ public:
         SetTexture(Shader::PropertyToID(name), std::move(value));
     }
     std::shared_ptr<Texture> GetTexture(int id) const;
-    std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+    std::shared_ptr<Texture> GetTexture(std::string_view name) const {
+        return GetTexture(Shader::PropertyToID(name));
+    }
 
     // Some value of any kind was set under the name.
     bool HasProperty(int id) const;

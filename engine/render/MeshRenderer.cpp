@@ -28,7 +28,9 @@ void Forget(const MeshRenderer* renderer) {
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Behaviour(other), shape(other.shape), size(other.size), materials(other.materials) {}
 
-MeshRenderer::~MeshRenderer() { Forget(this); }
+MeshRenderer::~MeshRenderer() {
+    Forget(this);
+}
 
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> values) {
     materials = std::move(values);
@@ -72,6 +74,8 @@ void MeshRenderer::OnEnable() {
     Live().emplace_back(this);
 }
 
-void MeshRenderer::OnDisable() { Forget(this); }
+void MeshRenderer::OnDisable() {
+    Forget(this);
+}
 
 } // namespace engine

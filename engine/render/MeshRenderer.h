@@ -27,7 +27,9 @@ public:
 
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> values);
-    std::shared_ptr<Material> sharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+    std::shared_ptr<Material> sharedMaterial() const {
+        return materials.empty() ? nullptr : materials.front();
+    }
     void SetSharedMaterial(std::shared_ptr<Material> value);
     // This renderer's own copy of its first material; nullptr when it has none.
     std::shared_ptr<Material> material();

@@ -51,7 +51,8 @@ void NullRenderBackend::RenderCamera(const CameraRenderRequest& request) {
     for (const MeshRenderer* renderer : request.renderers) {
         command.objects.push_back({renderer->gameObject()->name, renderer->gameObject()->layer});
     }
-    if (request.clearFlags == CameraClearFlags::Skybox || request.clearFlags == CameraClearFlags::SolidColor) {
+    if (request.clearFlags == CameraClearFlags::Skybox ||
+        request.clearFlags == CameraClearFlags::SolidColor) {
         auto& pixels = PixelsOf(request.target);
         std::fill(pixels.begin(), pixels.end(), Color32::FromColor(request.backgroundColor));
         command.clearColor = true;

@@ -13,7 +13,15 @@ namespace engine {
 
 // One request as the null backend heard it.
 struct RenderCommand {
-    enum class Kind { RenderCamera, SetRenderTarget, Clear, SetPass, DrawImmediate, ReadPixels, UploadTexture };
+    enum class Kind {
+        RenderCamera,
+        SetRenderTarget,
+        Clear,
+        SetPass,
+        DrawImmediate,
+        ReadPixels,
+        UploadTexture
+    };
 
     // An object a camera drew: its name and its layer at the time.
     struct DrawnObject {
@@ -61,7 +69,8 @@ public:
     void Clear(bool clearDepth, bool clearColor, Color color) override;
     bool SetPass(const Material& material, int pass) override;
     void DrawImmediate(const ImmediateDraw& draw) override;
-    void ReadPixels(RenderTexture* source, PixelRect area, Texture2D& destination, int destX, int destY) override;
+    void ReadPixels(RenderTexture* source, PixelRect area, Texture2D& destination, int destX,
+                    int destY) override;
     void UploadTexture(const Texture2D& texture) override;
 
     const std::deque<RenderCommand>& commands() const { return history; }

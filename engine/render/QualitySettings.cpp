@@ -16,18 +16,24 @@ QualityState& State() {
     return state;
 }
 
-int WithinList(int index) { return std::clamp(index, 0, static_cast<int>(State().names.size()) - 1); }
+int WithinList(int index) {
+    return std::clamp(index, 0, static_cast<int>(State().names.size()) - 1);
+}
 
 } // namespace
 
-int QualitySettings::GetQualityLevel() { return State().level; }
+int QualitySettings::GetQualityLevel() {
+    return State().level;
+}
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
     (void)applyExpensiveChanges;
     State().level = WithinList(index);
 }
 
-const std::vector<std::string>& QualitySettings::names() { return State().names; }
+const std::vector<std::string>& QualitySettings::names() {
+    return State().names;
+}
 
 void QualitySettings::SetNames(std::vector<std::string> levelNames) {
     if (levelNames.empty()) {
@@ -37,6 +43,8 @@ void QualitySettings::SetNames(std::vector<std::string> levelNames) {
     State().level = WithinList(State().level);
 }
 
-void QualitySettings::Reset() { State() = QualityState{}; }
+void QualitySettings::Reset() {
+    State() = QualityState{};
+}
 
 } // namespace engine

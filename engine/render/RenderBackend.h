@@ -80,7 +80,8 @@ public:
     virtual void DrawImmediate(const ImmediateDraw& draw) = 0;
     // Copies area of source (nullptr: the screen) into destination at (destX, destY); the caller has
     // already cut the area to fit both.
-    virtual void ReadPixels(RenderTexture* source, PixelRect area, Texture2D& destination, int destX, int destY) = 0;
+    virtual void ReadPixels(RenderTexture* source, PixelRect area, Texture2D& destination, int destX,
+                            int destY) = 0;
     // The pixels of a texture changed in memory (Texture2D::Apply).
     virtual void UploadTexture(const Texture2D& texture) { (void)texture; }
 };

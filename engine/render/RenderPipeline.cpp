@@ -59,7 +59,9 @@ bool RenderPipeline::RemoveFeature(const RendererFeature& feature) {
     return true;
 }
 
-void RenderPipeline::ClearFeatures() { Features().clear(); }
+void RenderPipeline::ClearFeatures() {
+    Features().clear();
+}
 
 std::vector<RendererFeature*> RenderPipeline::features() {
     std::vector<RendererFeature*> all;

@@ -26,7 +26,8 @@ ShaderTable& Table() {
 
 } // namespace
 
-Shader::Shader(std::string name, int passCount) : shaderName(std::move(name)), passes(std::max(1, passCount)) {}
+Shader::Shader(std::string name, int passCount)
+    : shaderName(std::move(name)), passes(std::max(1, passCount)) {}
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     const auto& shaders = Table().shaders;
@@ -57,7 +58,8 @@ int Shader::PropertyToID(std::string_view propertyName) {
 
 std::string Shader::PropertyName(int id) {
     const auto& names = Table().propertyNames;
-    return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)] : std::string();
+    return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)]
+                                                          : std::string();
 }
 
 } // namespace engine

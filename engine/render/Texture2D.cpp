@@ -40,7 +40,9 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
     return pixel;
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+Color Texture2D::GetPixel(int x, int y) const {
+    return GetPixel32(x, y).ToColor();
+}
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) {
@@ -50,7 +52,9 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
     Touch();
 }
 
-void Texture2D::SetPixel(int x, int y, Color color) { SetPixel32(x, y, Color32::FromColor(color)); }
+void Texture2D::SetPixel(int x, int y, Color color) {
+    SetPixel32(x, y, Color32::FromColor(color));
+}
 
 bool Texture2D::SetPixels32(std::span<const Color32> values) {
     if (values.size() != pixels.size()) {
@@ -96,8 +100,8 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool recalculateMi
     if (right <= left || top <= bottom) {
         return;
     }
-    backend.ReadPixels(active, PixelRect{left, bottom, right - left, top - bottom}, *this, destX + (left - area.x),
-                       destY + (bottom - area.y));
+    backend.ReadPixels(active, PixelRect{left, bottom, right - left, top - bottom}, *this,
+                       destX + (left - area.x), destY + (bottom - area.y));
     Touch();
 }
 

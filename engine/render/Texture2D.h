@@ -23,7 +23,8 @@ public:
               std::string textureName = {});
     Texture2D(const Texture2D& other) = default;
 
-    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+    static std::shared_ptr<Texture2D> Create(int width, int height,
+                                             TextureFormat format = TextureFormat::RGBA32,
                                              bool mipChain = true, std::string textureName = {});
 
     bool mipChain() const { return hasMipChain; }

@@ -20,7 +20,9 @@ public:
         return found == settings.end() ? 0.0f : found->second;
     }
 
-    static void Describe(reflect::Describer<VolumeProfile>& d) { d.Field("settings", "", &VolumeProfile::settings); }
+    static void Describe(reflect::Describer<VolumeProfile>& d) {
+        d.Field("settings", "", &VolumeProfile::settings);
+    }
 };
 
 } // namespace engine

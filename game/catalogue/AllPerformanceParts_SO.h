@@ -1,16 +1,26 @@
 #pragma once
 
-#include "game/catalogue/PerformancePart.h"
+#include "engine/reflect/Describer.h"
+#include "game/catalogue/Query.h"
+#include "game/catalogue/parts/PerformancePart.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly.h"
+
+// The saved database of every performance-part kind: the kinds are designer data, the copies the
+// player holds are saved as {"it":[{"id":part id,"tc":count},...]}, kinds with no copies left out.
 
 namespace Zentavo::CarSystem {
 
-// The saved database of every performance part the player can hold. It is "app" of the full-save text.
-class AllPerformanceParts_SO final : public SaveSystem::SaveableDatabaseRootOnly<PerformancePart> {
+// Every performance-part kind of the game with the player's copies.
+class AllPerformanceParts_SO : public SaveSystem::SaveableDatabaseRootOnly<PerformancePart> {
 public:
-    static void Describe(engine::reflect::Describer<AllPerformanceParts_SO>& d) {
-        d.Base<SaveSystem::SaveableDatabaseRootOnly<PerformancePart>>();
-    }
+    // The content asset of that name, loaded on first use.
+    static constexpr const char* ResourceName = "AllPerformanceParts_SO";
+    static AllPerformanceParts_SO* Instance();
+
+    // Every part kind, read afresh on each enumeration.
+    Query<PerformancePart> AllParts() const;
+
+    static void Describe(engine::reflect::Describer<AllPerformanceParts_SO>& d);
 };
 
 } // namespace Zentavo::CarSystem

@@ -1,23 +1,26 @@
 #pragma once
 
-#include "game/catalogue/RaceCategoryListHolder_SO.h"
+#include "engine/reflect/Describer.h"
+#include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly.h"
 
-#include <string_view>
+// The saved database of every race list of the game, one per (class, category) pair that exists,
+// saved as {"it":[lists with progress]}.
 
 namespace Zentavo::CarSystem {
 
-// The saved database of every race list of the game. It is "arlh" of the full-save text.
-class AllRaceListHolders_SO final : public SaveSystem::SaveableDatabaseRootOnly<RaceCategoryListHolder_SO> {
+// Every race list with the player's progress through it.
+class AllRaceListHolders_SO : public SaveSystem::SaveableDatabaseRootOnly<RaceCategoryListHolder_SO> {
 public:
-    static constexpr std::string_view ResourceName = "AllRaceListHolders_SO";
+    static constexpr const char* ResourceName = "AllRaceListHolders_SO";
+    static AllRaceListHolders_SO* Instance();
 
-    // The database of the content, loaded on first use; throws std::runtime_error when there is none.
-    static AllRaceListHolders_SO& Instance();
+    // The first list of that class and category; throws std::out_of_range when there is none.
+    RaceCategoryListHolder_SO* GetCategory(Common::CarClass carClass, RaceCategory raceCategory) const;
+    // The same, nullptr when there is none.
+    RaceCategoryListHolder_SO* FindCategory(Common::CarClass carClass, RaceCategory raceCategory) const;
 
-    static void Describe(engine::reflect::Describer<AllRaceListHolders_SO>& d) {
-        d.Base<SaveSystem::SaveableDatabaseRootOnly<RaceCategoryListHolder_SO>>();
-    }
+    static void Describe(engine::reflect::Describer<AllRaceListHolders_SO>& d);
 };
 
 } // namespace Zentavo::CarSystem

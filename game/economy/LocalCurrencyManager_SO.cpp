@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "game/economy/EconomyContentCheck.h"
 #include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/save/DateTimeCodecs.h"
 #include "game/foundation/save/SaveManager.h"
@@ -125,6 +126,10 @@ void LocalCurrencyManager_SO::SaveAtEndOfTheFrame() {
     if (auto* globals = manager->GlobalVariables()) {
         globals->SaveAtEndOfTheFrame();
     }
+}
+
+void LocalCurrencyManager_SO::OnEnable() {
+    StoreSystem::EconomyContentCheck::Report(StoreSystem::EconomyContentCheck::Check(*this));
 }
 
 void LocalCurrencyManager_SO::Describe(engine::reflect::Describer<LocalCurrencyManager_SO>& d) {

@@ -76,6 +76,9 @@ public:
     // Set when the wallet is first taken through Instance.
     SaveSystem::SaveManager* saveManager = nullptr;
 
+    // Checks that the content gives every currency its balance variable.
+    void OnEnable() override;
+
     static void Describe(engine::reflect::Describer<LocalCurrencyManager_SO>& d);
 
 private:

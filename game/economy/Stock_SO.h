@@ -4,24 +4,30 @@
 
 namespace Zentavo::Common {
 
-// A limited stock of something the player can take (plays of a time-limited race category, say):
-// what is left counts down from the designer's default and is saved as {"id":..,"c":left}, the count
-// written even when it is full.
-class Stock_SO final : public SaveSystem::SaveableScriptableObject {
+// A limited stock: how many more times something can be taken (a time-limited race category, a store
+// offer). Its count is saved with the store variables ("c", also at zero) while it differs from the
+// full stock; the full stock is designers' data.
+class Stock_SO : public SaveSystem::SaveableScriptableObject {
 public:
-    int StockCount() const { return stockCountVariable; }
+    int StockCountVariable() const { return stockCountVariable; }
     int DefaultStockCount() const { return defaultStockCount; }
-    void SetStockCount(int count) { stockCountVariable = count; }
+    void SetDefaultStockCount(int count) { defaultStockCount = count; }
+    bool HasStock() const { return stockCountVariable > 0; }
 
-    // At its default while the stock is full.
-    bool IsDefault() const override { return stockCountVariable == defaultStockCount; }
-    void SetToDefaultValues() override { stockCountVariable = defaultStockCount; }
+    // No event, no save.
+    void SetStockCountToDefault() { stockCountVariable = defaultStockCount; }
+    void SetStockCountToSavedValue(int count) { stockCountVariable = count; }
+    // One less, never below zero; tells the game and saves the store variables at once.
+    void DecreaseStock();
+    // Back to the full stock; tells the game, no save.
+    void RefillStockToDefaultValue();
 
-    static void Describe(engine::reflect::Describer<Stock_SO>& d) {
-        d.Field("stockCountVariable", "c", &Stock_SO::stockCountVariable).Always();
-        d.Field("defaultStockCount", "", &Stock_SO::defaultStockCount);
-        d.Base<SaveSystem::SaveableScriptableObject>();
-    }
+    bool IsDefault() const override;
+    void SetToDefaultValues() override;
+
+    void OnEnable() override;
+
+    static void Describe(engine::reflect::Describer<Stock_SO>& d);
 
 private:
     int stockCountVariable = 0;

@@ -1,8 +1,12 @@
 #include "game/economy/StoreVariables_SO.h"
 
 #include "engine/assets/Resources.h"
+#include "game/economy/EconomyContentCheck.h"
+#include "game/economy/store/StoreItem.h"
+#include "game/economy/Stock_SO.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Zentavo::StoreSystem {
 
@@ -14,24 +18,29 @@ StoreVariables_SO& StoreVariables_SO::Instance() {
     return *store;
 }
 
-void StoreVariables_SO::Describe(engine::reflect::Describer<StoreVariables_SO>& d) {
-    d.Base<SaveSystem::SaveableDatabaseRootOnly_Base>();
-    d.Field("isNoAdsBought", "ads", &StoreVariables_SO::isNoAdsBought);
-    d.Field("stockItems", "stck", &StoreVariables_SO::stockItems);
-    d.Field("FreeRewardsStoreData", "frsd", &StoreVariables_SO::FreeRewardsStoreData);
-}
-
 void StoreVariables_SO::SetToDefaultValues() {
     SaveableDatabaseRootOnly_Base::SetToDefaultValues();
-    FreeRewardsStoreData = StoreSystem::FreeRewardsStoreData(0, nullptr);
+    freeRewardsStoreData = StoreSystem::FreeRewardsStoreData(0, nullptr);
     if (isNoAdsBought != nullptr) {
-        isNoAdsBought->SetValue(false);
+        isNoAdsBought->Value = false;
     }
-    for (Zentavo::Common::Stock_SO* stock : stockItems) {
+    for (Common::Stock_SO* stock : stockItems) {
         if (stock != nullptr) {
             stock->SetToDefaultValues();
         }
     }
+}
+
+void StoreVariables_SO::OnEnable() {
+    EconomyContentCheck::Report(EconomyContentCheck::Check(*this));
+}
+
+void StoreVariables_SO::Describe(engine::reflect::Describer<StoreVariables_SO>& d) {
+    d.Base<SaveSystem::SaveableDatabaseRootOnly_Base>();
+    d.Field("storeCategories", "", &StoreVariables_SO::storeCategories).ContentOnly();
+    d.Field("isNoAdsBought", "ads", &StoreVariables_SO::isNoAdsBought);
+    d.Field("stockItems", "stck", &StoreVariables_SO::stockItems);
+    d.Field("FreeRewardsStoreData", "frsd", &StoreVariables_SO::freeRewardsStoreData);
 }
 
 } // namespace Zentavo::StoreSystem

@@ -1,37 +1,57 @@
 #pragma once
 
+#include "game/economy/StoreEnums.h"
 #include "game/economy/FreeRewardsStoreData.h"
-#include "game/economy/Stock_SO.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly_Base.h"
 #include "game/foundation/variables/BoolVariable.h"
 
+#include <map>
 #include <string_view>
 #include <vector>
 
+namespace Zentavo::Common {
+class Stock_SO;
+}
+
 namespace Zentavo::StoreSystem {
 
-// The saved database of the store: the no-ads flag, the stocks whose counts are kept and the
-// free-rewards ladder. It is "sv" of the full-save text.
+class StoreItem;
+
+// The store variables database ("sv" of the full-save text): what the store must remember between
+// runs, namely what is left of every counted stock, the free-rewards ladder and the no-ads flag. The
+// offers of each store tab are designers' data and are not saved.
 class StoreVariables_SO final : public SaveSystem::SaveableDatabaseRootOnly_Base {
 public:
+    using StoreCategories = std::map<StoreCategory, std::vector<StoreItem*>>;
+
     static constexpr std::string_view ResourceName = "StoreVariables_SO";
 
-    // The store variables of the content, loaded on first use; throws std::runtime_error when there are none.
+    // The store variables of the content, loaded on first use; throws std::runtime_error when there
+    // are none.
     static StoreVariables_SO& Instance();
 
-    Zentavo::Common::BoolVariable* IsNoAdsBought() const { return isNoAdsBought; }
-    const std::vector<Zentavo::Common::Stock_SO*>& StockItems() const { return stockItems; }
+    const StoreCategories& GetStoreCategories() const { return storeCategories; }
+    // The no-ads switch; null when the content sets none.
+    Common::BoolVariable* IsNoAdsBought() const { return isNoAdsBought; }
+    const std::vector<Common::Stock_SO*>& StockItems() const { return stockItems; }
 
-    StoreSystem::FreeRewardsStoreData FreeRewardsStoreData;
+    StoreSystem::FreeRewardsStoreData& FreeRewardsStoreData() { return freeRewardsStoreData; }
+    const StoreSystem::FreeRewardsStoreData& FreeRewardsStoreData() const { return freeRewardsStoreData; }
+    void SetFreeRewardsStoreData(StoreSystem::FreeRewardsStoreData data) { freeRewardsStoreData = std::move(data); }
 
-    // A new game: a fresh ladder, no no-ads, every stock full.
+    // A new game: the ladder at its start, no-ads off, every stock full.
     void SetToDefaultValues() override;
+
+    // Checks the stocks and offers of the content.
+    void OnEnable() override;
 
     static void Describe(engine::reflect::Describer<StoreVariables_SO>& d);
 
 private:
-    Zentavo::Common::BoolVariable* isNoAdsBought = nullptr;
-    std::vector<Zentavo::Common::Stock_SO*> stockItems;
+    StoreCategories storeCategories;
+    Common::BoolVariable* isNoAdsBought = nullptr;
+    std::vector<Common::Stock_SO*> stockItems;
+    StoreSystem::FreeRewardsStoreData freeRewardsStoreData;
 };
 
 } // namespace Zentavo::StoreSystem

@@ -29,7 +29,8 @@ std::shared_ptr<Texture2D> LoadContentTexture(const std::string& address) {
     if (!file) {
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
     auto texture = Texture2D::Create(2, 2, TextureFormat::RGBA32, true, address);
     return texture->LoadImage(bytes) ? texture : nullptr;
 }
@@ -63,7 +64,8 @@ std::vector<AddressCatalog::RemoteFolder> AddressCatalog::ReadRemoteFolders(cons
             Report(catalogPath, where + " needs a folder");
             continue;
         }
-        if (!entry.contains("bytes") || !entry["bytes"].is_number_integer() || entry["bytes"].get<std::int64_t>() <= 0) {
+        if (!entry.contains("bytes") || !entry["bytes"].is_number_integer() ||
+            entry["bytes"].get<std::int64_t>() <= 0) {
             Report(catalogPath, where + " needs a byte count above 0");
             continue;
         }
@@ -102,7 +104,8 @@ void AddressCatalog::RegisterContentProviders() {
         if (texture == nullptr) {
             return nullptr;
         }
-        const Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+        const Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()),
+                         static_cast<float>(texture->height()));
         return Sprite::Create(std::move(texture), whole, Vector2(0.5f, 0.5f));
     });
 }

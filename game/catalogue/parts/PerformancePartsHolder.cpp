@@ -3,6 +3,7 @@
 #include "game/catalogue/AllPerformanceParts_SO.h"
 #include "game/catalogue/parts/PerformancePart.h"
 #include "game/catalogue/upgrades/UpgradeVariable.h"
+#include "game/foundation/constants/CarConstantsHolder_SO.h"
 #include "game/foundation/save/SaveTypeTraits.h"
 
 #include <stdexcept>

@@ -2,10 +2,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/reflect/MathTypes.h"
-#include "game/catalogue/races/AllRaceListHolders_SO.h"
+#include "game/catalogue/AllRaceListHolders_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace Zentavo::CarSystem {

@@ -6,6 +6,8 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 // Cards: the unit in which the game hands things out (cards of a car, a performance part, a
 // customization item of one car, an amount of a wallet currency, or a virtual card that stands for a
@@ -48,6 +50,8 @@ public:
     virtual void SetCardObjectRaw(const std::any& value) = 0;
     // Gives the card to the player.
     virtual void OnCardEarned() = 0;
+    // The card stands for something: designers' data that names a missing car or part is not.
+    virtual bool IsComplete() const { return true; }
 
     // The card's weight in a weighted draw.
     float ProbabilityFactor() const { return probabilityFactor; }
@@ -77,6 +81,13 @@ public:
     void SetCardObject(T object) { cardObject = std::move(object); }
 
     std::any CardObjectRaw() const override { return std::any(CardObject()); }
+    bool IsComplete() const override {
+        if constexpr (std::is_pointer_v<T> || requires(const T& object) { object == nullptr; }) {
+            return cardObject != nullptr;
+        } else {
+            return true;
+        }
+    }
     void SetCardObjectRaw(const std::any& value) override { cardObject = std::any_cast<T>(value); }
 
     template <class Self> static void DescribeCardOf(engine::reflect::Describer<Self>& d) {

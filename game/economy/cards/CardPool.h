@@ -6,6 +6,7 @@
 #include "game/economy/cards/PackOpenHelper.h"
 #include "game/foundation/common/EnumTable.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,6 +26,17 @@ public:
     // Every card of every sub-pool, sub-pools in key order.
     virtual CardList GetAllCards() const = 0;
     virtual StoreSystem::CardType CardType() const = 0;
+
+    // One sub-pool as content checks see it: its key, its cards, and the positions of cards whose own
+    // key is another one.
+    struct SubPoolView {
+        int key = 0;
+        CardList cards;
+        std::vector<std::size_t> misfiled;
+    };
+    virtual std::vector<SubPoolView> SubPools() const = 0;
+    // How many keys the pool's enumeration has: the length its weights may have.
+    virtual std::size_t KeyCount() const = 0;
 
     // The weight in percent of each sub-pool, indexed by the number of its key.
     const std::vector<float>& ProbabilityArray() const { return probabilityArray; }
@@ -87,6 +99,23 @@ public:
         }
         return all;
     }
+
+    std::vector<SubPoolView> SubPools() const override {
+        std::vector<SubPoolView> views;
+        for (const auto& [key, content] : cardDictNew) {
+            SubPoolView view{static_cast<int>(Common::EnumToInt(key)), {}, {}};
+            for (std::size_t i = 0; i < content.cards.size(); ++i) {
+                const auto& card = content.cards[i];
+                view.cards.push_back(card);
+                if (card != nullptr && card->IsComplete() && GetEnumOfObject(*card) != key) {
+                    view.misfiled.push_back(i);
+                }
+            }
+            views.push_back(std::move(view));
+        }
+        return views;
+    }
+    std::size_t KeyCount() const override { return Common::EnumCount<ProbabilityEnum>(); }
 
     // The key under which that card belongs.
     virtual ProbabilityEnum GetEnumOfObject(const PoolContentType& card) const = 0;

@@ -43,4 +43,8 @@ void PerformancePartCard::OnCardEarned() {
     EconomySaves::PerformancePartsAtEndOfFrame();
 }
 
+void PerformancePartCard::Describe(engine::reflect::Describer<PerformancePartCard>& d) {
+    DescribeCardOf(d);
+}
+
 } // namespace Zentavo::StoreSystem

@@ -25,7 +25,7 @@ public:
     // Adds the copies to the player's parts and saves them at the end of the frame.
     void OnCardEarned() override;
 
-    static void Describe(engine::reflect::Describer<PerformancePartCard>& d) { DescribeCardOf(d); }
+    static void Describe(engine::reflect::Describer<PerformancePartCard>& d);
 };
 
 } // namespace Zentavo::StoreSystem

@@ -1,7 +1,8 @@
 #include "game/economy/store/StoreItem.h"
 
+#include "game/economy/EconomyContentCheck.h"
 #include "game/economy/currency/CurrencyTransactionManager.h"
-#include "game/economy/store/Stock_SO.h"
+#include "game/economy/Stock_SO.h"
 #include "game/economy/store/StoreEventManager.h"
 
 namespace Zentavo::StoreSystem {
@@ -44,6 +45,10 @@ bool StoreItem::Buy(BuyPackAmount amount, std::function<void(const std::vector<R
             onBought(results);
         }
     });
+}
+
+void StoreItem::OnEnable() {
+    EconomyContentCheck::Report(EconomyContentCheck::Check(*this));
 }
 
 void StoreItem::Describe(engine::reflect::Describer<StoreItem>& d) {

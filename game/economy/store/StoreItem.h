@@ -43,6 +43,9 @@ public:
     // that waits for a video gives once the video was watched.
     bool Buy(BuyPackAmount amount, std::function<void(const std::vector<RewardResult>&)> onBought = nullptr);
 
+    // Checks the offer's price, rewards and stock.
+    void OnEnable() override;
+
     static void Describe(engine::reflect::Describer<StoreItem>& d);
 
 private:

@@ -3,7 +3,7 @@
 #include "engine/log/Debug.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
 #include "game/economy/store/StoreEventManager.h"
-#include "game/economy/store/StoreVariables_SO.h"
+#include "game/economy/StoreVariables_SO.h"
 
 #include <charconv>
 

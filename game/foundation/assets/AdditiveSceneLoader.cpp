@@ -11,8 +11,8 @@ namespace Zentavo::Common {
 
 // A copy starts with the lists but with nothing loaded.
 AdditiveSceneLoader::AdditiveSceneLoader(const AdditiveSceneLoader& other)
-    : engine::MonoBehaviour(other), Interface::ISubManager(other), sceneLoadCount(0), sceneNames(other.sceneNames),
-      isAddressables(other.isAddressables) {}
+    : engine::MonoBehaviour(other), Interface::ISubManager(other), sceneLoadCount(0),
+      sceneNames(other.sceneNames), isAddressables(other.isAddressables) {}
 
 void AdditiveSceneLoader::InitAwake() {
     sceneLoadCount = 0;
@@ -20,7 +20,9 @@ void AdditiveSceneLoader::InitAwake() {
     StartCoroutine(LoadAfterAFrame());
 }
 
-void AdditiveSceneLoader::OnDisableInit() { UnloadAdditiveScenes(); }
+void AdditiveSceneLoader::OnDisableInit() {
+    UnloadAdditiveScenes();
+}
 
 engine::Routine AdditiveSceneLoader::LoadAfterAFrame() {
     co_await engine::NextFrame{1};
@@ -36,8 +38,8 @@ void AdditiveSceneLoader::LoadAdditiveScenes() {
         const std::string& sceneName = sceneNames[i];
         const bool byAddress = i < isAddressables.size() && isAddressables[i];
         if (byAddress) {
-            auto handle = Helper::AddressableLoadWrapper::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive, true,
-                                                                         AddressableScenePriority);
+            auto handle = Helper::AddressableLoadWrapper::LoadSceneAsync(
+                sceneName, engine::LoadSceneMode::Additive, true, AddressableScenePriority);
             addressableHandles.push_back(handle);
             handle.AddCompleted(engine::AsyncOperationHandle<engine::SceneInstance>::Callback::Bind(
                 this, &AdditiveSceneLoader::OnAddressableSceneLoaded));
@@ -55,7 +57,8 @@ void AdditiveSceneLoader::LoadAdditiveScenes() {
     }
 }
 
-void AdditiveSceneLoader::OnAddressableSceneLoaded(engine::AsyncOperationHandle<engine::SceneInstance> handle) {
+void AdditiveSceneLoader::OnAddressableSceneLoaded(
+    engine::AsyncOperationHandle<engine::SceneInstance> handle) {
     if (handle.IsDone() && handle.Status() == engine::AsyncOperationStatus::Succeeded) {
         CountLoaded();
         return;
@@ -63,7 +66,8 @@ void AdditiveSceneLoader::OnAddressableSceneLoaded(engine::AsyncOperationHandle<
     ReportFailure(handle.key(), handle.OperationException());
 }
 
-void AdditiveSceneLoader::OnBuiltInSceneLoaded(const engine::AsyncOperation& operation, const std::string& sceneName) {
+void AdditiveSceneLoader::OnBuiltInSceneLoaded(const engine::AsyncOperation& operation,
+                                               const std::string& sceneName) {
     if (operation.failed()) {
         ReportFailure(sceneName, operation.error());
         return;
@@ -84,7 +88,9 @@ void AdditiveSceneLoader::ReportFailure(const std::string& sceneName, const std:
     EventManager::ExceptionOccurred(message);
 }
 
-void AdditiveSceneLoader::OnAdditiveScenesLoaded() { StartCoroutine(RaiseLoadedNextFrame()); }
+void AdditiveSceneLoader::OnAdditiveScenesLoaded() {
+    StartCoroutine(RaiseLoadedNextFrame());
+}
 
 engine::Routine AdditiveSceneLoader::RaiseLoadedNextFrame() {
     co_await engine::NextFrame{1};

@@ -16,7 +16,8 @@ struct AddressableHelper {
     static engine::AsyncOperationHandle<T>
     LoadToMemory(const engine::AssetReferenceT<T>& reference,
                  const typename engine::AsyncOperationHandle<T>::Callback& MethodToExecuteAfterLoad) {
-        engine::AsyncOperationHandle<T> handle = AddressableLoadWrapper::LoadAssetAsync<T>(reference.RuntimeKey());
+        engine::AsyncOperationHandle<T> handle =
+            AddressableLoadWrapper::LoadAssetAsync<T>(reference.RuntimeKey());
         handle.AddCompleted(MethodToExecuteAfterLoad);
         return handle;
     }

@@ -6,10 +6,9 @@
 
 namespace Zentavo::Helper {
 
-AddressableInstantiateHelper::AddressableInstantiateHelper(const engine::AssetReferenceGameObject& assetReference,
-                                                           engine::Transform& position,
-                                                           Callback CallBackMethodAfterInstantiation,
-                                                           Callback CallBackMethodBeforeInstantiation)
+AddressableInstantiateHelper::AddressableInstantiateHelper(
+    const engine::AssetReferenceGameObject& assetReference, engine::Transform& position,
+    Callback CallBackMethodAfterInstantiation, Callback CallBackMethodBeforeInstantiation)
     : state(std::make_shared<State>()) {
     state->assetReference = assetReference;
     state->position = &position;
@@ -25,12 +24,13 @@ AddressableInstantiateHelper::AddressableInstantiateHelper(const engine::AssetRe
         });
 }
 
-void AddressableInstantiateHelper::InstantiateAfterLoad(engine::AsyncOperationHandle<engine::GameObject> handle) {
+void AddressableInstantiateHelper::InstantiateAfterLoad(
+    engine::AsyncOperationHandle<engine::GameObject> handle) {
     InstantiateAfterLoad(*state, handle);
 }
 
-void AddressableInstantiateHelper::InstantiateAfterLoad(State& state,
-                                                        const engine::AsyncOperationHandle<engine::GameObject>& handle) {
+void AddressableInstantiateHelper::InstantiateAfterLoad(
+    State& state, const engine::AsyncOperationHandle<engine::GameObject>& handle) {
     if (state.released || !state.handleLoad.IsValid()) {
         return;
     }
@@ -41,8 +41,8 @@ void AddressableInstantiateHelper::InstantiateAfterLoad(State& state,
                                 state.assetReference.RuntimeKey() + "\" at is gone; nothing is made");
         return;
     }
-    state.handleInstantiation = AddressableHelper::InstantiateToPosition(state.assetReference, *at,
-                                                                         state.CallBackMethodAfterInstantiation);
+    state.handleInstantiation = AddressableHelper::InstantiateToPosition(
+        state.assetReference, *at, state.CallBackMethodAfterInstantiation);
 }
 
 void AddressableInstantiateHelper::ReleaseInstance() {

@@ -17,8 +17,8 @@ class AddressableInstantiateHelper {
 public:
     using Callback = engine::AsyncOperationHandle<engine::GameObject>::Callback;
 
-    AddressableInstantiateHelper(const engine::AssetReferenceGameObject& assetReference, engine::Transform& position,
-                                 Callback CallBackMethodAfterInstantiation,
+    AddressableInstantiateHelper(const engine::AssetReferenceGameObject& assetReference,
+                                 engine::Transform& position, Callback CallBackMethodAfterInstantiation,
                                  Callback CallBackMethodBeforeInstantiation);
     AddressableInstantiateHelper(const AddressableInstantiateHelper&) = delete;
     AddressableInstantiateHelper& operator=(const AddressableInstantiateHelper&) = delete;
@@ -46,7 +46,8 @@ private:
         bool released = false;
     };
 
-    static void InstantiateAfterLoad(State& state, const engine::AsyncOperationHandle<engine::GameObject>& handle);
+    static void InstantiateAfterLoad(State& state,
+                                     const engine::AsyncOperationHandle<engine::GameObject>& handle);
 
     std::shared_ptr<State> state;
 };

@@ -12,8 +12,8 @@ AddressableLoadWrapper::InstantiateAsync(const engine::AssetReference& reference
 }
 
 engine::AsyncOperationHandle<engine::SceneInstance>
-AddressableLoadWrapper::LoadSceneAsync(const std::string& key, engine::LoadSceneMode loadMode, bool activateOnLoad,
-                                       int priority) {
+AddressableLoadWrapper::LoadSceneAsync(const std::string& key, engine::LoadSceneMode loadMode,
+                                       bool activateOnLoad, int priority) {
     engine::AsyncOperationHandle<engine::SceneInstance> handle =
         engine::Addressables::LoadSceneAsync(key, loadMode, activateOnLoad, priority);
     ApplyRemoteTest(handle);

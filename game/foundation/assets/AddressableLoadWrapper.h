@@ -32,10 +32,9 @@ struct AddressableLoadWrapper {
         return handle;
     }
 
-    static engine::AsyncOperationHandle<engine::GameObject> InstantiateAsync(const engine::AssetReference& reference,
-                                                                             engine::Vector3 position,
-                                                                             engine::Quaternion rotation,
-                                                                             engine::Transform* parent);
+    static engine::AsyncOperationHandle<engine::GameObject>
+    InstantiateAsync(const engine::AssetReference& reference, engine::Vector3 position,
+                     engine::Quaternion rotation, engine::Transform* parent);
 
     static engine::AsyncOperationHandle<engine::SceneInstance>
     LoadSceneAsync(const std::string& key, engine::LoadSceneMode loadMode, bool activateOnLoad, int priority);

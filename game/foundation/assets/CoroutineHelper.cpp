@@ -16,7 +16,9 @@ void CoroutineHelper::PendingRelease::Run() {
     release = nullptr;
 }
 
-void CoroutineHelper::InitAwake() { _instance = this; }
+void CoroutineHelper::InitAwake() {
+    _instance = this;
+}
 
 engine::RoutineHandle CoroutineHelper::_StartCoroutine(engine::Routine routine) {
     if (CoroutineHelper* runner = _instance.get(); runner != nullptr && runner->isActiveAndEnabled()) {
@@ -54,7 +56,9 @@ void CoroutineHelper::RunPendingNow() {
     }
 }
 
-void CoroutineHelper::OnDisable() { RunPendingNow(); }
+void CoroutineHelper::OnDisable() {
+    RunPendingNow();
+}
 
 void CoroutineHelper::OnDestroy() {
     RunPendingNow();

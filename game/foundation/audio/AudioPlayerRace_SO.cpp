@@ -24,7 +24,9 @@ void AudioPlayerRace_SO::Describe(engine::reflect::Describer<AudioPlayerRace_SO>
     d.Field("carCrash", "", &A::carCrash);
 }
 
-void AudioPlayerRace_SO::OnEnableInit() { driftTextCounterLoopSoundyController = {}; }
+void AudioPlayerRace_SO::OnEnableInit() {
+    driftTextCounterLoopSoundyController = {};
+}
 
 SoundControllerHandle AudioPlayerRace_SO::PlaySound(const SoundGroup& sound,
                                                     const std::shared_ptr<engine::AudioMixerGroup>& mixer) {
@@ -35,10 +37,18 @@ std::shared_ptr<engine::AudioMixerGroup> AudioPlayerRace_SO::UIMixerGroup() cons
     return SoundPlayer::FindMixerGroup(audioMixerGroupUI);
 }
 
-void AudioPlayerRace_SO::PlayRaceOver() { PlayUI(raceOver); }
-void AudioPlayerRace_SO::PlayYouWin() { PlayUI(youWin); }
-void AudioPlayerRace_SO::PlayNitroEnd() { PlayUI(nitroEnd); }
-void AudioPlayerRace_SO::PlayNitroExtra() { PlayUI(nitroExtra); }
+void AudioPlayerRace_SO::PlayRaceOver() {
+    PlayUI(raceOver);
+}
+void AudioPlayerRace_SO::PlayYouWin() {
+    PlayUI(youWin);
+}
+void AudioPlayerRace_SO::PlayNitroEnd() {
+    PlayUI(nitroEnd);
+}
+void AudioPlayerRace_SO::PlayNitroExtra() {
+    PlayUI(nitroExtra);
+}
 
 void AudioPlayerRace_SO::PlayDriftBarExtend(float driftPointToMaxScorePercentage) {
     const SoundControllerHandle controller = PlayUI(driftBarExtend);
@@ -63,7 +73,9 @@ void AudioPlayerRace_SO::PlayGearUp(ShiftQuality shiftQuality) {
                             " is no shift quality");
 }
 
-void AudioPlayerRace_SO::PlayDriftTextCounterLoop() { driftTextCounterLoopSoundyController = PlayUI(driftTextCounterLoop); }
+void AudioPlayerRace_SO::PlayDriftTextCounterLoop() {
+    driftTextCounterLoopSoundyController = PlayUI(driftTextCounterLoop);
+}
 
 void AudioPlayerRace_SO::PlayDriftTextCounterEnd() {
     if (!driftTextCounterLoopSoundyController.Exists()) {

@@ -38,7 +38,8 @@ public:
     void OnEnableInit();
     void OnDisableInit() {}
 
-    SoundControllerHandle PlaySound(const SoundGroup& sound, const std::shared_ptr<engine::AudioMixerGroup>& mixer);
+    SoundControllerHandle PlaySound(const SoundGroup& sound,
+                                    const std::shared_ptr<engine::AudioMixerGroup>& mixer);
     std::shared_ptr<engine::AudioMixerGroup> UIMixerGroup() const;
 
     void PlayRaceOver();

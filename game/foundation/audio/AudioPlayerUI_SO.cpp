@@ -8,7 +8,8 @@ namespace Zentavo::Common {
 AudioPlayerUI_SO* AudioPlayerUI_SO::Instance() {
     AudioPlayerUI_SO* instance = engine::Resources::Load<AudioPlayerUI_SO>(ResourceName);
     if (instance == nullptr) {
-        engine::Debug::LogError("AudioPlayerUI_SO: no asset \"" + std::string(ResourceName) + "\" in the content");
+        engine::Debug::LogError("AudioPlayerUI_SO: no asset \"" + std::string(ResourceName) +
+                                "\" in the content");
     }
     return instance;
 }
@@ -43,15 +44,33 @@ std::shared_ptr<engine::AudioMixerGroup> AudioPlayerUI_SO::UIMixerGroup() const 
     return SoundPlayer::FindMixerGroup(audioMixerGroupUI);
 }
 
-void AudioPlayerUI_SO::PlayButtonClick01() { PlayUI(buttonClick01); }
-void AudioPlayerUI_SO::PlayButtonClick02() { PlayUI(buttonClick02); }
-void AudioPlayerUI_SO::PlayBuyCashOut() { PlayUI(cashOut); }
-void AudioPlayerUI_SO::PlayWrench() { PlayUI(wrench); }
-void AudioPlayerUI_SO::PlayInstallPerformancePart() { PlayUI(installPerformancePart); }
-void AudioPlayerUI_SO::PlayStarUp() { PlayUI(starUp); }
-void AudioPlayerUI_SO::PlayShowCardInPack() { PlayUI(showCardInPack); }
-void AudioPlayerUI_SO::PlayElectricShort() { PlayUI(electricShort); }
-void AudioPlayerUI_SO::PlayPackOpen() { PlayUI(packOpen); }
+void AudioPlayerUI_SO::PlayButtonClick01() {
+    PlayUI(buttonClick01);
+}
+void AudioPlayerUI_SO::PlayButtonClick02() {
+    PlayUI(buttonClick02);
+}
+void AudioPlayerUI_SO::PlayBuyCashOut() {
+    PlayUI(cashOut);
+}
+void AudioPlayerUI_SO::PlayWrench() {
+    PlayUI(wrench);
+}
+void AudioPlayerUI_SO::PlayInstallPerformancePart() {
+    PlayUI(installPerformancePart);
+}
+void AudioPlayerUI_SO::PlayStarUp() {
+    PlayUI(starUp);
+}
+void AudioPlayerUI_SO::PlayShowCardInPack() {
+    PlayUI(showCardInPack);
+}
+void AudioPlayerUI_SO::PlayElectricShort() {
+    PlayUI(electricShort);
+}
+void AudioPlayerUI_SO::PlayPackOpen() {
+    PlayUI(packOpen);
+}
 
 void AudioPlayerUI_SO::PlayMoneyCounterLoop(bool isPlay) {
     if (isPlay) {

@@ -43,7 +43,8 @@ public:
 
     // Plays sound at the world origin through mixer; nothing, and an empty controller, while the
     // sound-effects switch is off.
-    SoundControllerHandle PlaySound(const SoundGroup& sound, const std::shared_ptr<engine::AudioMixerGroup>& mixer);
+    SoundControllerHandle PlaySound(const SoundGroup& sound,
+                                    const std::shared_ptr<engine::AudioMixerGroup>& mixer);
     std::shared_ptr<engine::AudioMixerGroup> UIMixerGroup() const;
 
     void PlayButtonClick01();

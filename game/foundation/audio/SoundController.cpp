@@ -11,7 +11,9 @@ bool SoundControllerHandle::Exists() const {
     return controller != nullptr && controller->inUse() && controller->generation() == playGeneration;
 }
 
-engine::AudioSource* SoundControllerHandle::audioSource() const { return Exists() ? voice->source() : nullptr; }
+engine::AudioSource* SoundControllerHandle::audioSource() const {
+    return Exists() ? voice->source() : nullptr;
+}
 
 void SoundControllerHandle::Stop() const {
     if (Exists()) {

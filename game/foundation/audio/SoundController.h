@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
 
 #include <cstdint>

@@ -37,9 +37,10 @@ void EnsureHooks() {
         return;
     }
     state.hooked = true;
-    engine::Engine::AddHook(engine::EnginePhase::LateUpdate, [] { SoundPlayer::RecycleFinished(); }, 0,
-                            "sound player");
-    engine::Engine::AddHook(engine::EnginePhase::Reset, [] { SoundPlayer::Reset(); }, 0, "sound player");
+    engine::Engine::AddHook(
+        engine::EnginePhase::LateUpdate, [] { SoundPlayer::RecycleFinished(); }, 0, "sound player");
+    engine::Engine::AddHook(
+        engine::EnginePhase::Reset, [] { SoundPlayer::Reset(); }, 0, "sound player");
 }
 
 engine::GameObject& Root() {
@@ -58,13 +59,15 @@ SoundController& FreeVoice() {
     PlayerState& state = State();
     engine::GameObject& root = Root();
     auto& voices = state.voices;
-    voices.erase(std::remove_if(voices.begin(), voices.end(), [](const auto& voice) { return !voice; }), voices.end());
+    voices.erase(std::remove_if(voices.begin(), voices.end(), [](const auto& voice) { return !voice; }),
+                 voices.end());
     for (const auto& voice : voices) {
         if (!voice->inUse()) {
             return *voice.get();
         }
     }
-    engine::GameObject* object = engine::GameObject::Create("Voice " + std::to_string(voices.size()), root.transform());
+    engine::GameObject* object =
+        engine::GameObject::Create("Voice " + std::to_string(voices.size()), root.transform());
     object->AddComponent<engine::AudioSource>();
     SoundController* controller = object->AddComponent<SoundController>();
     voices.emplace_back(controller);
@@ -85,14 +88,17 @@ std::shared_ptr<engine::AudioClip> SoundPlayer::ClipFor(const SoundGroup& sound)
     if (const auto found = clips.find(name); found != clips.end()) {
         return found->second;
     }
-    const int frames = std::max(1, static_cast<int>(std::lround(std::max(sound.length, 0.0f) * ToneSampleRate)));
+    const int frames =
+        std::max(1, static_cast<int>(std::lround(std::max(sound.length, 0.0f) * ToneSampleRate)));
     auto clip = engine::AudioClip::Create(name, frames, 1, ToneSampleRate);
     std::vector<float> samples(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(ToneSampleRate);
         // A short fade at each end keeps the tone from clicking.
-        const float fade = std::min({1.0f, static_cast<float>(i) / 64.0f, static_cast<float>(frames - i) / 64.0f});
-        samples[static_cast<std::size_t>(i)] = 0.5f * fade * engine::Mathf::Sin(2.0f * engine::Mathf::PI * sound.frequency * t);
+        const float fade =
+            std::min({1.0f, static_cast<float>(i) / 64.0f, static_cast<float>(frames - i) / 64.0f});
+        samples[static_cast<std::size_t>(i)] =
+            0.5f * fade * engine::Mathf::Sin(2.0f * engine::Mathf::PI * sound.frequency * t);
     }
     clip->SetData(samples, 0);
     clips.emplace(name, clip);
@@ -134,7 +140,8 @@ void SoundPlayer::RecycleFinished() {
             continue;
         }
         const engine::AudioSource* source = controller->source();
-        const bool ended = source == nullptr || !source->isPlaying() || (!source->loop() && now >= controller->endsAt);
+        const bool ended =
+            source == nullptr || !source->isPlaying() || (!source->loop() && now >= controller->endsAt);
         if (ended) {
             StopVoice(*controller);
         }
@@ -151,9 +158,13 @@ int SoundPlayer::activeVoices() {
     return active;
 }
 
-void SoundPlayer::SetMixer(std::shared_ptr<engine::AudioMixer> mixer) { State().mixer = std::move(mixer); }
+void SoundPlayer::SetMixer(std::shared_ptr<engine::AudioMixer> mixer) {
+    State().mixer = std::move(mixer);
+}
 
-const std::shared_ptr<engine::AudioMixer>& SoundPlayer::mixer() { return State().mixer; }
+const std::shared_ptr<engine::AudioMixer>& SoundPlayer::mixer() {
+    return State().mixer;
+}
 
 std::shared_ptr<engine::AudioMixerGroup> SoundPlayer::FindMixerGroup(std::string_view groupName) {
     const auto& mixer = State().mixer;

@@ -19,7 +19,8 @@ public:
     std::vector<engine::VolumeProfile*> _qualityProfiles;
 
     // A pipeline-owned copy of the content asset; nullptr (reported) when it cannot be loaded.
-    static std::unique_ptr<GlobalVolumeFeature> FromContent(std::string_view assetName = "GlobalVolumeFeature");
+    static std::unique_ptr<GlobalVolumeFeature>
+    FromContent(std::string_view assetName = "GlobalVolumeFeature");
 
     void Create() override;
     // Clears away a stray "[DefaultVolume]" when no holder is known (it goes at the end of the

@@ -19,7 +19,9 @@ int BitOf(int layer, const char* operation) {
     return bit;
 }
 
-int LayerNamed(std::string_view name) { return engine::LayerMask::NameToLayer(name); }
+int LayerNamed(std::string_view name) {
+    return engine::LayerMask::NameToLayer(name);
+}
 
 } // namespace
 
@@ -71,7 +73,9 @@ void LayerHelper::LayerCullingShowAllExcept(engine::Camera& cam, int layer) {
     }
 }
 
-void LayerHelper::LayerCullingShowAll(engine::Camera& cam) { cam.cullingMask = ~0; }
+void LayerHelper::LayerCullingShowAll(engine::Camera& cam) {
+    cam.cullingMask = ~0;
+}
 
 void LayerHelper::LayerCullingShow(engine::Camera& cam, std::string_view layer) {
     LayerCullingShow(cam, LayerNamed(layer));

@@ -32,20 +32,21 @@ void SetLayersBelow(engine::Transform& parent, int layer) {
 }
 
 bool IsNameByte(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-           c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '-';
 }
 
 std::shared_ptr<engine::Sprite> SpriteOver(std::shared_ptr<engine::Texture2D> texture) {
-    const engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    const engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()),
+                             static_cast<float>(texture->height()));
     return engine::Sprite::Create(std::move(texture), whole, engine::Vector2(0.0f, 0.0f));
 }
 
 } // namespace
 
-bool SnapshotHelper::RenderObjectToRenderTexture(engine::GameObject& obj, engine::Camera& snapshotCamera,
-                                                 engine::Vector3 cameraPosition, engine::Quaternion cameraRotation,
-                                                 const std::shared_ptr<engine::RenderTexture>& renderTexture) {
+bool SnapshotHelper::RenderObjectToRenderTexture(
+    engine::GameObject& obj, engine::Camera& snapshotCamera, engine::Vector3 cameraPosition,
+    engine::Quaternion cameraRotation, const std::shared_ptr<engine::RenderTexture>& renderTexture) {
     const int snapshotLayer = engine::LayerMask::NameToLayer(SnapshotLayerName);
     if (snapshotLayer < 0) {
         engine::Debug::LogError("SnapshotHelper: the layer table has no \"" + std::string(SnapshotLayerName) +
@@ -64,7 +65,8 @@ bool SnapshotHelper::RenderObjectToRenderTexture(engine::GameObject& obj, engine
     return true;
 }
 
-void SnapshotHelper::RenderTextureToTexture2D(engine::RenderTexture& renderTexture, engine::Texture2D& texture2D) {
+void SnapshotHelper::RenderTextureToTexture2D(engine::RenderTexture& renderTexture,
+                                              engine::Texture2D& texture2D) {
     engine::RenderTexture* previous = engine::RenderTexture::active();
     engine::RenderTexture::SetActive(&renderTexture);
     texture2D.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(renderTexture.width()),
@@ -75,8 +77,8 @@ void SnapshotHelper::RenderTextureToTexture2D(engine::RenderTexture& renderTextu
 }
 
 std::shared_ptr<engine::Texture2D>
-SnapshotHelper::TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera, engine::Vector3 cameraPosition,
-                             engine::Quaternion cameraRotation,
+SnapshotHelper::TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera,
+                             engine::Vector3 cameraPosition, engine::Quaternion cameraRotation,
                              const std::shared_ptr<engine::RenderTexture>& renderTexture) {
     RenderObjectToRenderTexture(obj, snapshotCamera, cameraPosition, cameraRotation, renderTexture);
     auto texture = engine::Texture2D::Create(renderTexture->width(), renderTexture->height(),
@@ -94,8 +96,8 @@ void SnapshotHelper::TakeSnapshot(engine::GameObject& obj, engine::Camera& snaps
 }
 
 std::shared_ptr<engine::Sprite>
-SnapshotHelper::TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera, engine::Vector3 cameraPosition,
-                             engine::Quaternion cameraRotation,
+SnapshotHelper::TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera,
+                             engine::Vector3 cameraPosition, engine::Quaternion cameraRotation,
                              const std::shared_ptr<engine::RenderTexture>& renderTexture,
                              std::shared_ptr<engine::Sprite> sprite) {
     if (sprite == nullptr || !sprite->IsAlive() || sprite->texture() == nullptr) {
@@ -112,7 +114,8 @@ void SnapshotHelper::SaveTextureToFile(const engine::Texture2D& texture2D, const
     }
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const engine::FileWriteResult written = engine::FileWriter::Write(folder, target.filename().string(), bytes);
+    const engine::FileWriteResult written =
+        engine::FileWriter::Write(folder, target.filename().string(), bytes);
     if (!written) {
         throw std::runtime_error(written.error);
     }
@@ -124,12 +127,13 @@ std::shared_ptr<engine::Texture2D> SnapshotHelper::LoadTextureFromFile(const std
         return nullptr;
     }
     std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
     if (!file.good() && !file.eof()) {
         return nullptr;
     }
-    auto texture = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, true,
-                                             fs::path(path).stem().string());
+    auto texture =
+        engine::Texture2D::Create(2, 2, engine::TextureFormat::RGBA32, true, fs::path(path).stem().string());
     if (!texture->LoadImage(bytes)) {
         engine::Debug::LogWarning("SnapshotHelper: " + path + " holds no readable image");
         return nullptr;

@@ -34,22 +34,22 @@ public:
     static constexpr std::string_view SnapshotLayerName = "SnapshotLayer";
 
     // Draws obj, then copies the render texture into a new ARGB32 texture of its size, without mipmaps.
-    static std::shared_ptr<engine::Texture2D> TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera,
-                                                           engine::Vector3 cameraPosition,
-                                                           engine::Quaternion cameraRotation,
-                                                           const std::shared_ptr<engine::RenderTexture>& renderTexture);
+    static std::shared_ptr<engine::Texture2D>
+    TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera, engine::Vector3 cameraPosition,
+                 engine::Quaternion cameraRotation,
+                 const std::shared_ptr<engine::RenderTexture>& renderTexture);
     // Draws obj, then copies the render texture into texture2D.
-    static void TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera, engine::Vector3 cameraPosition,
-                             engine::Quaternion cameraRotation,
+    static void TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera,
+                             engine::Vector3 cameraPosition, engine::Quaternion cameraRotation,
                              const std::shared_ptr<engine::RenderTexture>& renderTexture,
                              engine::Texture2D& texture2D);
     // Without a sprite (or with one that no longer exists): a new texture and a new sprite over all
     // of it, pivot bottom-left. With a sprite: its own texture is drawn into and the same sprite returned.
-    static std::shared_ptr<engine::Sprite> TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera,
-                                                        engine::Vector3 cameraPosition,
-                                                        engine::Quaternion cameraRotation,
-                                                        const std::shared_ptr<engine::RenderTexture>& renderTexture,
-                                                        std::shared_ptr<engine::Sprite> sprite);
+    static std::shared_ptr<engine::Sprite>
+    TakeSnapshot(engine::GameObject& obj, engine::Camera& snapshotCamera, engine::Vector3 cameraPosition,
+                 engine::Quaternion cameraRotation,
+                 const std::shared_ptr<engine::RenderTexture>& renderTexture,
+                 std::shared_ptr<engine::Sprite> sprite);
 
     // The drawing step alone. False, with nothing drawn or moved, when the layer table has no
     // snapshot layer.

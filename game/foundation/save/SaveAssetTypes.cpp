@@ -1,13 +1,7 @@
 #include "game/foundation/save/SaveAssetTypes.h"
 
 #include "engine/assets/AssetTypes.h"
-#include "game/catalogue/AllCarsDatabase_SO.h"
-#include "game/catalogue/AllPerformanceParts_SO.h"
-#include "game/catalogue/AllRaceListHolders_SO.h"
-#include "game/catalogue/Garage_SO.h"
-#include "game/economy/LocalCurrencyManager_SO.h"
 #include "game/economy/PlayerLevelConstants_SO.h"
-#include "game/economy/StoreVariables_SO.h"
 #include "game/foundation/constants/CarConstantsHolder_SO.h"
 #include "game/foundation/constants/GlobalConstantsHolder_SO.h"
 #include "game/foundation/constants/UIElementsConstantsHolder_SO.h"
@@ -37,20 +31,10 @@ void RegisterSaveAssetTypes() {
     AssetTypes::Register<SaveableScriptableObject>("SaveableScriptableObject");
 
     AssetTypes::Register<Zentavo::Common::GlobalVariablesHolder_SO>("GlobalVariablesHolder_SO");
-    AssetTypes::Register<Zentavo::StoreSystem::StoreVariables_SO>("StoreVariables_SO");
-    AssetTypes::Register<Zentavo::CarSystem::AllCarsDatabase_SO>("AllCarsDatabase_SO");
-    AssetTypes::Register<Zentavo::CarSystem::Garage_SO>("Garage_SO");
-    AssetTypes::Register<Zentavo::CarSystem::AllPerformanceParts_SO>("AllPerformanceParts_SO");
-    AssetTypes::Register<Zentavo::CarSystem::AllRaceListHolders_SO>("AllRaceListHolders_SO");
     AssetTypes::Register<Zentavo::UI::Tutorial::TutorialSaveDatabase_SO>("TutorialSaveDatabase_SO");
     AssetTypes::Register<Zentavo::Analytics::AnalyticsVariables_SO>("AnalyticsVariables_SO");
 
-    AssetTypes::Register<Zentavo::CarSystem::CarDatabase_SO>("CarDatabase_SO");
-    AssetTypes::Register<Zentavo::CarSystem::PerformancePart>("PerformancePart");
-    AssetTypes::Register<Zentavo::CarSystem::RaceCategoryListHolder_SO>("RaceCategoryListHolder_SO");
     AssetTypes::Register<Zentavo::UI::Tutorial::TutorialStepGraph>("TutorialStepGraph");
-    AssetTypes::Register<Zentavo::Common::Stock_SO>("Stock_SO");
-    AssetTypes::Register<Zentavo::Common::Currency::LocalCurrencyManager_SO>("LocalCurrencyManager_SO");
     AssetTypes::Register<Zentavo::Common::PlayerLevelConstants_SO>("PlayerLevelConstants_SO");
 
     AssetTypes::Register<Zentavo::Common::BoolVariable>("BoolVariable");

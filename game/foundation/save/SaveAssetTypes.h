@@ -2,10 +2,12 @@
 
 namespace Zentavo::SaveSystem {
 
-// Registers with the content loader every data asset type of the saved progress and of the
-// foundation's holders, under its class name, so content files may name them with "$type" (the save
-// manager's databases are declared by their common base). Start-up calls it, and so does
-// SaveManager::Instance; calling it again changes nothing.
+// Registers with the content loader the data asset types of the foundation (variables, holders,
+// constants, the save manager) and of the tutorial and analytics databases, under their class names,
+// so content files may name them with "$type": the save manager declares its databases by their
+// common base. The catalogue and the economy register their own databases the same way; start-up
+// registers every subsystem's types before SaveManager::Instance loads the save manager. Calling it
+// again changes nothing.
 void RegisterSaveAssetTypes();
 
 } // namespace Zentavo::SaveSystem

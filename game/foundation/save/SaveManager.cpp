@@ -2,11 +2,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
-#include "game/catalogue/AllCarsDatabase_SO.h"
-#include "game/catalogue/AllPerformanceParts_SO.h"
-#include "game/catalogue/AllRaceListHolders_SO.h"
-#include "game/catalogue/Garage_SO.h"
-#include "game/economy/StoreVariables_SO.h"
 #include "game/foundation/save/CompactJson.h"
 #include "game/foundation/save/SaveAssetTypes.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
@@ -38,23 +33,8 @@ void SaveManager::Describe(engine::reflect::Describer<SaveManager>& d) {
     d.Base<SaveableDatabaseRootOnly<SaveableScriptableObject>>();
 }
 
-Zentavo::StoreSystem::StoreVariables_SO* SaveManager::StoreVariables() const {
-    return dynamic_cast<Zentavo::StoreSystem::StoreVariables_SO*>(storeVariables);
-}
 Zentavo::Common::GlobalVariablesHolder_SO* SaveManager::GlobalVariables() const {
     return dynamic_cast<Zentavo::Common::GlobalVariablesHolder_SO*>(globalVariables);
-}
-Zentavo::CarSystem::AllCarsDatabase_SO* SaveManager::AllCarsDatabase() const {
-    return dynamic_cast<Zentavo::CarSystem::AllCarsDatabase_SO*>(allCarsDatabase);
-}
-Zentavo::CarSystem::Garage_SO* SaveManager::GarageSO() const {
-    return dynamic_cast<Zentavo::CarSystem::Garage_SO*>(garageSO);
-}
-Zentavo::CarSystem::AllPerformanceParts_SO* SaveManager::AllPerformancePartsSO() const {
-    return dynamic_cast<Zentavo::CarSystem::AllPerformanceParts_SO*>(allPerformancePartsSO);
-}
-Zentavo::CarSystem::AllRaceListHolders_SO* SaveManager::AllRaceListHoldersSO() const {
-    return dynamic_cast<Zentavo::CarSystem::AllRaceListHolders_SO*>(allRaceListHoldersSO);
 }
 Zentavo::UI::Tutorial::TutorialSaveDatabase_SO* SaveManager::TutorialSaveData() const {
     return dynamic_cast<Zentavo::UI::Tutorial::TutorialSaveDatabase_SO*>(tutorialSaveData);

@@ -8,15 +8,6 @@
 namespace Zentavo::Common {
 class GlobalVariablesHolder_SO;
 }
-namespace Zentavo::StoreSystem {
-class StoreVariables_SO;
-}
-namespace Zentavo::CarSystem {
-class AllCarsDatabase_SO;
-class Garage_SO;
-class AllPerformanceParts_SO;
-class AllRaceListHolders_SO;
-} // namespace Zentavo::CarSystem
 namespace Zentavo::UI::Tutorial {
 class TutorialSaveDatabase_SO;
 }
@@ -38,14 +29,26 @@ public:
     // content has none.
     static SaveManager& Instance();
 
-    Zentavo::StoreSystem::StoreVariables_SO* StoreVariables() const;
+    // The databases the catalogue and the economy own are handed out by their common base; their
+    // owners reach them typed through Database<T>() or their own Instance().
+    SaveableDatabaseRootOnly_Base* StoreVariables() const { return storeVariables; }
     Zentavo::Common::GlobalVariablesHolder_SO* GlobalVariables() const;
-    Zentavo::CarSystem::AllCarsDatabase_SO* AllCarsDatabase() const;
-    Zentavo::CarSystem::Garage_SO* GarageSO() const;
-    Zentavo::CarSystem::AllPerformanceParts_SO* AllPerformancePartsSO() const;
-    Zentavo::CarSystem::AllRaceListHolders_SO* AllRaceListHoldersSO() const;
+    SaveableDatabaseRootOnly_Base* AllCarsDatabase() const { return allCarsDatabase; }
+    SaveableDatabaseRootOnly_Base* GarageSO() const { return garageSO; }
+    SaveableDatabaseRootOnly_Base* AllPerformancePartsSO() const { return allPerformancePartsSO; }
+    SaveableDatabaseRootOnly_Base* AllRaceListHoldersSO() const { return allRaceListHoldersSO; }
     Zentavo::UI::Tutorial::TutorialSaveDatabase_SO* TutorialSaveData() const;
     Zentavo::Analytics::AnalyticsVariables_SO* AnalyticsVariables() const;
+
+    // The first of the eight databases that is a T, or nullptr.
+    template <class T> T* Database() const {
+        for (SaveableDatabaseRootOnly_Base* database : Databases()) {
+            if (auto* typed = dynamic_cast<T*>(database)) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
 
     // The databases in the order every operation over all of them walks: global variables, store
     // variables, all cars, garage, performance parts, race lists, tutorial, analytics. Unset ones are

@@ -31,11 +31,15 @@ public:
 
     template <std::integral I> static std::string ToCurrency(I value) { return StringHelper::Score(value); }
     static std::string ToCurrency(double value) { return StringHelper::Score(value); }
+    static std::string ToCurrency(float value) { return StringHelper::Score(value); }
 
     template <std::integral I> static std::string ToCurrencyWithIcon(I value, int currencyInt) {
         return std::string(Icon(currencyInt)) + ToCurrency(value);
     }
     static std::string ToCurrencyWithIcon(double value, int currencyInt) {
+        return std::string(Icon(currencyInt)) + ToCurrency(value);
+    }
+    static std::string ToCurrencyWithIcon(float value, int currencyInt) {
         return std::string(Icon(currencyInt)) + ToCurrency(value);
     }
 };

@@ -41,7 +41,7 @@ std::int64_t WholePart(double value) {
 
 // The first two decimals of a positive value as written in its shortest exact text, so 0.29 shows
 // "29" although 0.29 * 100 is a hair below 29 in binary.
-std::string Hundredths(double value) {
+template <class F> std::string Hundredths(F value) {
     std::array<char, 400> buffer{};
     const auto [end, error] =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
@@ -106,14 +106,26 @@ std::string StringHelper::GroupThousands(std::int64_t value) {
     return std::to_string(value) + tail;
 }
 
-std::string StringHelper::Score(double score) {
-    std::string text = GroupThousands(WholePart(score));
+namespace {
+
+template <class F> std::string ScoreOf(F score) {
+    std::string text = StringHelper::GroupThousands(WholePart(static_cast<double>(score)));
     if (score > 0 && std::isfinite(score)) {
         if (const std::string decimals = Hundredths(score); !decimals.empty()) {
             text += "." + decimals;
         }
     }
     return text;
+}
+
+} // namespace
+
+std::string StringHelper::Score(double score) {
+    return ScoreOf(score);
+}
+
+std::string StringHelper::Score(float score) {
+    return ScoreOf(score);
 }
 
 double StringHelper::Get2DecimalNumber(double value) {

@@ -38,6 +38,9 @@ public:
     // The whole part grouped, then "." and the first two decimals when they are not both zero (never for
     // negative amounts).
     static std::string Score(double score);
+    // The same, reading the decimals the float itself holds (0.29f shows "0.29", not its widened
+    // double's "0.28").
+    static std::string Score(float score);
 
     // The value as a float, to the nearest hundredth, ties to the even hundredth.
     static double Get2DecimalNumber(double value);

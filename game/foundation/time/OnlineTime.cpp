@@ -38,9 +38,10 @@ OnlineTime& OnlineTime::Instance() {
 }
 
 void OnlineTime::Init() {
-    auto& globals = GlobalVariablesHolder_SO::Instance();
-    Init(globals.LastOnlineTimeDifference(),
-         [&globals](engine::TimeSpan difference) { globals.SetLastOnlineTimeDifference(difference); });
+    // The holder is looked up again when a difference comes in: assets may have been reloaded by then.
+    Init(GlobalVariablesHolder_SO::Instance().LastOnlineTimeDifference(), [](engine::TimeSpan difference) {
+        GlobalVariablesHolder_SO::Instance().SetLastOnlineTimeDifference(difference);
+    });
 }
 
 void OnlineTime::Init(engine::TimeSpan heldDifference, std::function<void(engine::TimeSpan)> keep) {

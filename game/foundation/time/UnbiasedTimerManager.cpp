@@ -14,9 +14,8 @@ using Common::UnbiasedTimerStatus;
 void UnbiasedTimerManager::InitAwake() {
     registered.clear();
     inProgress.clear();
-    if (savedListSource == nullptr) {
-        savedListSource = &Common::GlobalVariablesHolder_SO::Instance().UnbiasedTimerList();
-    }
+    saved = savedListSource != nullptr ? savedListSource
+                                       : &Common::GlobalVariablesHolder_SO::Instance().UnbiasedTimerList();
     KeepLastEntryPerId();
     Subscribe();
 }
@@ -66,7 +65,7 @@ void UnbiasedTimerManager::AddUnbiasedTimedObjectToList(const std::shared_ptr<Un
     timer->IsTimerOnList = true;
     timer->SetStatus(UnbiasedTimerStatus::IN_PROG);
     inProgress.push_back(timer);
-    if (save && savedListSource != nullptr) {
+    if (save && saved != nullptr) {
         RememberSaved(timer);
     }
     registered.push_back(timer);
@@ -74,7 +73,7 @@ void UnbiasedTimerManager::AddUnbiasedTimedObjectToList(const std::shared_ptr<Un
 
 const UnbiasedTimerManager::TimerList& UnbiasedTimerManager::savedUnbiasedTimerObjects() const {
     static const TimerList none;
-    return savedListSource != nullptr ? *savedListSource : none;
+    return saved != nullptr ? *saved : none;
 }
 
 std::shared_ptr<UnbiasedTimerObject> UnbiasedTimerManager::GetUnbiasedTimer(const std::string& id) const {
@@ -101,7 +100,7 @@ void UnbiasedTimerManager::RemoveClaimedTimers() {
     std::erase_if(registered, claimed);
     // A saved entry that no owner has claimed in this run is a copy read back from storage; once its time
     // is up nobody will ever mark it seen, so it goes too.
-    if (savedListSource == nullptr) {
+    if (saved == nullptr) {
         return;
     }
     std::erase_if(Saved(), [&](const std::shared_ptr<UnbiasedTimerObject>& timer) {

@@ -49,9 +49,7 @@ public:
 
     const TimerList& allUnbiasedTimerObjects() const { return registered; }
     const TimerList& inProgressUnbiasedTimerObjects() const { return inProgress; }
-    const TimerList& savedUnbiasedTimerObjects() const {
-        return savedListSource ? *savedListSource : ownSavedList;
-    }
+    const TimerList& savedUnbiasedTimerObjects() const;
     // Unscaled seconds since the last check.
     float timer() const { return sinceLastCheck; }
 
@@ -62,11 +60,12 @@ private:
     bool IsRegistered(const Common::UnbiasedTimerObject* timer) const;
     void Subscribe();
     void Unsubscribe();
-    TimerList& Saved() { return *savedListSource; }
+    TimerList& Saved() { return *saved; }
 
     TimerList registered;
     TimerList inProgress;
     TimerList* savedListSource = nullptr;
+    TimerList* saved = nullptr; // the list in use, from InitAwake on
     float sinceLastCheck = 0.0f;
 };
 

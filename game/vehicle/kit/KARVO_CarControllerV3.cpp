@@ -179,7 +179,6 @@ void KARVO_CarControllerV3::RemapReferences(const engine::CloneMap& map) {
     map.Remap(allContactParticles);
     map.Remap(velocityDirection);
     map.Remap(steeringDirection);
-    RemapAll(map, Exhausts);
 }
 
 // --- operations -------------------------------------------------------------------------------------

@@ -20,7 +20,6 @@ class Rigidbody;
 class Transform;
 } // namespace engine
 
-class KARVO_Exhaust;
 class KARVO_WheelCollider;
 class KarvoInputOverrider;
 
@@ -253,7 +252,6 @@ public:
     bool isKarvoCameraActive = false;
     float fixedDeltaTime = 0.02f;
     bool isRaceStarted = false;
-    std::vector<engine::WeakRef<KARVO_Exhaust>> Exhausts;
     Zentavo::Common::VehicleMode LastVehicleMode = Zentavo::Common::VehicleMode::DRIFT;
     float steerLerpSpeed = 5.0f;
     float volumeLevel = 0.0f;

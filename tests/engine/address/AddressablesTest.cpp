@@ -112,8 +112,10 @@ TEST_F(AddressablesTest, MissingAddressesFailAndStillCallBack) {
     auto prefab = Addressables::LoadAssetAsync<GameObject>("Cars/NoSuchCar");
     auto scene = Addressables::LoadSceneAsync("NoSuchTrack", engine::LoadSceneMode::Additive, true, 100);
     int called = 0;
-    asset.AddCompleted([&](AsyncOperationHandle<Tuning> done) { called += done.Result() == nullptr ? 1 : 100; });
-    prefab.AddCompleted([&](AsyncOperationHandle<GameObject> done) { called += done.Result() == nullptr ? 1 : 100; });
+    asset.AddCompleted(
+        [&](AsyncOperationHandle<Tuning> done) { called += done.Result() == nullptr ? 1 : 100; });
+    prefab.AddCompleted(
+        [&](AsyncOperationHandle<GameObject> done) { called += done.Result() == nullptr ? 1 : 100; });
     scene.AddCompleted([&](AsyncOperationHandle<engine::SceneInstance>) { ++called; });
     StepUntilDone(asset);
     StepUntilDone(prefab);

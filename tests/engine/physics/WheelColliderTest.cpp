@@ -80,7 +80,9 @@ TEST_F(PhysicsTest, MotorTorqueDrivesAlongTheWheelsHeadingWithMatchingSigns) {
         Steps(100);
         const Vector3 position = rig.car->transform()->position();
         EXPECT_GT(position.z * c.direction, 3.0f) << "torque " << c.torque;
-        EXPECT_LT(std::fabs(position.x), 0.05f * std::fabs(position.z));
+        // A symmetric car drives dead straight.
+        EXPECT_LT(std::fabs(position.x), 1e-3f);
+        EXPECT_LT(std::fabs(rig.car->transform()->forward().x), 1e-4f);
         EXPECT_GT(rig.body->velocity().z * c.direction, 2.0f);
         for (WheelCollider* wheel : rig.wheels) {
             EXPECT_GT(wheel->rpm() * c.direction, 0.0f);
@@ -251,4 +253,32 @@ TEST_F(PhysicsTest, WheelsFindGroundOnlyThroughTheLayerMatrixAndNeverOnTriggers)
         EXPECT_FALSE(wheel->isGrounded());
     // With the wheels gone the chassis (its box starts 0.3 above the car's origin) lies on the road.
     EXPECT_NEAR(rig.car->transform()->position().y, -0.3f, 0.02f);
+}
+
+TEST_F(PhysicsTest, CarTemplatesCloneIntoWorkingCars) {
+    Ground();
+    Rig rig = MakeRig({0.0f, RestHeight + 0.1f, 0.0f});
+    for (WheelCollider* wheel : rig.wheels)
+        wheel->ConfigureVehicleSubsteps(10.0f, 5, 5);
+    GameObject* copy =
+        Object::Instantiate(*rig.car, Vector3(6.0f, RestHeight + 0.3f, 0.0f), Quaternion::identity());
+    Rigidbody* body = copy->GetComponent<Rigidbody>();
+    const std::vector<WheelCollider*> wheels = copy->GetComponentsInChildren<WheelCollider>();
+    ASSERT_EQ(wheels.size(), 4u);
+    Steps(100);
+    EXPECT_NEAR(copy->transform()->position().y, RestHeight, 1e-3f);
+    EXPECT_NEAR(rig.car->transform()->position().y, RestHeight, 1e-3f);
+    for (WheelCollider* wheel : wheels) {
+        EXPECT_EQ(wheel->attachedRigidbody(), body);
+        EXPECT_EQ(wheel->radius, WheelRadius);
+        EXPECT_TRUE(wheel->isGrounded());
+    }
+    // Switching the car off takes it out of the world; back on, it carries on where it was.
+    copy->SetActive(false);
+    Steps(20);
+    EXPECT_FALSE(wheels[0]->isGrounded());
+    copy->SetActive(true);
+    Steps(50);
+    EXPECT_NEAR(copy->transform()->position().y, RestHeight, 1e-3f);
+    EXPECT_NEAR(copy->transform()->position().x, 6.0f, 1e-3f);
 }

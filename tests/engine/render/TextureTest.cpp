@@ -25,7 +25,8 @@ std::vector<Color32> Pattern(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             pixels.emplace_back(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 50),
-                                static_cast<std::uint8_t>(x + y * width), static_cast<std::uint8_t>(255 - x * 10));
+                                static_cast<std::uint8_t>(x + y * width),
+                                static_cast<std::uint8_t>(255 - x * 10));
         }
     }
     return pixels;

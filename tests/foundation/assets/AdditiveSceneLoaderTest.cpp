@@ -52,7 +52,8 @@ protected:
             loadedAtFrame.push_back(engine::Time::frameCount);
             activeWhenRaised = SceneManager::GetActiveScene().name();
         });
-        EventManager::OnExceptionOccurred.Subscribe(this, [this](const std::string& msg) { exceptions.push_back(msg); });
+        EventManager::OnExceptionOccurred.Subscribe(
+            this, [this](const std::string& msg) { exceptions.push_back(msg); });
     }
     void TearDown() override {
         EventManager::ClearAllListeners();
@@ -61,7 +62,7 @@ protected:
 
     ListedLoader* MakeLoader(std::vector<std::string> names, std::vector<bool> byAddress) {
         auto* loader = engine::GameObject::Create("Driver")->AddComponent<ListedLoader>(std::move(names),
-                                                                                       std::move(byAddress));
+                                                                                        std::move(byAddress));
         loader->InitAwake();
         return loader;
     }

@@ -29,7 +29,8 @@ class AddressableHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
-        Addressables::RegisterPrefab("Cars/Coupe", [](GameObject& root) { GameObject::Create("Body", root.transform()); });
+        Addressables::RegisterPrefab("Cars/Coupe",
+                                     [](GameObject& root) { GameObject::Create("Body", root.transform()); });
         GameObject* global = GameObject::Create("GlobalManager");
         runner = global->AddComponent<CoroutineHelper>();
         runner->InitAwake();
@@ -76,8 +77,9 @@ TEST_F(AddressableHelpersTest, OnlyLoadsThroughTheWrapperAnnounceDownloads) {
 
 TEST_F(AddressableHelpersTest, LoadToMemoryCallsBackAndReleasesAFrameAfterTheAsk) {
     std::vector<AsyncOperationStatus> heard;
-    AddressableLoadToMemoryHelper<GameObject> helper(engine::AssetReferenceGameObject("Cars/Coupe"),
-                                                     [&](ObjectHandle done) { heard.push_back(done.Status()); });
+    AddressableLoadToMemoryHelper<GameObject> helper(
+        engine::AssetReferenceGameObject("Cars/Coupe"),
+        [&](ObjectHandle done) { heard.push_back(done.Status()); });
     Frames(3);
     ASSERT_EQ(heard, std::vector<AsyncOperationStatus>{AsyncOperationStatus::Succeeded});
     ASSERT_NE(helper.handle().Result(), nullptr);
@@ -109,8 +111,9 @@ TEST_F(AddressableHelpersTest, ReleaseBeforeTheLoadEndsMeansNoCallback) {
 TEST_F(AddressableHelpersTest, FailedLoadStillCallsBackWithTheFailure) {
     engine::LogCapture log;
     std::vector<AsyncOperationStatus> heard;
-    AddressableLoadToMemoryHelper<GameObject> helper(engine::AssetReferenceGameObject("Cars/NoSuchCar"),
-                                                     [&](ObjectHandle done) { heard.push_back(done.Status()); });
+    AddressableLoadToMemoryHelper<GameObject> helper(
+        engine::AssetReferenceGameObject("Cars/NoSuchCar"),
+        [&](ObjectHandle done) { heard.push_back(done.Status()); });
     Frames(3);
     EXPECT_EQ(heard, std::vector<AsyncOperationStatus>{AsyncOperationStatus::Failed});
 }
@@ -144,8 +147,9 @@ TEST_F(AddressableHelpersTest, InstantiateHelperPlacesOneInstanceAndGivesBothBac
 
 TEST_F(AddressableHelpersTest, InstantiateHelperReleasedWhileLoadingMakesNothing) {
     int calls = 0;
-    AddressableInstantiateHelper helper(engine::AssetReferenceGameObject("Cars/Coupe"), *spot,
-                                        [&](ObjectHandle) { ++calls; }, [&](ObjectHandle) { ++calls; });
+    AddressableInstantiateHelper helper(
+        engine::AssetReferenceGameObject("Cars/Coupe"), *spot, [&](ObjectHandle) { ++calls; },
+        [&](ObjectHandle) { ++calls; });
     helper.ReleaseInstance();
     EXPECT_TRUE(helper.handleLoad().IsValid());
     Frames(1);
@@ -170,7 +174,9 @@ TEST_F(AddressableHelpersTest, FailedTemplateReachesBothCallbacksAsFailures) {
     std::vector<std::string> trace;
     AddressableInstantiateHelper helper(
         engine::AssetReferenceGameObject("Cars/NoSuchCar"), *spot,
-        [&](ObjectHandle made) { trace.push_back(made.Status() == AsyncOperationStatus::Failed ? "after:failed" : "after"); },
+        [&](ObjectHandle made) {
+            trace.push_back(made.Status() == AsyncOperationStatus::Failed ? "after:failed" : "after");
+        },
         [&](ObjectHandle loaded) {
             trace.push_back(loaded.Status() == AsyncOperationStatus::Failed ? "before:failed" : "before");
         });
@@ -193,7 +199,8 @@ TEST_F(AddressableHelpersTest, ARunnerThatGoesReleasesAtOnce) {
         }
         runner->SetEnabled(true);
         runner->InitAwake();
-        AddressableLoadToMemoryHelper<GameObject> helper(engine::AssetReferenceGameObject("Cars/Coupe"), [](ObjectHandle) {});
+        AddressableLoadToMemoryHelper<GameObject> helper(engine::AssetReferenceGameObject("Cars/Coupe"),
+                                                         [](ObjectHandle) {});
         Frames(3);
         helper.ReleaseInstance();
         ASSERT_TRUE(helper.handle().IsValid()) << c.what;
@@ -205,7 +212,8 @@ TEST_F(AddressableHelpersTest, ARunnerThatGoesReleasesAtOnce) {
 TEST_F(AddressableHelpersTest, WithoutARunnerTheSharedOneReleases) {
     engine::Object::DestroyImmediate(runner->gameObject());
     ASSERT_FALSE(CoroutineHelper::_instance);
-    AddressableLoadToMemoryHelper<GameObject> helper(engine::AssetReferenceGameObject("Cars/Coupe"), [](ObjectHandle) {});
+    AddressableLoadToMemoryHelper<GameObject> helper(engine::AssetReferenceGameObject("Cars/Coupe"),
+                                                     [](ObjectHandle) {});
     Frames(3);
     helper.ReleaseInstance();
     EXPECT_TRUE(helper.handle().IsValid());

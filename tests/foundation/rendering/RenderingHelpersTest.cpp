@@ -4,6 +4,7 @@
 #include "game/foundation/rendering/TextureBaker.h"
 #include "game/foundation/rendering/blurCamera.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
 #include "engine/physics/LayerMask.h"
@@ -68,7 +69,8 @@ TEST_F(RenderingHelpersTest, LayerOperationsByNumberAndByName) {
         {"hide all except", ~0, [](Camera& c) { LayerHelper::LayerCullingHideAllExcept(c, "Cars"); }, cars},
         {"show all except", 0, [](Camera& c) { LayerHelper::LayerCullingShowAllExcept(c, 9); }, ~cars},
         {"show all", other, [](Camera& c) { LayerHelper::LayerCullingShowAll(c); }, ~0},
-        {"last layer", 0, [](Camera& c) { LayerHelper::LayerCullingShow(c, 31); }, static_cast<int>(1u << 31)},
+        {"last layer", 0, [](Camera& c) { LayerHelper::LayerCullingShow(c, 31); },
+         static_cast<int>(1u << 31)},
     };
     for (const Case& c : cases) {
         camera->cullingMask = c.before;
@@ -118,14 +120,15 @@ TEST_F(RenderingHelpersTest, BakeDrawsTheUnitSquareWithScaleAndOffsetIntoTheTarg
         kinds.push_back(command.kind);
     }
     using Kind = RenderCommand::Kind;
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::SetPass, Kind::SetRenderTarget, Kind::Clear, Kind::DrawImmediate,
-                                        Kind::SetRenderTarget}));
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::SetPass, Kind::SetRenderTarget, Kind::Clear,
+                                        Kind::DrawImmediate, Kind::SetRenderTarget}));
     const auto& commands = Backend().commands();
     EXPECT_EQ(commands[0].shader, "TextureBaker");
     EXPECT_EQ(commands[1].target, "Livery");
     EXPECT_EQ(commands[3].target, "Livery");
-    EXPECT_EQ(commands[3].vertices, std::vector<engine::Vector3>(Zentavo::Helper::TextureBaker::points.begin(),
-                                                                 Zentavo::Helper::TextureBaker::points.end()));
+    EXPECT_EQ(commands[3].vertices,
+              std::vector<engine::Vector3>(Zentavo::Helper::TextureBaker::points.begin(),
+                                           Zentavo::Helper::TextureBaker::points.end()));
     EXPECT_EQ(commands[4].target, "");
 
     const auto material = Zentavo::Helper::TextureBaker::renderMaterial();
@@ -203,6 +206,25 @@ TEST_F(GlobalVolumeTest, HolderIsMadeOnceAndAgainAfterItWentAStrayOneIsCleared) 
     camera->Render();
     EXPECT_TRUE(GlobalVolumePass::volumeHolder);
     EXPECT_NE(GlobalVolumePass::volumeHolder, holder);
+}
+
+TEST_F(RenderingHelpersTest, ShippedFeatureHasAProfilePerQualityLevel) {
+    engine::ScopedResources shipped(std::string(ZENTAVO_SOURCE_CONTENT_DIR) + "/resources", true);
+    const auto feature = GlobalVolumeFeature::FromContent();
+    ASSERT_NE(feature, nullptr);
+    ASSERT_EQ(feature->_qualityProfiles.size(), engine::QualitySettings::names().size());
+    for (const engine::VolumeProfile* profile : feature->_qualityProfiles) {
+        ASSERT_NE(profile, nullptr);
+        EXPECT_FALSE(profile->settings.empty()) << profile->name;
+    }
+
+    engine::QualitySettings::SetQualityLevel(1);
+    engine::RenderPipeline::AddFeature(GlobalVolumeFeature::FromContent());
+    camera->Render();
+    ASSERT_NE(GlobalVolumePass::qualityVol.get(), nullptr);
+    EXPECT_EQ(GlobalVolumePass::qualityVol->sharedProfile->name, "PostProcess_Medium");
+    // The profiles belong to this test's registry.
+    engine::RenderPipeline::ClearFeatures();
 }
 
 TEST_F(GlobalVolumeTest, CustomPassRunsAfterOpaquesAndChangesNothing) {

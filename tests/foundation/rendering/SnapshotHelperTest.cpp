@@ -82,8 +82,8 @@ TEST_F(SnapshotHelperTest, DrawsTheObjectAloneAndPutsItsPartsBackOnTheRootLayer)
 
     const auto renders = Backend().CommandsOf(RenderCommand::Kind::RenderCamera);
     ASSERT_EQ(renders.size(), 1u);
-    EXPECT_EQ(renders[0].objects, (std::vector<RenderCommand::DrawnObject>{{"Car", SnapshotLayer},
-                                                                           {"Wheel", SnapshotLayer}}));
+    EXPECT_EQ(renders[0].objects,
+              (std::vector<RenderCommand::DrawnObject>{{"Car", SnapshotLayer}, {"Wheel", SnapshotLayer}}));
     EXPECT_EQ(renders[0].target, "SnapshotRT");
     EXPECT_EQ(renders[0].cullingMask, 1 << SnapshotLayer);
     EXPECT_EQ(car->layer, 8);

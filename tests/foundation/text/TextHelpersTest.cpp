@@ -80,6 +80,9 @@ TEST(StringHelperTest, FractionalAmountsShowTheirFirstTwoDecimals) {
         EXPECT_EQ(StringHelper::Score(c.amount), c.text);
         EXPECT_EQ(CurrencyStringConverter::ToCurrency(c.amount), c.text);
     }
+    EXPECT_EQ(StringHelper::Score(0.29f), "0.29");
+    EXPECT_EQ(StringHelper::Score(1234.5f), "1,234.50");
+    EXPECT_EQ(CurrencyStringConverter::ToCurrencyWithIcon(7.07f, 0), "<sprite=1>7.07");
 }
 
 TEST(CurrencyStringConverterTest, TheIconGoesRightBeforeTheAmount) {
