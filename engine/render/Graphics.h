@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class NullRenderBackend;
 class RenderTexture;
 
 // Faces of a cube-map target; flat targets use All.
@@ -35,7 +36,7 @@ public:
     // nullptr puts a fresh NullRenderBackend back.
     static void SetBackend(std::unique_ptr<RenderBackend> backend);
     // The null backend in use, or nullptr when another backend is installed.
-    static class NullRenderBackend* nullBackend();
+    static NullRenderBackend* nullBackend();
 
     // Makes target (nullptr: the screen) the active render target for drawing and reading.
     static void SetRenderTarget(RenderTexture* target, int mipLevel = 0, CubemapFace face = CubemapFace::All,

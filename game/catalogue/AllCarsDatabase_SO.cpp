@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 #include "game/catalogue/CatalogueAssetTypes.h"
+#include "game/catalogue/CatalogueContentCheck.h"
 #include "game/catalogue/events/CarSystemEventManager.h"
 #include "game/foundation/rendering/SnapshotHelper.h"
 
@@ -128,6 +129,8 @@ void AllCarsDatabase_SO::SetToDefaultValues() {
     activeCarID = starterCarId;
     UpdateLastUsedCarList(*starter);
 }
+
+void AllCarsDatabase_SO::OnEnable() { CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this)); }
 
 void AllCarsDatabase_SO::Describe(engine::reflect::Describer<AllCarsDatabase_SO>& d) {
     d.Base<SaveSystem::SaveableDatabaseRootOnly<CarDatabase_SO>>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/Query.h"
 #include "game/catalogue/cars/CarDatabase_SO.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly.h"
@@ -53,6 +53,8 @@ public:
 
     const std::string& StarterCarId() const { return starterCarId; }
     void SetToDefaultValues() override;
+    // Checks the content and logs what is wrong with it.
+    void OnEnable() override;
 
     static void Describe(engine::reflect::Describer<AllCarsDatabase_SO>& d);
 

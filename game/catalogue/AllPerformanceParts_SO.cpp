@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/catalogue/CatalogueAssetTypes.h"
+#include "game/catalogue/CatalogueContentCheck.h"
 
 namespace Zentavo::CarSystem {
 
@@ -13,6 +14,8 @@ AllPerformanceParts_SO* AllPerformanceParts_SO::Instance() {
 Query<PerformancePart> AllPerformanceParts_SO::AllParts() const {
     return Query<PerformancePart>([this]() -> const std::vector<PerformancePart*>& { return items; });
 }
+
+void AllPerformanceParts_SO::OnEnable() { CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this)); }
 
 void AllPerformanceParts_SO::Describe(engine::reflect::Describer<AllPerformanceParts_SO>& d) {
     d.Base<SaveSystem::SaveableDatabaseRootOnly<PerformancePart>>();

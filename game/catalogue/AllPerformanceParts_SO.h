@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/Query.h"
 #include "game/catalogue/parts/PerformancePart.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly.h"
@@ -19,6 +19,9 @@ public:
 
     // Every part kind, read afresh on each enumeration.
     Query<PerformancePart> AllParts() const;
+
+    // Checks the content and logs what is wrong with it.
+    void OnEnable() override;
 
     static void Describe(engine::reflect::Describer<AllPerformanceParts_SO>& d);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/catalogue/CatalogueAssetTypes.h"
+#include "game/catalogue/CatalogueContentCheck.h"
 
 #include <stdexcept>
 
@@ -31,6 +32,8 @@ RaceCategoryListHolder_SO* AllRaceListHolders_SO::GetCategory(Common::CarClass c
     }
     return list;
 }
+
+void AllRaceListHolders_SO::OnEnable() { CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this)); }
 
 void AllRaceListHolders_SO::Describe(engine::reflect::Describer<AllRaceListHolders_SO>& d) {
     d.Base<SaveSystem::SaveableDatabaseRootOnly<RaceCategoryListHolder_SO>>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly.h"
 
@@ -19,6 +19,9 @@ public:
     RaceCategoryListHolder_SO* GetCategory(Common::CarClass carClass, RaceCategory raceCategory) const;
     // The same, nullptr when there is none.
     RaceCategoryListHolder_SO* FindCategory(Common::CarClass carClass, RaceCategory raceCategory) const;
+
+    // Checks the content and logs what is wrong with it.
+    void OnEnable() override;
 
     static void Describe(engine::reflect::Describer<AllRaceListHolders_SO>& d);
 };

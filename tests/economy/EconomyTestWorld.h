@@ -12,6 +12,8 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/catalogue/events/CarSystemEventManager.h"
+#include "game/catalogue/CatalogueAssetTypes.h"
+#include "game/economy/EconomyAssetTypes.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
 #include "game/economy/StoreVariables_SO.h"
 #include "game/economy/store/StoreEventManager.h"
@@ -69,6 +71,8 @@ protected:
     virtual std::string Folder() const { return FixtureFolder(); }
 
     void Start() {
+        Zentavo::CarSystem::RegisterCatalogueAssetTypes();
+        Zentavo::StoreSystem::RegisterEconomyAssetTypes();
         resources.emplace(Folder());
         Zentavo::SaveSystem::SaveManager::Instance().LoadAll();
         timers = engine::GameObject::Create("Global")->AddComponent<Zentavo::Managers::UnbiasedTimerManager>();

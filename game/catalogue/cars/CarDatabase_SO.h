@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "game/catalogue/CatalogueEnums.h"
 #include "game/catalogue/prices/DynamicItemPrice.h"

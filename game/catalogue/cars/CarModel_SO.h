@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/CatalogueEnums.h"
 #include "game/catalogue/cars/CarAddressableHolder.h"
 #include "game/foundation/common/CarEnums.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/catalogue/CatalogueAssetTypes.h"
+#include "game/catalogue/CatalogueContentCheck.h"
 #include "game/catalogue/cars/CarPrefabConstants_SO.h"
 #include "game/catalogue/prices/CashConstants_SO.h"
 #include "game/catalogue/races/RaceConstants_SO.h"
@@ -57,6 +58,8 @@ std::string CarSystemConstantsHolder_SO::GetManufacturerName(CarManufacturer man
     const std::string& name = carmanufacturerInfos.at(manufacturer).name;
     return manufacturer == CarManufacturer::GENERIC ? Common::LocalizationHelper::GetTranslation(name) : name;
 }
+
+void CarSystemConstantsHolder_SO::OnEnable() { CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this)); }
 
 void CarSystemConstantsHolder_SO::Describe(engine::reflect::Describer<CarSystemConstantsHolder_SO>& d) {
     d.Field("unlockSystemConstants", "", &CarSystemConstantsHolder_SO::unlockSystemConstants);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/CatalogueEnums.h"
 #include "game/catalogue/cars/CarAddressableHolder.h"
 #include "game/foundation/common/CarEnums.h"
@@ -46,6 +46,9 @@ public:
     std::string GetRaceTypeLocalizedName(Common::RaceType raceType) const;
     // GENERIC's name is a translation key; every other maker's name is shown as it stands.
     std::string GetManufacturerName(CarManufacturer manufacturer) const;
+
+    // Checks the content and logs what is wrong with it.
+    void OnEnable() override;
 
     static void Describe(engine::reflect::Describer<CarSystemConstantsHolder_SO>& d);
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/CatalogueEnums.h"
 #include "game/catalogue/prices/ClassItemPriceData.h"
 #include "game/catalogue/prices/RaceCategoryCashMultiplierData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/CatalogueEnums.h"
 #include "game/economy/currency/Currency.h"
 #include "game/foundation/common/CarEnums.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/AnimationCurve.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/reflect/MathTypes.h"
 
 namespace Zentavo::CarSystem {

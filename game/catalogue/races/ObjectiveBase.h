@@ -2,7 +2,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/events/Event.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/CatalogueEnums.h"
 #include "game/catalogue/races/RaceCategory_SO_Base.h"
 #include "game/foundation/time/UnbiasedTimerObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/races/AICarHolder.h"
 #include "game/economy/currency/Currency.h"
 #include "game/economy/store/PotentialReward.h"

@@ -140,7 +140,8 @@ Common::CarStatRange CarUpgradeVariablesHolder::GetStatRange(CarStatType stat) c
 
 Common::CarStatRange CarUpgradeVariablesHolder::GetStatRangeWithPerformanceParts(CarStatType stat) const {
     Common::CarStatRange range = GetStatRange(stat);
-    range.maxValue = range.maxValue + GetFinalStatValueByType(stat) - GetStatValueByType(stat);
+    // What the parts add is taken first, so a car without parts keeps its range exactly.
+    range.maxValue += GetFinalStatValueByType(stat) - GetStatValueByType(stat);
     return range;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/catalogue/upgrades/UpgradeVariable.h"
 #include "game/foundation/common/CarEnums.h"
 #include "game/foundation/constants/CarConstantsHolder_SO.h"

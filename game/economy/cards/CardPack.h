@@ -2,7 +2,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/random/RandomGenerator.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/economy/cards/PackContent_Base.h"
 
 #include <memory>

@@ -35,7 +35,10 @@ int PackOpenHelper::GetRandomIndex(std::span<const float> weights, engine::Rando
     if (weights.empty()) {
         return -1;
     }
-    const float drawn = generator.Range(0.0f, 100.0f);
+    return IndexForDraw(weights, generator.Range(0.0f, 100.0f));
+}
+
+int PackOpenHelper::IndexForDraw(std::span<const float> weights, float drawn) {
     return WalkWeights(weights.size(), drawn, [&](std::size_t i) { return weights[i]; });
 }
 

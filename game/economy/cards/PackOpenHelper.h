@@ -25,6 +25,9 @@ public:
     static std::shared_ptr<Card> GetRandomCard(std::span<const std::shared_ptr<Card>> cards);
     static std::shared_ptr<Card> GetRandomCard(std::span<const std::shared_ptr<Card>> cards,
                                                engine::RandomGenerator& generator);
+
+    // The index a given draw picks, by the rule above; what GetRandomIndex does once it has drawn.
+    static int IndexForDraw(std::span<const float> weights, float drawn);
 };
 
 } // namespace Zentavo::StoreSystem

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/economy/StoreEnums.h"
 #include "game/economy/cards/Card.h"
 

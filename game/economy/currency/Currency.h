@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/economy/currency/PriceKind.h"
 #include "game/foundation/common/EconomyEnums.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/foundation/common/EconomyEnums.h"
 
 namespace Zentavo::Common::Currency {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/random/RandomGenerator.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/economy/store/Reward_Base.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Reflect.h"
 #include "game/economy/cards/Card.h"
 #include "game/economy/store/RewardResult.h"
 #include "game/foundation/common/EconomyEnums.h"

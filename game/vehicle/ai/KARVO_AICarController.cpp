@@ -130,7 +130,9 @@ void KARVO_AICarController::FixedRaycasts() {
         const float length = static_cast<float>(ray.side ? sideRayLength : ray.wide ? wideRayLength : tightRayLength);
         const engine::Vector3 direction = engine::Quaternion::AngleAxis(ray.angle, car.up()) * car.forward();
         engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(origin, direction, hit, length, obstacleLayers)) {
+        // Trigger volumes (zones, checkpoints) are never in the way.
+        if (!engine::Physics::Raycast(origin, direction, hit, length, obstacleLayers,
+                                      engine::QueryTriggerInteraction::Ignore)) {
             continue;
         }
         const float value = Mathf::Lerp(ray.valueAtContact, 0.0f, length > 0.0f ? hit.distance / length : 1.0f);

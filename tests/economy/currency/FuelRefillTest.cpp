@@ -40,11 +40,11 @@ protected:
         StartRefill();
     }
 
-    // Real time passes with the game running: a frame every quarter of a second.
+    // Real time passes with the game running, a frame a second.
     void Play(int seconds) {
-        for (int i = 0; i < seconds * 4; ++i) {
-            clock.Advance(TimeSpan::FromSeconds(0.25));
-            Frame();
+        for (int i = 0; i < seconds; ++i) {
+            clock.Advance(TimeSpan::FromSeconds(1));
+            Frame(1.0f);
         }
     }
 

@@ -12,6 +12,7 @@
 #include "game/foundation/time/UnbiasedTimerManager.h"
 #include "game/foundation/time/UnbiasedTimerObject.h"
 #include "game/foundation/time/UnbiasedTimerObjectNullCheckHelper.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 
 #include <gtest/gtest.h>
 
@@ -404,6 +405,18 @@ TEST_F(CountdownTest, TheSavedListKeepsOneEntryPerTimerAcrossRestarts) {
         EXPECT_EQ(savedList, TimerList{timer});
         categorySaved = SaveText(*timer);
     }
+}
+
+TEST_F(CountdownTest, WithoutAListOfItsOwnTheRegistryKeepsTheGlobalVariablesList) {
+    auto& kept = Zentavo::Common::GlobalVariablesHolder_SO::Instance().UnbiasedTimerList();
+    kept.clear();
+    auto* registry = engine::GameObject::Create("Global")->AddComponent<UnbiasedTimerManager>();
+    registry->InitAwake();
+    const auto timer = UnbiasedTimerObject::CreateTimerObject("CATEGORY_3", 600.0f);
+    registry->AddUnbiasedTimedObjectToList(timer, true);
+    EXPECT_EQ(kept, TimerList{timer});
+    EXPECT_EQ(&registry->savedUnbiasedTimerObjects(), &kept);
+    kept.clear();
 }
 
 TEST_F(CountdownTest, ASavedListThatAlreadyGrewIsMended) {

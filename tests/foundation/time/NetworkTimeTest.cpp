@@ -5,6 +5,7 @@
 #include "engine/net/UdpSocket.h"
 #include "game/foundation/time/OnlineTime.h"
 #include "game/foundation/time/SntpMessage.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,20 @@ TEST_F(OnlineTimeTest, AServerThatNeverAnswersCostsAtMostTheBudgetAndStaysSilent
     EXPECT_TRUE(OnlineTime::isFetched);
     EXPECT_EQ(OnlineTime::Instance().difference(), TimeSpan::FromMinutes(5));
     EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST_F(OnlineTimeTest, TheGlobalVariablesKeepTheDifferenceBetweenStarts) {
+    auto& globals = Zentavo::Common::GlobalVariablesHolder_SO::Instance();
+    globals.SetLastOnlineTimeDifference(TimeSpan::FromMinutes(7));
+    OnlineTime::Instance().SetServer({"", 123, 3000ms});
+    OnlineTime::Instance().Init();
+    EXPECT_EQ(OnlineTime::Instance().Now(), deviceNow + TimeSpan::FromMinutes(7));
+
+    FakeTimeServer server({ReplyAt(deviceNow + TimeSpan::FromHours(1))});
+    OnlineTime::Instance().SetServer({"127.0.0.1", server.port, 3000ms});
+    OnlineTime::Instance().Init();
+    EXPECT_EQ(globals.LastOnlineTimeDifference(), TimeSpan::FromHours(1));
+    globals.SetLastOnlineTimeDifference(TimeSpan());
 }
 
 TEST_F(OnlineTimeTest, NoServerAtAColdStartMeansTheDeviceClock) {

@@ -1,0 +1,37 @@
+#include "game/economy/EconomyAssetTypes.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "game/economy/LocalCurrencyManager_SO.h"
+#include "game/economy/Stock_SO.h"
+#include "game/economy/StoreVariables_SO.h"
+#include "game/economy/cards/CardPack.h"
+#include "game/economy/cards/CardPool.h"
+#include "game/economy/cards/VirtualCardObjectBase.h"
+#include "game/economy/currency/Currency.h"
+#include "game/economy/currency/CurrencyVariableStatic.h"
+#include "game/economy/store/DailyRewardsHolder_SO.h"
+#include "game/economy/store/Reward_Base.h"
+#include "game/economy/store/StoreItem.h"
+
+namespace Zentavo::StoreSystem {
+
+void RegisterEconomyAssetTypes() {
+    using engine::AssetTypes;
+    AssetTypes::Register<StoreVariables_SO>("StoreVariables_SO");
+    AssetTypes::Register<Common::Currency::LocalCurrencyManager_SO>("LocalCurrencyManager_SO");
+    AssetTypes::Register<Common::Stock_SO>("Stock_SO");
+    AssetTypes::Register<StoreItem>("StoreItem");
+    AssetTypes::Register<CardPack>("CardPack");
+    AssetTypes::Register<Common::DailyRewardsHolder_SO>("DailyRewardsHolder_SO");
+    AssetTypes::Register<Common::Currency::CurrencyVariableStatic>("CurrencyVariableStatic");
+
+    // Describing a family's base registers its kinds.
+    engine::reflect::ObjectTypeOf<Currency>();
+    engine::reflect::ObjectTypeOf<Card>();
+    engine::reflect::ObjectTypeOf<CardPool>();
+    engine::reflect::ObjectTypeOf<PackContent_Base>();
+    engine::reflect::ObjectTypeOf<VirtualCardObjectBase>();
+    engine::reflect::ObjectTypeOf<Common::Reward_Base>();
+}
+
+} // namespace Zentavo::StoreSystem
