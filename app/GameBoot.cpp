@@ -1,12 +1,12 @@
 #include "app/GameBoot.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
 #include "engine/modules/EngineModules.h"
 #include "engine/platform/Application.h"
 #include "engine/random/Random.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/shell/GameStartup.h"
 
 #include <chrono>
 #include <string>
@@ -18,11 +18,6 @@ namespace {
 int SeedFromClock() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<int>(ticks & 0x7fffffff);
-}
-
-void RegisterScenes() {
-    // The first scene holds nothing but what the start-up hooks made persistent.
-    engine::SceneManager::RegisterScene(GameBoot::FirstSceneName, [] {});
 }
 
 } // namespace
@@ -38,12 +33,12 @@ bool GameBoot::Boot(const engine::LaunchOptions& options) {
     engine::Debug::Log("Data folder: " + engine::Application::persistentDataPath());
     engine::Debug::Log("Content folder: " + engine::Application::contentPath());
 
-    RegisterScenes();
-    engine::SceneManager::LoadScene(FirstSceneName);
+    Zentavo::Managers::GameStartup::Boot();
     return true;
 }
 
 void GameBoot::Shutdown() {
+    Zentavo::Managers::GameStartup::Shutdown();
     engine::Engine::Reset();
     engine::PlayerPrefs::SetStore(nullptr);
 }

@@ -17,9 +17,6 @@ public:
     // False when the game cannot start; the reason is already logged.
     static bool Boot(const engine::LaunchOptions& options);
     static void Shutdown();
-
-    // The first scene the engine loads.
-    static constexpr const char* FirstSceneName = "FirstScene";
 };
 
 } // namespace app

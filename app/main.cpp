@@ -1,5 +1,6 @@
 #include "app/GameBoot.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
@@ -33,14 +34,15 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
 
+    const bool windowed = !parse.options.headless && app::WindowRunner::Open();
     if (!app::GameBoot::Boot(parse.options)) {
+        app::WindowRunner::Close();
         return 1;
     }
-    if (!engine::Application::isHeadless()) {
-        engine::Debug::LogWarning("This build has no window front end; running headless.");
-    }
-    const auto frames = app::HeadlessRunner::Run(parse.options.frames);
+    const auto frames =
+        windowed ? app::WindowRunner::Run(parse.options.frames) : app::HeadlessRunner::Run(parse.options.frames);
     engine::Debug::Log("Ran " + std::to_string(frames) + " frames.");
     app::GameBoot::Shutdown();
+    app::WindowRunner::Close();
     return 0;
 }

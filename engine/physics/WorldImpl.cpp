@@ -76,8 +76,10 @@ public:
             return false;
         if (query.skipBody != nullptr && MovingBodyOf(object) == query.skipBody)
             return false;
-        if (object->getUserIndex() == ColliderObject)
-            return Passes(*static_cast<const Collider*>(object->getUserPointer()));
+        if (object->getUserIndex() == ColliderObject) {
+            const auto* collider = static_cast<const Collider*>(object->getUserPointer());
+            return Passes(*collider) && !TestExactly(*collider, object);
+        }
         return true;
     }
 
@@ -104,12 +106,36 @@ public:
         return m_closestHitFraction;
     }
 
-    std::vector<RayHitRecord> hits;
+    // Filled from const needsCollision too, for the shapes tested exactly there.
+    mutable std::vector<RayHitRecord> hits;
 
     btVector3 from{0, 0, 0};
     btVector3 to{0, 0, 0};
 
 private:
+    // A lone box, sphere or capsule is tested exactly, and Bullet's own test skipped: Bullet's
+    // convex cast misses large shapes (a ground slab of a few hundred metres) for rays that start
+    // close to them, which drops a car's wheels through the ground. False for other shapes.
+    bool TestExactly(const Collider& collider, const btCollisionObject* object) const {
+        btScalar fraction;
+        btVector3 normal;
+        bool known;
+        const bool met = ExactRay(*object->getCollisionShape(), object->getWorldTransform(), from, to, fraction,
+                                  normal, known);
+        if (!known)
+            return false;
+        if (met) {
+            RayHitRecord hit;
+            hit.fraction = fraction;
+            hit.normal = normal;
+            hit.collider = const_cast<Collider*>(&collider);
+            hit.object = object;
+            hit.triangleIndex = -1;
+            hits.push_back(hit);
+        }
+        return true;
+    }
+
     // Replaces Bullet's approximate hit on a primitive shape with the exact one; false on a miss.
     bool Refine(const btCollisionObject* object, int child, RayHitRecord& hit) const {
         const btCollisionShape* shape = object->getCollisionShape();

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 #include "game/economy/EconomyContentCheck.h"
+#include "game/foundation/audio/AudioPlayerUI_SO.h"
 #include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/save/DateTimeCodecs.h"
 #include "game/foundation/save/SaveManager.h"
@@ -98,8 +99,11 @@ void LocalCurrencyManager_SO::PlayCashSound(LocalCurrencyType type, bool isSpend
         return;
     case LocalCurrencyType::CASH:
     case LocalCurrencyType::GOLD:
-        // The UI sound player has no cash-out group in this build; spending stays silent.
-        static_cast<void>(isSpend);
+        if (isSpend) {
+            if (AudioPlayerUI_SO* sounds = AudioPlayerUI_SO::Instance()) {
+                sounds->PlaySound(sounds->cashOut, sounds->UIMixerGroup());
+            }
+        }
         return;
     }
     throw std::out_of_range("currencyType");

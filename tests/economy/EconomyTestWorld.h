@@ -47,6 +47,7 @@ inline std::string ContentFolder() {
 inline void ClearHubs() {
     Zentavo::Common::EventManager::ClearAllListeners();
     Zentavo::StoreSystem::EventManager::ClearAllListeners();
+    Zentavo::CarSystem::EventManager::ClearAllListeners();
 }
 
 // One run of the game over a storage that outlives it; Restart ends the run the way quitting does and

@@ -378,7 +378,8 @@ void KARVO_CarControllerV3::ReverseLogic() {
     if (brakeInput > 0.9f && forwardVelocity < 1.0f && canGoReverseNow && automatic && !changingGear &&
         direction != -1) {
         StartGearChange(-1);
-    } else if (throttleInput < 0.1f && forwardVelocity > -1.0f && direction == -1 && !changingGear && automatic) {
+    } else if (throttleInput < 0.1f && forwardVelocity > -1.0f && direction == -1 && !changingGear &&
+               automatic) {
         StartGearChange(0);
     }
 }
@@ -410,8 +411,9 @@ void KARVO_CarControllerV3::PhysicsStep() {
         realDriftAngle = Vector3::SignedAngle(transform()->forward(), body->velocity(), Vector3::up());
     }
 
-    if ((autoGenerateEngineRPMCurve && oldEngineTorque != maxEngineTorque) || oldMaxTorqueAtRPM != maxEngineTorqueAtRPM ||
-        oldMinEngineRPM != minEngineRPM || oldMaxEngineRPM != maxEngineRPM) {
+    if ((autoGenerateEngineRPMCurve && oldEngineTorque != maxEngineTorque) ||
+        oldMaxTorqueAtRPM != maxEngineTorqueAtRPM || oldMinEngineRPM != minEngineRPM ||
+        oldMaxEngineRPM != maxEngineRPM) {
         CreateEngineCurve();
     }
 
@@ -542,8 +544,8 @@ void KARVO_CarControllerV3::Wheels() {
     if (boostInput > 0.0f) {
         const auto boost = [&](const engine::WeakRef<KARVO_WheelCollider>& ref, float part) {
             if (KARVO_WheelCollider* wheel = ref.get()) {
-                wheel->ApplyMotorTorque(nosMultiplierBasedOnClass * boostInput * engineTorque * wheel->powerMultiplier *
-                                        0.5f * part);
+                wheel->ApplyMotorTorque(nosMultiplierBasedOnClass * boostInput * engineTorque *
+                                        wheel->powerMultiplier * 0.5f * part);
             }
         };
         boost(FrontRightWheelCollider, 0.3f);
@@ -559,8 +561,8 @@ void KARVO_CarControllerV3::GearBox() {
     }
     const int gearCount = static_cast<int>(gears.size());
     const Gear& gear = CurrentGearRecord();
-    if (currentGear < gearCount - 1 && !changingGear && speed >= static_cast<float>(gear.targetSpeedForNextGear) &&
-        engineRPM >= gearShiftUpRPM) {
+    if (currentGear < gearCount - 1 && !changingGear &&
+        speed >= static_cast<float>(gear.targetSpeedForNextGear) && engineRPM >= gearShiftUpRPM) {
         if (!semiAutomaticGear) {
             if (!driftingNow) {
                 GearShiftUp();
@@ -607,8 +609,9 @@ void KARVO_CarControllerV3::Clutch() {
         if (launched >= 0.25f) {
             const float perWheel = wheelTurnRate / static_cast<float>(Mathf::Max(1, poweredWheels));
             const float launchTarget = static_cast<float>(gears.front().targetSpeedForNextGear);
-            const float target = Mathf::Lerp(1.0f, Mathf::Lerp(clutchInertia, 0.0f, Ratio(perWheel, launchTarget)),
-                                             Mathf::Abs(throttleInput));
+            const float target =
+                Mathf::Lerp(1.0f, Mathf::Lerp(clutchInertia, 0.0f, Ratio(perWheel, launchTarget)),
+                            Mathf::Abs(throttleInput));
             clutchInput = Mathf::Lerp(clutchInput, target, fixedDeltaTime * 5.0f);
         } else if (speed > 0.0f) {
             clutchInput = Mathf::Lerp(clutchInput, 1.0f / speed, fixedDeltaTime * 10.0f);
@@ -671,7 +674,8 @@ void KARVO_CarControllerV3::AntiRollBars() {
         grounded[i] = colliders[i]->GetGroundHit(hit);
         if (grounded[i]) {
             const float distance = colliders[i]->suspensionDistance;
-            const float below = -colliders[i]->transform()->InverseTransformPoint(hit.point).y - colliders[i]->radius;
+            const float below =
+                -colliders[i]->transform()->InverseTransformPoint(hit.point).y - colliders[i]->radius;
             // A wheel without travel sits at its end stop whenever it touches the ground.
             travel[i] = distance > 0.0f ? below / distance : 0.0f;
         }
@@ -726,7 +730,8 @@ void KARVO_CarControllerV3::NOS() {
                                   settings != nullptr ? settings->NOSClip : nullptr, true, false, false);
     }
     if (!blowSound) {
-        blowSound = NewAudioSource(mixer, *gameObject(), "NOS Blow", 1.0f, 10.0f, 1.0f, nullptr, false, false, false);
+        blowSound =
+            NewAudioSource(mixer, *gameObject(), "NOS Blow", 1.0f, 10.0f, 1.0f, nullptr, false, false, false);
     }
     engine::AudioSource* nosSound = NOSSound.get();
 
@@ -815,11 +820,13 @@ void KARVO_CarControllerV3::SteerHelper() {
 
     engine::Transform* velocityMarker = velocityDirection.get();
     engine::Transform* steeringMarker = steeringDirection.get();
-    const Quaternion velocityTarget = Quaternion::AngleAxis(Mathf::Clamp(velocityAngle / 3.0f, -45.0f, 45.0f), Vector3::up());
+    const Quaternion velocityTarget =
+        Quaternion::AngleAxis(Mathf::Clamp(velocityAngle / 3.0f, -45.0f, 45.0f), Vector3::up());
     velocityMarker->SetLocalRotation(
         Quaternion::Lerp(velocityMarker->localRotation(), velocityTarget, fixedDeltaTime * 20.0f));
     const KARVO_WheelCollider* frontLeft = FrontLeftWheelCollider.get();
-    const engine::WheelCollider* frontLeftCollider = frontLeft != nullptr ? frontLeft->wheelCollider() : nullptr;
+    const engine::WheelCollider* frontLeftCollider =
+        frontLeft != nullptr ? frontLeft->wheelCollider() : nullptr;
     const float steered = frontLeftCollider != nullptr ? frontLeftCollider->steerAngle : 0.0f;
     steeringMarker->SetLocalRotation(Quaternion::AngleAxis(steered, Vector3::up()));
 
@@ -827,7 +834,8 @@ void KARVO_CarControllerV3::SteerHelper() {
     const Quaternion steeringRotation = steeringMarker->localRotation();
     const float sign = velocityRotation.y < steeringRotation.y ? 1.0f : -1.0f;
     const float between = Quaternion::Angle(velocityRotation, steeringRotation);
-    const float yaw = steerHelperAngularVelStrength * sign * between * Mathf::Clamp(forwardVelocity, -10.0f, 10.0f) / 1000.0f;
+    const float yaw = steerHelperAngularVelStrength * sign * between *
+                      Mathf::Clamp(forwardVelocity, -10.0f, 10.0f) / 1000.0f;
     body->AddRelativeTorque(Vector3::up() * yaw, engine::ForceMode::VelocityChange);
 
     const float heading = transform()->eulerAngles().y;
@@ -853,8 +861,9 @@ void KARVO_CarControllerV3::TractionHelper() {
             continue;
         }
         wheel->tractionHelpedSidewaysStiffness =
-            angle * collider->steerAngle >= 0.0f ? 1.0f
-                                                 : 1.0f - Mathf::Clamp01(tractionHelperStrength * Mathf::Abs(angularVelo));
+            angle * collider->steerAngle >= 0.0f
+                ? 1.0f
+                : 1.0f - Mathf::Clamp01(tractionHelperStrength * Mathf::Abs(angularVelo));
     }
 }
 
@@ -882,7 +891,8 @@ void KARVO_CarControllerV3::RelativeTorque() {
     if (body == nullptr || rearLeft == nullptr || !rearLeft->isGrounded) {
         return;
     }
-    const float yaw = steerInput * throttleInput * static_cast<float>(direction) * Mathf::Lerp(1.5f, 0.5f, speed / 100.0f);
+    const float yaw =
+        steerInput * throttleInput * static_cast<float>(direction) * Mathf::Lerp(1.5f, 0.5f, speed / 100.0f);
     body->AddRelativeTorque(Vector3::up() * yaw, engine::ForceMode::Acceleration);
 }
 

@@ -26,10 +26,9 @@ constexpr const char* WheelCollidersName = "Wheel Colliders";
 
 // The wheel models in the order the controller's named colliders take them.
 std::vector<engine::Transform*> WheelModels(const KARVO_CarControllerV3& controller) {
-    std::vector<engine::Transform*> models{controller.FrontLeftWheelTransform.get(),
-                                           controller.FrontRightWheelTransform.get(),
-                                           controller.RearLeftWheelTransform.get(),
-                                           controller.RearRightWheelTransform.get()};
+    std::vector<engine::Transform*> models{
+        controller.FrontLeftWheelTransform.get(), controller.FrontRightWheelTransform.get(),
+        controller.RearLeftWheelTransform.get(), controller.RearRightWheelTransform.get()};
     if (!controller.ExtraRearWheelsTransform.empty() && controller.ExtraRearWheelsTransform.front()) {
         for (const auto& extra : controller.ExtraRearWheelsTransform) {
             models.push_back(extra.get());
@@ -84,8 +83,9 @@ void HandOver(KARVO_CarControllerV3& controller, const std::vector<KARVO_WheelCo
 }
 
 void ReportMissingModels() {
-    engine::Debug::LogError("You haven't choosen your Wheel Models. Please select all of your Wheel Models before "
-                            "creating Wheel Colliders. Script needs to know their sizes and positions, aye?");
+    engine::Debug::LogError(
+        "You haven't choosen your Wheel Models. Please select all of your Wheel Models before "
+        "creating Wheel Colliders. Script needs to know their sizes and positions, aye?");
 }
 
 } // namespace
@@ -108,12 +108,13 @@ void KARVO_Core::SetBehavior(KARVO_CarControllerV3& controller) {
 }
 
 const KARVO_Core::BehaviorType* KARVO_Core::SetBehavior(KARVO_CarControllerV3& controller,
-                                                         Zentavo::Common::VehicleMode mode) {
+                                                        Zentavo::Common::VehicleMode mode) {
     const KARVO_Settings* settings = controller.KARVOSettingsInstance;
     const int index = static_cast<int>(mode);
     const BehaviorType* preset = settings != nullptr ? settings->BehaviorAt(index) : nullptr;
     if (preset == nullptr) {
-        engine::Debug::LogError("KARVO_Settings holds no behaviour preset for vehicle mode " + std::to_string(index));
+        engine::Debug::LogError("KARVO_Settings holds no behaviour preset for vehicle mode " +
+                                std::to_string(index));
         return nullptr;
     }
     controller.LastVehicleMode = mode;
@@ -132,17 +133,18 @@ void KARVO_Core::SetBehaviourValues(KARVO_CarControllerV3& controller, const Beh
     controller.applyExternalWheelFrictions = preset.applyExternalWheelFrictions;
     controller.orgSteerAngle = preset.maxSteeringAngle;
 
-    controller.highspeedsteerAngle = Mathf::Clamp(controller.highspeedsteerAngle_original,
-                                                  preset.highSpeedSteerAngleMinimum, preset.highSpeedSteerAngleMaximum);
+    controller.highspeedsteerAngle =
+        Mathf::Clamp(controller.highspeedsteerAngle_original, preset.highSpeedSteerAngleMinimum,
+                     preset.highSpeedSteerAngleMaximum);
     controller.highspeedsteerAngleAtspeed =
         Mathf::Clamp(controller.highspeedsteerAngleAtspeed_original, preset.highSpeedSteerAngleAtspeedMinimum,
                      preset.highSpeedSteerAngleAtspeedMaximum);
-    controller.steerHelperAngularVelStrength =
-        Mathf::Clamp(controller.steerHelperAngularVelStrength_original, preset.steerHelperAngularVelStrengthMinimum,
-                     preset.steerHelperAngularVelStrengthMaximum);
+    controller.steerHelperAngularVelStrength = Mathf::Clamp(controller.steerHelperAngularVelStrength_original,
+                                                            preset.steerHelperAngularVelStrengthMinimum,
+                                                            preset.steerHelperAngularVelStrengthMaximum);
     controller.steerHelperLinearVelStrength =
-        Mathf::Clamp(controller.steerHelperLinearVelStrength_original, preset.steerHelperLinearVelStrengthMinimum,
-                     preset.steerHelperLinearVelStrengthMaximum);
+        Mathf::Clamp(controller.steerHelperLinearVelStrength_original,
+                     preset.steerHelperLinearVelStrengthMinimum, preset.steerHelperLinearVelStrengthMaximum);
     controller.tractionHelperStrength =
         Mathf::Clamp(controller.tractionHelperStrength_original, preset.tractionHelperStrengthMinimum,
                      preset.tractionHelperStrengthMaximum);
@@ -151,7 +153,8 @@ void KARVO_Core::SetBehaviourValues(KARVO_CarControllerV3& controller, const Beh
     controller.antiRollRearHorizontal =
         Mathf::Max(controller.antiRollRearHorizontal_original, preset.antiRollRearHorizontalMinimum);
 
-    controller.gearShiftingDelay = Mathf::Clamp(controller.gearShiftingDelay, 0.0f, preset.gearShiftingDelayMaximum);
+    controller.gearShiftingDelay =
+        Mathf::Clamp(controller.gearShiftingDelay, 0.0f, preset.gearShiftingDelayMaximum);
 
     if (engine::Rigidbody* body = controller.rigid.get()) {
         body->angularDrag = Mathf::Clamp(body->angularDrag, preset.angularDrag, 1.0f);
@@ -161,8 +164,8 @@ void KARVO_Core::SetBehaviourValues(KARVO_CarControllerV3& controller, const Beh
 engine::AudioSource* KARVO_Core::NewAudioSource(const std::shared_ptr<engine::AudioMixerGroup>& audioMixer,
                                                 engine::GameObject& owner, const std::string& audioName,
                                                 float minDistance, float maxDistance, float volume,
-                                                const std::shared_ptr<engine::AudioClip>& audioClip, bool loop,
-                                                bool playNow, bool destroyAfterFinished) {
+                                                const std::shared_ptr<engine::AudioClip>& audioClip,
+                                                bool loop, bool playNow, bool destroyAfterFinished) {
     if (IsMainMenuScene()) {
         return nullptr;
     }
@@ -211,11 +214,13 @@ void KARVO_Core::CreateWheelColliders(KARVO_CarControllerV3& controller) {
 
     std::vector<KARVO_WheelCollider*> made;
     for (engine::Transform* model : models) {
-        engine::GameObject* wheel = engine::GameObject::Create(model->gameObject()->name, folder->transform());
+        engine::GameObject* wheel =
+            engine::GameObject::Create(model->gameObject()->name, folder->transform());
         wheel->transform()->SetPosition(KARVO_GetBounds::GetBoundsCenter(*model));
         wheel->transform()->SetRotation(car->rotation());
         wheel->transform()->SetLocalScale(engine::Vector3::one());
-        Author(*wheel->AddComponent<engine::WheelCollider>(), ModelRadius(*model, car->localScale().y), 0.3f, 0.1f);
+        Author(*wheel->AddComponent<engine::WheelCollider>(), ModelRadius(*model, car->localScale().y), 0.3f,
+               0.1f);
         made.push_back(wheel->AddComponent<KARVO_WheelCollider>());
     }
     HandOver(controller, made);
@@ -239,10 +244,13 @@ void KARVO_Core::UpdateWheelColliders(KARVO_CarControllerV3& controller) {
     std::vector<KARVO_WheelCollider*> found;
     for (engine::Transform* model : models) {
         engine::Transform* wheel = folder->Find(model->gameObject()->name);
-        engine::WheelCollider* collider = wheel != nullptr ? wheel->GetComponent<engine::WheelCollider>() : nullptr;
-        KARVO_WheelCollider* kitWheel = wheel != nullptr ? wheel->GetComponent<KARVO_WheelCollider>() : nullptr;
+        engine::WheelCollider* collider =
+            wheel != nullptr ? wheel->GetComponent<engine::WheelCollider>() : nullptr;
+        KARVO_WheelCollider* kitWheel =
+            wheel != nullptr ? wheel->GetComponent<KARVO_WheelCollider>() : nullptr;
         if (collider == nullptr || kitWheel == nullptr) {
-            engine::Debug::LogError("no wheel collider named \"" + model->gameObject()->name + "\" to update");
+            engine::Debug::LogError("no wheel collider named \"" + model->gameObject()->name +
+                                    "\" to update");
             car->SetRotation(carRotation);
             return;
         }

@@ -43,7 +43,8 @@ public:
     static void SetBehavior(KARVO_CarControllerV3& controller);
     // Applies the preset of the vehicle mode and records the mode on the controller. nullptr (with
     // an error logged, nothing changed) when the settings hold no preset for that mode.
-    static const BehaviorType* SetBehavior(KARVO_CarControllerV3& controller, Zentavo::Common::VehicleMode mode);
+    static const BehaviorType* SetBehavior(KARVO_CarControllerV3& controller,
+                                           Zentavo::Common::VehicleMode mode);
     // Copies the preset's switches to the controller and clamps its own steering and helper
     // values (kept in their _original fields) into the preset's ranges.
     static void SetBehaviourValues(KARVO_CarControllerV3& controller, const BehaviorType& preset);

@@ -15,7 +15,8 @@ engine::Bounds RendererBounds(const engine::MeshRenderer& renderer) {
     const engine::Vector3 half = renderer.size * 0.5f;
     engine::Bounds box(at.TransformPoint(-half), engine::Vector3::zero());
     for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vector3 local((corner & 1) != 0 ? half.x : -half.x, (corner & 2) != 0 ? half.y : -half.y,
+        const engine::Vector3 local((corner & 1) != 0 ? half.x : -half.x,
+                                    (corner & 2) != 0 ? half.y : -half.y,
                                     (corner & 4) != 0 ? half.z : -half.z);
         box.Encapsulate(at.TransformPoint(local));
     }
@@ -27,7 +28,8 @@ engine::Bounds RendererBounds(const engine::MeshRenderer& renderer) {
 engine::Bounds KARVO_GetBounds::GetBounds(const engine::Transform& transform) {
     bool any = false;
     engine::Bounds box(transform.position(), engine::Vector3::zero());
-    for (const engine::MeshRenderer* renderer : transform.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (const engine::MeshRenderer* renderer :
+         transform.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         const engine::Bounds own = RendererBounds(*renderer);
         if (any) {
             box.Encapsulate(own);

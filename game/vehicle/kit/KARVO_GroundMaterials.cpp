@@ -7,7 +7,8 @@ KARVO_GroundMaterials* KARVO_GroundMaterials::Instance() {
     return engine::Resources::Load<KARVO_GroundMaterials>("KARVO_GroundMaterials");
 }
 
-std::shared_ptr<engine::PhysicMaterial> KARVO_GroundMaterials::GroundMaterial(std::string_view surfaceName) const {
+std::shared_ptr<engine::PhysicMaterial>
+KARVO_GroundMaterials::GroundMaterial(std::string_view surfaceName) const {
     for (const GroundMaterialFrictions& row : frictions) {
         if (row.groundMaterialName == surfaceName) {
             return row.groundMaterial;

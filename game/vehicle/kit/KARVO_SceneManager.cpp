@@ -12,7 +12,8 @@ KARVO_SceneManager* KARVO_SceneManager::Instance() {
         instance = found;
         return found;
     }
-    KARVO_SceneManager* made = engine::GameObject::Create("_KARVOSceneManager")->AddComponent<KARVO_SceneManager>();
+    KARVO_SceneManager* made =
+        engine::GameObject::Create("_KARVOSceneManager")->AddComponent<KARVO_SceneManager>();
     instance = made;
     return made;
 }
@@ -74,7 +75,8 @@ void KARVO_SceneManager::RegisterPlayer(KARVO_CarControllerV3& controller, bool 
     controller.SetCanControl(isControllable);
 }
 
-void KARVO_SceneManager::RegisterPlayer(KARVO_CarControllerV3& controller, bool isControllable, bool engineState) {
+void KARVO_SceneManager::RegisterPlayer(KARVO_CarControllerV3& controller, bool isControllable,
+                                        bool engineState) {
     RegisterPlayer(controller, isControllable);
     if (!engineState) {
         controller.engineRunning = false;

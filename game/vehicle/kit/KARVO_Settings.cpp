@@ -46,7 +46,8 @@ const KARVO_Settings::BehaviorType* KARVO_Settings::BehaviorAt(int index) const 
 
 void KARVO_Settings::OnEnable() {
     RaceEvents::OnChangeInputController.Unsubscribe(this);
-    RaceEvents::OnChangeInputController.Subscribe(this, [this](int index) { OnChangeInputController(index); });
+    RaceEvents::OnChangeInputController.Subscribe(this,
+                                                  [this](int index) { OnChangeInputController(index); });
 }
 
 void KARVO_Settings::OnChangeInputController(int index) {

@@ -23,7 +23,13 @@ class GameObject;
 // content file holds the numbers and switches.
 class KARVO_Settings : public engine::DataAsset {
 public:
-    enum class ControllerType { Keyboard = 0, Mobile = 1, XBox360One = 2, LogitechSteeringWheel = 3, Custom = 4 };
+    enum class ControllerType {
+        Keyboard = 0,
+        Mobile = 1,
+        XBox360One = 2,
+        LogitechSteeringWheel = 3,
+        Custom = 4
+    };
     enum class Units { KMH = 0, MPH = 1 };
     enum class UIType { UI = 0, NGUI = 1, None = 2 };
     enum class MobileController { TouchScreen = 0, Gyro = 1, SteeringWheel = 2, Joystick = 3 };

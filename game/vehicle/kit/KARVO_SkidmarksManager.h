@@ -20,14 +20,17 @@ public:
         long long previousSerial = -1;
         long long serial = 0;
 
-        bool ContinuesFrom(const Segment& other) const { return previous >= 0 && other.serial == previousSerial; }
+        bool ContinuesFrom(const Segment& other) const {
+            return previous >= 0 && other.serial == previousSerial;
+        }
     };
 
     static constexpr int MaxSegments = 2048;
 
     // Adds a segment continuing the strip whose last segment is lastIndex (-1 starts a new strip)
     // and returns its index, to be handed back with the next segment of the same strip.
-    int AddSkidMark(engine::Vector3 point, engine::Vector3 normal, float intensity, int lastIndex, int groundIndex);
+    int AddSkidMark(engine::Vector3 point, engine::Vector3 normal, float intensity, int lastIndex,
+                    int groundIndex);
 
     const std::vector<Segment>& segments() const { return marks; }
     // The scene's manager, made on a new "Skidmarks Manager" object when there is none.

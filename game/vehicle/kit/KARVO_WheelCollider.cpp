@@ -50,7 +50,7 @@ void KARVO_WheelCollider::Start() {
     KARVO_CarControllerV3* controller = GetComponentInParent<KARVO_CarControllerV3>();
     carController = controller;
     rigid = controller != nullptr && controller->rigid ? controller->rigid.get()
-                                                        : GetComponentInParent<engine::Rigidbody>();
+                                                       : GetComponentInParent<engine::Rigidbody>();
     _wheelCollider = GetComponent<engine::WheelCollider>();
     allWheelColliders = controller != nullptr ? controller->allWheelColliders
                                               : std::vector<engine::WeakRef<KARVO_WheelCollider>>{};
@@ -67,8 +67,9 @@ void KARVO_WheelCollider::Start() {
     }
     const bool external = controller != nullptr && controller->externalController;
     if (!external && !IsMainMenuScene() && !audioSource) {
-        audioSource = NewAudioSource(settings != nullptr ? settings->audioMixer : nullptr, *gameObject(),
-                                     "Skid Sound AudioSource", 5.0f, 50.0f, 0.0f, audioClip, true, false, false);
+        audioSource =
+            NewAudioSource(settings != nullptr ? settings->audioMixer : nullptr, *gameObject(),
+                           "Skid Sound AudioSource", 5.0f, 50.0f, 0.0f, audioClip, true, false, false);
     }
     CreatePivot();
 
@@ -91,8 +92,10 @@ void KARVO_WheelCollider::CreatePivot() {
         return;
     }
     // The model spins about the middle of what is drawn, wherever its own origin lies.
-    engine::GameObject* pivot = engine::GameObject::Create("Pivot_" + model->gameObject()->name, model->parent());
-    pivot->transform()->SetPositionAndRotation(KARVO_GetBounds::GetBoundsCenter(*model), transform()->rotation());
+    engine::GameObject* pivot =
+        engine::GameObject::Create("Pivot_" + model->gameObject()->name, model->parent());
+    pivot->transform()->SetPositionAndRotation(KARVO_GetBounds::GetBoundsCenter(*model),
+                                               transform()->rotation());
     model->SetParent(pivot->transform(), true);
     newPivot = pivot->transform();
 }
@@ -135,18 +138,21 @@ bool KARVO_WheelCollider::IsNamed(const engine::WeakRef<KARVO_WheelCollider>& na
 
 bool KARVO_WheelCollider::IsFront() const {
     const KARVO_CarControllerV3* controller = carController.get();
-    return controller != nullptr && (IsNamed(controller->FrontLeftWheelCollider) || IsNamed(controller->FrontRightWheelCollider));
+    return controller != nullptr &&
+           (IsNamed(controller->FrontLeftWheelCollider) || IsNamed(controller->FrontRightWheelCollider));
 }
 
 bool KARVO_WheelCollider::IsRear() const {
     const KARVO_CarControllerV3* controller = carController.get();
-    return controller != nullptr && (IsNamed(controller->RearLeftWheelCollider) || IsNamed(controller->RearRightWheelCollider));
+    return controller != nullptr &&
+           (IsNamed(controller->RearLeftWheelCollider) || IsNamed(controller->RearRightWheelCollider));
 }
 
 bool KARVO_WheelCollider::IsRightSide() const {
     const KARVO_CarControllerV3* controller = carController.get();
     const engine::Transform* car = controller != nullptr ? controller->transform() : transform()->parent();
-    const Vector3 local = car != nullptr ? car->InverseTransformPoint(transform()->position()) : transform()->localPosition();
+    const Vector3 local =
+        car != nullptr ? car->InverseTransformPoint(transform()->position()) : transform()->localPosition();
     return local.x >= 0.0f;
 }
 
@@ -166,7 +172,8 @@ void KARVO_WheelCollider::ApplyMotorTorque(float torque) {
                 torque -= Mathf::Clamp(slip * torque * controller->TCSStrength, 0.0f, Mathf::Infinity);
             } else {
                 controller->TCSAct = false;
-                torque += Mathf::Clamp(slip * torque * controller->TCSStrength, Mathf::NegativeInfinity, 0.0f);
+                torque +=
+                    Mathf::Clamp(slip * torque * controller->TCSStrength, Mathf::NegativeInfinity, 0.0f);
             }
         } else {
             controller->TCSAct = false;
@@ -217,7 +224,8 @@ void KARVO_WheelCollider::ApplySteering(float steer, float angle) {
 
 bool KARVO_WheelCollider::isSkidding() const {
     const KARVO_GroundMaterials* table = KARVOGroundMaterialsInstance;
-    const float limit = table != nullptr ? table->Row(groundIndex).slip : KARVO_GroundMaterials::GroundMaterialFrictions{}.slip;
+    const float limit = table != nullptr ? table->Row(groundIndex).slip
+                                         : KARVO_GroundMaterials::GroundMaterialFrictions{}.slip;
     for (const auto& ref : allWheelColliders) {
         const KARVO_WheelCollider* wheel = ref.get();
         if (wheel != nullptr && wheel->totalSlip > limit) {
@@ -316,10 +324,12 @@ void KARVO_WheelCollider::PhysicsStep() {
         using WheelType = KARVO_CarControllerV3::WheelType;
         switch (controller->wheelTypeChoise) {
         case WheelType::FWD:
-            canPower = IsNamed(controller->FrontLeftWheelCollider) || IsNamed(controller->FrontRightWheelCollider);
+            canPower =
+                IsNamed(controller->FrontLeftWheelCollider) || IsNamed(controller->FrontRightWheelCollider);
             break;
         case WheelType::RWD:
-            canPower = IsNamed(controller->RearLeftWheelCollider) || IsNamed(controller->RearRightWheelCollider);
+            canPower =
+                IsNamed(controller->RearLeftWheelCollider) || IsNamed(controller->RearRightWheelCollider);
             break;
         case WheelType::AWD:
         case WheelType::BIASED:
@@ -344,7 +354,8 @@ void KARVO_WheelCollider::Frictions() {
     const float sidewaysFactor = IsRear() && controller->handbrakeInput > 0.75f ? 0.75f : 1.0f;
     forwardFrictionCurve.stiffness =
         row.forwardStiffness + (3.0f - row.forwardStiffness) * controller->forwardFrictionRatio;
-    sidewaysFrictionCurve.stiffness = sidewaysFactor * row.sidewaysStiffness * tractionHelpedSidewaysStiffness;
+    sidewaysFrictionCurve.stiffness =
+        sidewaysFactor * row.sidewaysStiffness * tractionHelpedSidewaysStiffness;
     if (controller->applyExternalWheelFrictions) {
         Drift();
     }
@@ -364,14 +375,16 @@ void KARVO_WheelCollider::Drift() {
     const float loosening = local.x * local.x / 10.0f + wheelHit.forwardSlip * wheelHit.forwardSlip;
     const float floor = IsFront() ? 0.4f : 0.375f;
     sidewaysFrictionCurve.extremumValue = Mathf::Clamp(1.0f - loosening, floor, maxSidewaysStiffness);
-    sidewaysFrictionCurve.asymptoteValue = Mathf::Clamp(0.75f - 0.5f * loosening, floor, minSidewaysStiffness);
+    sidewaysFrictionCurve.asymptoteValue =
+        Mathf::Clamp(0.75f - 0.5f * loosening, floor, minSidewaysStiffness);
 }
 
 void KARVO_WheelCollider::SkidMarks() {
     const float step = engine::Time::fixedDeltaTime;
     wheelSlipAmountForward = isGrounded ? Mathf::Abs(wheelHit.forwardSlip) : 0.0f;
     wheelSlipAmountSideways = isGrounded ? Mathf::Abs(wheelHit.sidewaysSlip) : 0.0f;
-    totalSlip = Mathf::Lerp(totalSlip, (wheelSlipAmountForward + wheelSlipAmountSideways) / 2.0f, step * 5.0f);
+    totalSlip =
+        Mathf::Lerp(totalSlip, (wheelSlipAmountForward + wheelSlipAmountSideways) / 2.0f, step * 5.0f);
 
     const KARVO_Settings* settings = KARVOSettingsInstance;
     if ((settings != nullptr && settings->dontUseSkidmarks) || canSteer) {
@@ -381,9 +394,11 @@ void KARVO_WheelCollider::SkidMarks() {
     const engine::Rigidbody* body = rigid.get();
     KARVO_SkidmarksManager* marks = skidmarksManager.get();
     // Marks need ground under the wheel: a wheel in the air leaves none.
-    if (isGrounded && marks != nullptr && body != nullptr && totalSlip > row.slip && body->velocity().magnitude() > 1.0f) {
+    if (isGrounded && marks != nullptr && body != nullptr && totalSlip > row.slip &&
+        body->velocity().magnitude() > 1.0f) {
         skidPoint = wheelHit.point + body->velocity() * (2.0f * step);
-        lastSkidmark = marks->AddSkidMark(skidPoint, wheelHit.normal, totalSlip - row.slip, lastSkidmark, groundIndex);
+        lastSkidmark =
+            marks->AddSkidMark(skidPoint, wheelHit.normal, totalSlip - row.slip, lastSkidmark, groundIndex);
     } else {
         lastSkidmark = -1;
     }

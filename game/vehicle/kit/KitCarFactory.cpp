@@ -31,8 +31,9 @@ int Truncated(float value) {
 
 } // namespace
 
-std::vector<KARVO_CarControllerV3::Gear> KitCarFactory::GearsFor(const std::vector<float>& ratios, float maxSpeed,
-                                                                  float gearShiftUpRPM, float maxEngineRPM) {
+std::vector<KARVO_CarControllerV3::Gear> KitCarFactory::GearsFor(const std::vector<float>& ratios,
+                                                                 float maxSpeed, float gearShiftUpRPM,
+                                                                 float maxEngineRPM) {
     const std::size_t count = ratios.size();
     std::vector<KARVO_CarControllerV3::Gear> gears(count);
     if (count == 0) {
@@ -41,7 +42,8 @@ std::vector<KARVO_CarControllerV3::Gear> KitCarFactory::GearsFor(const std::vect
     std::vector<int> speeds(count, 0);
     speeds[count - 1] = Truncated(maxSpeed);
     for (std::size_t i = count - 1; i-- > 0;) {
-        speeds[i] = ratios[i] != 0.0f ? Truncated(ratios[i + 1] / ratios[i] * static_cast<float>(speeds[i + 1])) : 0;
+        speeds[i] =
+            ratios[i] != 0.0f ? Truncated(ratios[i + 1] / ratios[i] * static_cast<float>(speeds[i + 1])) : 0;
     }
     for (std::size_t i = 0; i < count; ++i) {
         const float target =
@@ -84,10 +86,14 @@ KARVO_CarControllerV3* KitCarFactory::BuildOn(engine::GameObject& car, const Kit
     const float y = description.wheelCenterHeight;
     const float x = description.halfTrack;
     KARVO_CarControllerV3* controller = car.AddComponent<KARVO_CarControllerV3>();
-    controller->FrontLeftWheelTransform = WheelModel(root, "FrontLeftWheel", {-x, y, description.frontAxle}, description);
-    controller->FrontRightWheelTransform = WheelModel(root, "FrontRightWheel", {x, y, description.frontAxle}, description);
-    controller->RearLeftWheelTransform = WheelModel(root, "RearLeftWheel", {-x, y, description.rearAxle}, description);
-    controller->RearRightWheelTransform = WheelModel(root, "RearRightWheel", {x, y, description.rearAxle}, description);
+    controller->FrontLeftWheelTransform =
+        WheelModel(root, "FrontLeftWheel", {-x, y, description.frontAxle}, description);
+    controller->FrontRightWheelTransform =
+        WheelModel(root, "FrontRightWheel", {x, y, description.frontAxle}, description);
+    controller->RearLeftWheelTransform =
+        WheelModel(root, "RearLeftWheel", {-x, y, description.rearAxle}, description);
+    controller->RearRightWheelTransform =
+        WheelModel(root, "RearRightWheel", {x, y, description.rearAxle}, description);
     controller->COM = com->transform();
 
     controller->maxEngineTorque = description.maxEngineTorque;

@@ -75,9 +75,9 @@ TEST_F(CarDatabase, QueriesSeeTheCatalogueAsItIsWhenTheyAreRead) {
 
 TEST_F(CarDatabase, EachRaceTypeSpawnsItsOwnTemplates) {
     const std::pair<std::string, std::string> cases[] = {
-        {"car_skyline_drift", "Cars/SKYLINE/Drift/"},
-        {"car_skyline_drag", "Cars/SKYLINE/Drag/"},
-        {"car_skyline_street", "Cars/SKYLINE/Street/"},
+        {"car_skyline_drift", "Cars/Template/DRIFT/"},
+        {"car_skyline_drag", "Cars/Template/DRAG/"},
+        {"car_skyline_street", "Cars/Template/STREET/"},
     };
     for (const auto& [id, prefix] : cases) {
         EXPECT_EQ(Car(id).AddressableReferencePlayer(), prefix + "Player");

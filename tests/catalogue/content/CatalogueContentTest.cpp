@@ -23,10 +23,11 @@ std::string Describe(const std::vector<engine::ContentDiagnostic>& problems) {
 std::string FixtureFolder() { return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string(); }
 
 struct Loaded {
-    explicit Loaded(const std::string& folder) : resources(folder) {
-        CatalogueTest::RegisterAssetTypes();
-    }
+    explicit Loaded(const std::string& folder) : resources(folder) {}
 
+    struct Registered {
+        Registered() { CatalogueTest::RegisterAssetTypes(); }
+    } registered;
     engine::ScopedResources resources;
     AllCarsDatabase_SO* cars = AllCarsDatabase_SO::Instance();
     AllPerformanceParts_SO* parts = AllPerformanceParts_SO::Instance();

@@ -5,6 +5,8 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "game/catalogue/CatalogueAssetTypes.h"
+#include "game/economy/EconomyAssetTypes.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
 #include "game/foundation/save/CompactJson.h"
 #include "game/foundation/save/SaveAssetTypes.h"
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -331,6 +334,32 @@ TEST_F(SaveManagerTest, LoadingWithoutStoredTextResetsOnlyDatabasesSetToReset) {
     EXPECT_EQ(run.Globals().WinStreak, 0) << "reset before loading";
     EXPECT_TRUE(run.manager.AnalyticsVariables()->SentEvents().empty());
     EXPECT_EQ(run.Standin(run.manager.StoreVariables()).points, 5) << "not reset: memory stays";
+}
+
+TEST(ShippedSaveManager, KnowsEightDatabasesOfTheContentAndRoundTripsThem) {
+    Zentavo::SaveSystem::RegisterSaveAssetTypes();
+    Zentavo::CarSystem::RegisterCatalogueAssetTypes();
+    Zentavo::StoreSystem::RegisterEconomyAssetTypes();
+    engine::ScopedResources resources(engine::Resources::DefaultFolder());
+    PlayerPrefs::ScopedStore prefs(std::make_unique<engine::MemoryKeyValueStore>());
+    SaveManager& manager = SaveManager::Instance();
+
+    std::set<std::string> keys;
+    for (const SaveableDatabaseRootOnly_Base* database : manager.Databases()) {
+        ASSERT_NE(database, nullptr);
+        keys.insert(database->Save_Key());
+    }
+    EXPECT_EQ(keys.size(), 8u) << "every database has a storage key of its own";
+    EXPECT_NE(manager.GlobalVariables(), nullptr);
+    EXPECT_NE(manager.TutorialSaveData(), nullptr);
+    EXPECT_NE(manager.AnalyticsVariables(), nullptr);
+
+    EXPECT_TRUE(manager.LoadAll());
+    const std::string fresh = manager.SaveDataString();
+    EXPECT_TRUE(manager.SaveAll());
+    EXPECT_TRUE(manager.LoadAll());
+    EXPECT_EQ(manager.SaveDataString(), fresh);
+    engine::Engine::Reset();
 }
 
 } // namespace

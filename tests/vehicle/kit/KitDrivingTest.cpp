@@ -26,7 +26,8 @@ TEST_F(KitTest, ComesToRestAtItsSuspensionTargetAndHoldsStillOnTheHandbrake) {
 
     for (KARVO_WheelCollider* wheel : Wheels(*car)) {
         const engine::WheelCollider& collider = *wheel->wheelCollider();
-        const float atTarget = collider.radius + collider.suspensionDistance * (1.0f - collider.suspensionSpring.targetPosition);
+        const float atTarget =
+            collider.radius + collider.suspensionDistance * (1.0f - collider.suspensionSpring.targetPosition);
         EXPECT_NEAR(HitDepth(*wheel), atTarget, 0.004f) << wheel->gameObject()->name;
     }
 

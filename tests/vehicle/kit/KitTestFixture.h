@@ -65,8 +65,8 @@ inline float RunUntil(float seconds, const std::function<bool()>& done) {
 }
 
 inline std::array<KARVO_WheelCollider*, 4> Wheels(const KARVO_CarControllerV3& car) {
-    return {car.FrontLeftWheelCollider.get(), car.FrontRightWheelCollider.get(), car.RearLeftWheelCollider.get(),
-            car.RearRightWheelCollider.get()};
+    return {car.FrontLeftWheelCollider.get(), car.FrontRightWheelCollider.get(),
+            car.RearLeftWheelCollider.get(), car.RearRightWheelCollider.get()};
 }
 
 inline float Speed(const KARVO_CarControllerV3& car) {

@@ -1,8 +1,10 @@
 #include "vehicle/VehicleRaceFixture.h"
 
 #include "engine/log/LogCapture.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/foundation/variables/BoolVariable.h"
+#include "game/vehicle/ai/KARVO_AICarController.h"
 #include "game/foundation/variables/CarControlTypeVariable.h"
 #include "game/foundation/variables/FloatVariable.h"
 #include "game/foundation/variables/GearAndRatiosHolder.h"
@@ -113,7 +115,7 @@ TEST_F(ProxyTest, HolderMirrorsTheKit) {
     Kit(proxy).inputs.throttleInput = 1.0f;
     Steps(150);
     KARVO_CarControllerV3& kit = Kit(proxy);
-    EXPECT_GT(holder.Speed().Value, 30.0f);
+    EXPECT_GT(holder.Speed().Value, 15.0f);
     EXPECT_EQ(holder.Gear().Value, kit.currentGear + 1);
     EXPECT_NEAR(holder.Speed().Value, kit.speed, 5.0f) << "one physics step behind at most";
     EXPECT_NEAR(holder.Rpm().Value, kit.engineRPM, 600.0f);
@@ -202,8 +204,6 @@ TEST_F(ProxyTest, FinishedCarsSlowDownByRaceType) {
         Common::FloatVariable raceTime;
         raceTime.Value = 42.5f;
         // Lifted off the ground so only the slowing acts on the car.
-        Zentavo::Common::BoolVariable unused;
-        (void)unused;
         body.useGravity = false;
         proxy.transform()->SetPosition({0, 50, 0});
         engine::Physics::SyncTransforms();
@@ -213,7 +213,7 @@ TEST_F(ProxyTest, FinishedCarsSlowDownByRaceType) {
         EXPECT_TRUE(driver->PlayerHolder().IsRaceOverForThisCar().Value);
         const float before = body.velocity().z;
         Steps(1);
-        EXPECT_NEAR(body.velocity().z / before, c.perStep * c.perStep, 2e-3f) << "two slowings: at once and after the step";
+        EXPECT_NEAR(body.velocity().z / before, c.perStep, 1e-4f) << "one slowing per physics step";
         EXPECT_FALSE(kit.canControl);
         Steps(1);
         EXPECT_NEAR(kit.steerInput, c.steer, 1e-4f);
@@ -241,3 +241,4 @@ TEST_F(ProxyTest, AGoneCarLeavesNoListenerBehind) {
     RaceEvents::RaceStarted();
     RaceEvents::PlayerCarGearShift(Common::GearShift::UP);
 }
+

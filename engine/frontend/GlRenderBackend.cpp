@@ -1,0 +1,344 @@
+#include "engine/frontend/GlRenderBackend.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// One program draws everything: lit or flat, tinted, textured through the "_MainTex_ST" transform.
+// The normal is turned toward the eye, so planes, quads and open shapes light the same from both sides.
+const char* const VertexSource = R"(
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uTextureTransform;
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const FragmentSource = R"(
+uniform vec4 uColor;
+uniform sampler2D uMainTexture;
+uniform int uLit;
+uniform vec3 uSunDirection;
+uniform vec3 uEyePosition;
+uniform float uAmbient;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec4 surface = uColor * texture(uMainTexture, vUv);
+    if (uLit != 0) {
+        vec3 normal = normalize(vNormal);
+        if (dot(normal, uEyePosition - vWorldPosition) < 0.0) {
+            normal = -normal;
+        }
+        float diffuse = max(dot(normal, -uSunDirection), 0.0);
+        surface.rgb *= uAmbient + (1.0 - uAmbient) * diffuse;
+    }
+    fragColor = surface;
+}
+)";
+
+constexpr Color NoMaterialColor(0.8f, 0.8f, 0.8f, 1.0f);
+
+bool IsUnlit(const Material* material) {
+    if (material == nullptr || !material->shader()) {
+        return false;
+    }
+    const std::string& shader = material->shader()->name();
+    return shader.rfind("Unlit/", 0) == 0 || shader == "TextureBaker";
+}
+
+// The upper 3x3 of the inverse transpose, as GL wants it (column by column).
+std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
+    const Matrix4x4 inverseTranspose = model.inverse().transpose();
+    std::array<float, 9> normal{};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            normal[static_cast<std::size_t>(column * 3 + row)] = inverseTranspose(row, column);
+        }
+    }
+    return normal;
+}
+
+// A flat shape has no extent along one axis; its normals still need an invertible matrix.
+Vector3 InvertibleSize(Vector3 size) {
+    auto fix = [](float value) { return std::abs(value) < 1e-6f ? 1.0f : value; };
+    return {fix(size.x), fix(size.y), fix(size.z)};
+}
+
+GLenum ModeOf(GLPrimitive primitive) {
+    switch (primitive) {
+    case GLPrimitive::Lines:
+        return GL_LINES;
+    case GLPrimitive::LineStrip:
+        return GL_LINE_STRIP;
+    case GLPrimitive::Triangles:
+    case GLPrimitive::Quads:
+        break;
+    }
+    return GL_TRIANGLES;
+}
+
+// Immediate vertices carry no texture coordinates: the position's x and y stand in for them.
+std::vector<MeshVertex> ImmediateVertices(const ImmediateDraw& draw) {
+    auto vertex = [](Vector3 p) { return MeshVertex{p, Vector3::back(), {p.x, p.y}}; };
+    std::vector<MeshVertex> vertices;
+    if (draw.primitive == GLPrimitive::Quads) {
+        // Core profiles have no quads: each four corners become two triangles; a short tail is left out.
+        for (std::size_t i = 0; i + 3 < draw.vertices.size(); i += 4) {
+            for (const std::size_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
+                vertices.push_back(vertex(draw.vertices[i + corner]));
+            }
+        }
+        return vertices;
+    }
+    for (const Vector3& p : draw.vertices) {
+        vertices.push_back(vertex(p));
+    }
+    return vertices;
+}
+
+} // namespace
+
+Vector3 GlRenderBackend::SunDirection() {
+    return (Quaternion::Euler(50.0f, -30.0f, 0.0f) * Vector3::forward()).normalized();
+}
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const std::string& glslVersionLine, std::string* error) {
+    auto backend = std::make_unique<GlRenderBackend>();
+    if (!backend->program.Build(glslVersionLine, VertexSource, FragmentSource,
+                                {{GlPosition, "aPosition"}, {GlNormal, "aNormal"}, {GlUv, "aUv"}}, error)) {
+        return nullptr;
+    }
+    for (int shape = 0; shape < static_cast<int>(backend->shapes.size()); ++shape) {
+        auto mesh = std::make_unique<GlMesh>();
+        mesh->Upload(PrimitiveMesh::Build(static_cast<PrimitiveShape>(shape)));
+        backend->shapes[static_cast<std::size_t>(shape)] = std::move(mesh);
+    }
+    backend->immediate = std::make_unique<GlMesh>();
+    backend->textures = std::make_unique<GlTextureCache>();
+    return backend;
+}
+
+void GlRenderBackend::SetScreenSize(int drawableWidth, int drawableHeight) {
+    width = std::max(1, drawableWidth);
+    height = std::max(1, drawableHeight);
+}
+
+void GlRenderBackend::BindTarget(RenderTexture* target) {
+    if (target != nullptr && target->IsAlive()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, textures->FramebufferOf(*target));
+        glViewport(0, 0, target->width(), target->height());
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+void GlRenderBackend::BindCurrentTarget() {
+    BindTarget(currentTarget.get());
+}
+
+void GlRenderBackend::BindScreen() {
+    BindTarget(nullptr);
+}
+
+void GlRenderBackend::BeginFrame() {
+    BindScreen();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BindCurrentTarget();
+}
+
+void GlRenderBackend::EndFrame() {
+    textures->Purge();
+    BindCurrentTarget();
+}
+
+void GlRenderBackend::SetMatrices(const Matrix4x4& model, const Matrix4x4& viewProjection) {
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, model.m.data());
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+}
+
+void GlRenderBackend::SetSurface(const Material* material, Color fallbackColor, bool forceUnlit) {
+    const Color color = material != nullptr ? material->color() : fallbackColor;
+    glUniform4f(program.Uniform("uColor"), color.r, color.g, color.b, color.a);
+    glUniform1i(program.Uniform("uLit"), forceUnlit || IsUnlit(material) ? 0 : 1);
+    const Vector2 scale = material != nullptr ? material->mainTextureScale() : Vector2(1.0f, 1.0f);
+    const Vector2 offset = material != nullptr ? material->mainTextureOffset() : Vector2(0.0f, 0.0f);
+    glUniform4f(program.Uniform("uTextureTransform"), scale.x, scale.y, offset.x, offset.y);
+    const std::shared_ptr<Texture> texture = material != nullptr ? material->mainTexture() : nullptr;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures->ImageOf(texture.get()));
+    glUniform1i(program.Uniform("uMainTexture"), 0);
+}
+
+void GlRenderBackend::DrawRenderer(const MeshRenderer& renderer) {
+    const Transform* transform = renderer.transform();
+    if (transform == nullptr) {
+        return;
+    }
+    const Matrix4x4 world = transform->localToWorldMatrix();
+    const Matrix4x4 model = world * Matrix4x4::Scale(renderer.size);
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, model.m.data());
+    const std::array<float, 9> normal = NormalMatrix(world * Matrix4x4::Scale(InvertibleSize(renderer.size)));
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
+    SetSurface(renderer.sharedMaterial().get(), NoMaterialColor, false);
+    const auto shape = static_cast<std::size_t>(renderer.shape);
+    if (shape < shapes.size()) {
+        shapes[shape]->Draw(GL_TRIANGLES);
+    }
+}
+
+void GlRenderBackend::RenderCamera(const CameraRenderRequest& request) {
+    BindTarget(request.target);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (request.clearFlags) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor: {
+        const Color c = request.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case CameraClearFlags::Depth:
+        glClearDepth(1.0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    program.Use();
+    const Matrix4x4 viewProjection = request.projection * request.worldToCamera;
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    const Vector3 sun = SunDirection();
+    glUniform3f(program.Uniform("uSunDirection"), sun.x, sun.y, sun.z);
+    glUniform3f(program.Uniform("uEyePosition"), request.position.x, request.position.y, request.position.z);
+    glUniform1f(program.Uniform("uAmbient"), Ambient);
+    for (const MeshRenderer* renderer : request.renderers) {
+        if (renderer != nullptr) {
+            DrawRenderer(*renderer);
+        }
+    }
+    glUseProgram(0);
+    BindCurrentTarget();
+}
+
+void GlRenderBackend::SetRenderTarget(RenderTexture* target) {
+    currentTarget = target;
+    BindCurrentTarget();
+}
+
+void GlRenderBackend::Clear(bool clearDepth, bool clearColor, Color color) {
+    BindCurrentTarget();
+    glDisable(GL_SCISSOR_TEST);
+    GLbitfield mask = 0;
+    if (clearColor) {
+        glClearColor(color.r, color.g, color.b, color.a);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (clearDepth) {
+        glDepthMask(GL_TRUE);
+        glClearDepth(1.0);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (mask != 0) {
+        glClear(mask);
+    }
+}
+
+bool GlRenderBackend::SetPass(const Material& material, int pass) {
+    return material.shader() != nullptr && pass >= 0 && pass < material.shader()->passCount();
+}
+
+void GlRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
+    const std::vector<MeshVertex> vertices = ImmediateVertices(draw);
+    if (vertices.empty()) {
+        return;
+    }
+    BindCurrentTarget();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    program.Use();
+    SetMatrices(Matrix4x4::identity(), draw.projection * draw.modelView);
+    const std::array<float, 9> identity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, identity.data());
+    SetSurface(draw.material, Color::white(), true);
+    immediate->Stream(vertices);
+    immediate->Draw(ModeOf(draw.primitive));
+    glUseProgram(0);
+}
+
+void GlRenderBackend::ReadPixels(RenderTexture* source, PixelRect area, Texture2D& destination, int destX,
+                                 int destY) {
+    if (area.width <= 0 || area.height <= 0) {
+        return;
+    }
+    const bool fromTexture = source != nullptr && source->IsAlive();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fromTexture ? textures->FramebufferOf(*source) : 0);
+    if (!fromTexture) {
+        glReadBuffer(GL_BACK);
+    }
+    std::vector<Color32> pixels(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const Color32 pixel = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width) +
+                                         static_cast<std::size_t>(x)];
+            destination.SetPixel32(destX + x, destY + y, pixel);
+            // The memory copy of the target follows what was read, as the headless backend's does.
+            if (fromTexture) {
+                source->pixels()[static_cast<std::size_t>(area.y + y) * static_cast<std::size_t>(source->width()) +
+                                 static_cast<std::size_t>(area.x + x)] = pixel;
+            }
+        }
+    }
+    BindCurrentTarget();
+}
+
+void GlRenderBackend::UploadTexture(const Texture2D& texture) {
+    textures->Refresh(texture);
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#include "game/shell/GameStartup.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/foundation/assets/CoroutineHelper.h"
+#include "game/foundation/save/SaveAssetTypes.h"
+#include "game/foundation/time/UnbiasedTimerManager.h"
+#include "game/shell/GlobalManager.h"
+#include "game/shell/OnGameLoadedPrefabInstantiater.h"
+#include "game/shell/ReferenceManager_Global.h"
+
+namespace Zentavo::Managers {
+
+namespace {
+
+// The persistent object of the global manager: the registry and its sub-managers first, the
+// driver last, so its set-up finds them all.
+void BuildGlobalManager(engine::GameObject& root) {
+    auto* references = root.AddComponent<ReferenceManager_Global>();
+    references->coroutineHelper = engine::WeakRef<Helper::CoroutineHelper>(root.AddComponent<Helper::CoroutineHelper>());
+    references->unbiasedTimerManager = engine::WeakRef<UnbiasedTimerManager>(root.AddComponent<UnbiasedTimerManager>());
+    auto* driver = root.AddComponent<GlobalManager>();
+    driver->referenceManager_Global = engine::WeakRef<ReferenceManager_Global>(references);
+}
+
+} // namespace
+
+void GameStartup::RegisterAll() {
+    SaveSystem::RegisterSaveAssetTypes();
+    engine::AssetTypes::Register<OnGameLoadedPrefabInstantiater>(OnGameLoadedPrefabInstantiater::ResourceName);
+    OnGameLoadedPrefabInstantiater::RegisterTemplate("GlobalManager", BuildGlobalManager);
+    if (!engine::SceneManager::IsSceneRegistered(FirstSceneName)) {
+        engine::SceneManager::RegisterScene(FirstSceneName, [] {});
+    }
+}
+
+void GameStartup::Boot() {
+    RegisterAll();
+    OnGameLoadedPrefabInstantiater::InstantiatePrefabs();
+    engine::SceneManager::LoadScene(FirstSceneName);
+}
+
+void GameStartup::Shutdown() {}
+
+} // namespace Zentavo::Managers

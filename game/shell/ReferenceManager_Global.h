@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/WeakRef.h"
+#include "game/foundation/lifecycle/ReferenceManager_Base.h"
+
+namespace Zentavo::Helper {
+class CoroutineHelper;
+}
+namespace Zentavo::Managers {
+class UnbiasedTimerManager;
+}
+
+namespace Zentavo::Managers {
+
+// The registry of the managers that live for the whole run. It sits on the persistent object
+// with GlobalManager, which reaches every sub-manager through it; other code reaches it through
+// Instance(). The managers are components of the same object.
+class ReferenceManager_Global : public Common::ReferenceManager_Base {
+public:
+    static constexpr const char* AlreadyOnHierarchyError = "ReferenceManager_Global is already on hierarchy!";
+
+    static ReferenceManager_Global* Instance() { return instance.get(); }
+
+    void AwakeInit();
+
+    Helper::CoroutineHelper* CoroutineHelper() const { return coroutineHelper.get(); }
+    UnbiasedTimerManager* UnbiasedTimerManager() const { return unbiasedTimerManager.get(); }
+
+    engine::WeakRef<Helper::CoroutineHelper> coroutineHelper;
+    engine::WeakRef<Managers::UnbiasedTimerManager> unbiasedTimerManager;
+
+private:
+    static inline engine::WeakRef<ReferenceManager_Global> instance;
+};
+
+} // namespace Zentavo::Managers
