@@ -72,8 +72,8 @@ std::int64_t WindowRunner::Run(std::optional<std::int64_t> frames) {
         ++count;
 
         if (const int rate = FrameRateToKeep(*window); rate > 0) {
-            std::this_thread::sleep_until(
-                last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+            std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(1.0 / rate)));
         }
         const Clock::time_point now = Clock::now();
         frameSeconds = std::clamp(SecondsBetween(last, now), 0.0f, MaxFrameSeconds);

@@ -11,7 +11,9 @@
 
 namespace {
 
-void RequestQuit(int) { engine::Application::Quit(); }
+void RequestQuit(int) {
+    engine::Application::Quit();
+}
 
 } // namespace
 
@@ -39,8 +41,8 @@ int main(int argc, char** argv) {
         app::WindowRunner::Close();
         return 1;
     }
-    const auto frames =
-        windowed ? app::WindowRunner::Run(parse.options.frames) : app::HeadlessRunner::Run(parse.options.frames);
+    const auto frames = windowed ? app::WindowRunner::Run(parse.options.frames)
+                                 : app::HeadlessRunner::Run(parse.options.frames);
     engine::Debug::Log("Ran " + std::to_string(frames) + " frames.");
     app::GameBoot::Shutdown();
     app::WindowRunner::Close();

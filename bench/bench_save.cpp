@@ -35,7 +35,11 @@ constexpr int EventCount = 300;
 // into the content's databases, so every key the databases know is filled.
 void FillLargeProfile(Save::SaveManager& manager) {
     Json global = Json::object();
-    global["sts"] = {{"qs", 3}, {"mv", {{"v", false}}}, {"sxv", {{"v", true}}}, {"km", {{"v", false}}}, {"tr", {{"v", true}}}};
+    global["sts"] = {{"qs", 3},
+                     {"mv", {{"v", false}}},
+                     {"sxv", {{"v", true}}},
+                     {"km", {{"v", false}}},
+                     {"tr", {{"v", true}}}};
     global["lotd"] = "00:00:03.2500000";
     Json timers = Json::array();
     for (int i = 0; i < TimerCount; ++i) {
@@ -45,14 +49,17 @@ void FillLargeProfile(Save::SaveManager& manager) {
                                       ":07.125+02:00"}});
     }
     global["utl"] = timers;
-    global["cm"] = {{"dct", {{"0", {{"v", 1234567.25}}}, {"1", {{"v", 4321.0}}}, {"2", {{"v", 17.0}}}, {"3", {{"v", 6.0}}}}},
-                    {"fuelt", {{"st", 1}, {"id", "FUELTIMER"}, {"edt", "2031-04-01T10:15:00+02:00"}}},
-                    {"tec", 9876543.5},
-                    {"tsc", 8642097.25},
-                    {"teg", 12000.0},
-                    {"tsg", 7679.0}};
+    global["cm"] = {
+        {"dct",
+         {{"0", {{"v", 1234567.25}}}, {"1", {{"v", 4321.0}}}, {"2", {{"v", 17.0}}}, {"3", {{"v", 6.0}}}}},
+        {"fuelt", {{"st", 1}, {"id", "FUELTIMER"}, {"edt", "2031-04-01T10:15:00+02:00"}}},
+        {"tec", 9876543.5},
+        {"tsc", 8642097.25},
+        {"teg", 12000.0},
+        {"tsg", 7679.0}};
     global["pld"] = {{"cl", {{"v", 57}}}, {"xpt", {{"v", 1234.5}}}};
-    global["dr"] = {{"lc", 5}, {"t", {{"st", 1}, {"id", "DAILY_REWARD"}, {"edt", "2031-04-02T00:00:00+02:00"}}}};
+    global["dr"] = {{"lc", 5},
+                    {"t", {{"st", 1}, {"id", "DAILY_REWARD"}, {"edt", "2031-04-02T00:00:00+02:00"}}}};
     global["lp"] = "career_b";
     global["ws"] = 3;
     global["lcamp"] = {{"x", 12.5}, {"y", 40.0}, {"z", -7.25}};
@@ -94,13 +101,17 @@ void FillLargeProfile(Save::SaveManager& manager) {
                         }
                         return Json{{"cus", 2}, {"cc", 40 + i}, {"se", i % 5}, {"upg", {{"v", upgrades}}}};
                     })}};
-    full["app"] = {{"it", itemsOf(manager.AllPerformancePartsSO(), [](int i) { return Json{{"tc", 1 + i % 4}}; })}};
-    full["arlh"] = {{"it", itemsOf(manager.AllRaceListHoldersSO(), [](int i) {
-                         return Json{{"ari", i % 6}, {"rfc", 30 + i}, {"rpc", 45 + i}, {"lpi", i % 6}, {"ul", true}};
-                     })}};
+    full["app"] = {{"it", itemsOf(manager.AllPerformancePartsSO(), [](int i) {
+                        return Json{{"tc", 1 + i % 4}};
+                    })}};
+    full["arlh"] = {
+        {"it", itemsOf(manager.AllRaceListHoldersSO(), [](int i) {
+             return Json{{"ari", i % 6}, {"rfc", 30 + i}, {"rpc", 45 + i}, {"lpi", i % 6}, {"ul", true}};
+         })}};
     full["grg"] = {{"gl", Json::array({Json::array({"car_0", "car_1", "car_2", "car_3", "car_4", "car_5"}),
                                        Json::array({"car_6", "car_7"})})}};
-    full["sv"] = {{"ads", {{"v", true}}}, {"frsd", {{"i", 4}, {"ut", {{"st", 1}, {"id", "FREEREWARDS_STORE"}}}}}};
+    full["sv"] = {{"ads", {{"v", true}}},
+                  {"frsd", {{"i", 4}, {"ut", {{"st", 1}, {"id", "FREEREWARDS_STORE"}}}}}};
     Json events = Json::array();
     for (int i = 0; i < EventCount; ++i) {
         events.push_back("ultimate_season:" + std::to_string(i) + ":season_pass");

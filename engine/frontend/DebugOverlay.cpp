@@ -81,7 +81,8 @@ void DebugOverlay::Draw(float frameSeconds) {
                                    ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
     if (ImGui::Begin("overlay", nullptr, flags)) {
         const float rate = smoothed > 0.0f ? 1.0f / smoothed : 0.0f;
-        ImGui::Text("%.2f ms  (%.0f fps)", static_cast<double>(smoothed * 1000.0f), static_cast<double>(rate));
+        ImGui::Text("%.2f ms  (%.0f fps)", static_cast<double>(smoothed * 1000.0f),
+                    static_cast<double>(rate));
         ImGui::Text("Scene: %s", ActiveSceneName().c_str());
         for (const DebugOverlaySection& section : sections) {
             ImGui::Separator();

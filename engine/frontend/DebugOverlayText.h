@@ -55,7 +55,8 @@ public:
         std::vector<DebugOverlaySection> collected;
         for (const Entry& entry : snapshot) {
             DebugOverlaySection section{entry.title, {}};
-            if (!CallSafely([&] { entry.writer(section.lines); }, "debug overlay section \"" + entry.title + "\"")) {
+            if (!CallSafely([&] { entry.writer(section.lines); },
+                            "debug overlay section \"" + entry.title + "\"")) {
                 section.lines.clear();
             }
             collected.push_back(std::move(section));

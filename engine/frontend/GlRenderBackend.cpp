@@ -129,7 +129,8 @@ Vector3 GlRenderBackend::SunDirection() {
     return (Quaternion::Euler(50.0f, -30.0f, 0.0f) * Vector3::forward()).normalized();
 }
 
-std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const std::string& glslVersionLine, std::string* error) {
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const std::string& glslVersionLine,
+                                                         std::string* error) {
     auto backend = std::make_unique<GlRenderBackend>();
     if (!backend->program.Build(glslVersionLine, VertexSource, FragmentSource,
                                 {{GlPosition, "aPosition"}, {GlNormal, "aNormal"}, {GlUv, "aUv"}}, error)) {
@@ -329,7 +330,8 @@ void GlRenderBackend::ReadPixels(RenderTexture* source, PixelRect area, Texture2
             destination.SetPixel32(destX + x, destY + y, pixel);
             // The memory copy of the target follows what was read, as the headless backend's does.
             if (fromTexture) {
-                source->pixels()[static_cast<std::size_t>(area.y + y) * static_cast<std::size_t>(source->width()) +
+                source->pixels()[static_cast<std::size_t>(area.y + y) *
+                                     static_cast<std::size_t>(source->width()) +
                                  static_cast<std::size_t>(area.x + x)] = pixel;
             }
         }

@@ -30,7 +30,8 @@ GLuint Compile(GLenum stage, const std::string& versionLine, const char* source,
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
         if (error != nullptr) {
-            *error = (stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + InfoLog(shader, false);
+            *error = (stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+                     InfoLog(shader, false);
         }
         glDeleteShader(shader);
         return 0;
@@ -46,8 +47,10 @@ GlShaderProgram::~GlShaderProgram() {
     }
 }
 
-bool GlShaderProgram::Build(const std::string& versionLine, const char* vertexSource, const char* fragmentSource,
-                            const std::vector<std::pair<GLuint, const char*>>& attributes, std::string* error) {
+bool GlShaderProgram::Build(const std::string& versionLine, const char* vertexSource,
+                            const char* fragmentSource,
+                            const std::vector<std::pair<GLuint, const char*>>& attributes,
+                            std::string* error) {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, versionLine, vertexSource, error);
     if (vertex == 0) {
         return false;

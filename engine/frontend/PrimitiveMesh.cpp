@@ -27,7 +27,8 @@ void AddGrid(PrimitiveMesh& mesh, std::uint32_t base, int columns, int rows) {
     const auto stride = static_cast<std::uint32_t>(columns + 1);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const std::uint32_t a = base + static_cast<std::uint32_t>(row) * stride + static_cast<std::uint32_t>(column);
+            const std::uint32_t a =
+                base + static_cast<std::uint32_t>(row) * stride + static_cast<std::uint32_t>(column);
             const std::uint32_t b = a + 1;
             const std::uint32_t c = a + stride;
             const std::uint32_t d = c + 1;
@@ -65,8 +66,8 @@ void AddCap(PrimitiveMesh& mesh, int segments, float y, bool up) {
 
 // Rings of an ellipsoid with radius 0.5 across and `height` up, centred at `centreY`, from polar
 // angle `fromPolar` to `toPolar` (0 is the top).
-void AddEllipsoidBand(PrimitiveMesh& mesh, int segments, int rings, float height, float centreY, float fromPolar,
-                      float toPolar, float vFrom, float vTo) {
+void AddEllipsoidBand(PrimitiveMesh& mesh, int segments, int rings, float height, float centreY,
+                      float fromPolar, float toPolar, float vFrom, float vTo) {
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     for (int ring = 0; ring <= rings; ++ring) {
         const float t = static_cast<float>(ring) / static_cast<float>(rings);
@@ -76,11 +77,12 @@ void AddEllipsoidBand(PrimitiveMesh& mesh, int segments, int rings, float height
         for (int segment = 0; segment <= segments; ++segment) {
             const float turn = static_cast<float>(segment) / static_cast<float>(segments);
             const float angle = turn * 2.0f * Mathf::PI;
-            const Vector3 p(Half * across * std::cos(angle), centreY + height * up, Half * across * std::sin(angle));
+            const Vector3 p(Half * across * std::cos(angle), centreY + height * up,
+                            Half * across * std::sin(angle));
             // The gradient of the ellipsoid, so lighting stays right after the renderer's scale.
-            const Vector3 n = Vector3((p.x) / (Half * Half), (p.y - centreY) / (height * height),
-                                      (p.z) / (Half * Half))
-                                  .normalized();
+            const Vector3 n =
+                Vector3((p.x) / (Half * Half), (p.y - centreY) / (height * height), (p.z) / (Half * Half))
+                    .normalized();
             mesh.vertices.push_back({p, n, {turn, 1.0f - (vFrom + (vTo - vFrom) * t)}});
         }
     }
@@ -151,7 +153,8 @@ PrimitiveMesh PrimitiveMesh::Capsule(int segments, int capRings) {
         for (int i = 0; i <= segments; ++i) {
             const float turn = static_cast<float>(i) / static_cast<float>(segments);
             const Vector3 p = RingPoint(turn, y);
-            mesh.vertices.push_back({p, Vector3(p.x, 0.0f, p.z).normalized(), {turn, y > 0.0f ? 0.75f : 0.25f}});
+            mesh.vertices.push_back(
+                {p, Vector3(p.x, 0.0f, p.z).normalized(), {turn, y > 0.0f ? 0.75f : 0.25f}});
         }
     }
     AddGrid(mesh, base, segments, 1);

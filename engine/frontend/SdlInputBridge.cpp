@@ -73,8 +73,8 @@ void SdlInputBridge::Handle(const SDL_Event& event, const SdlWindow& window) {
         // Fingers also arrive as a pretend mouse; the touch screen already has them.
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
             if (Mouse* mouse = Mouse::current()) {
-                mouse->MoveTo(
-                    MousePosition(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                mouse->MoveTo(MousePosition(window, static_cast<float>(event.motion.x),
+                                            static_cast<float>(event.motion.y)));
             }
         }
         break;

@@ -119,13 +119,16 @@ public:
     }
 
     // A finger's point, given by the system as fractions of the window (top-left origin).
-    static Vector2 FingerPosition(float normalizedX, float normalizedY, int drawableWidth, int drawableHeight) {
+    static Vector2 FingerPosition(float normalizedX, float normalizedY, int drawableWidth,
+                                  int drawableHeight) {
         return {normalizedX * static_cast<float>(drawableWidth),
                 (1.0f - normalizedY) * static_cast<float>(drawableHeight)};
     }
 
     // Wheel steps with "natural" scrolling undone, so a step away from the user is always +y.
-    static Vector2 ScrollAmount(float x, float y, bool flipped) { return flipped ? Vector2{-x, -y} : Vector2{x, y}; }
+    static Vector2 ScrollAmount(float x, float y, bool flipped) {
+        return flipped ? Vector2{-x, -y} : Vector2{x, y};
+    }
 };
 
 // Turns the system's finger ids (large, reused as soon as a finger lifts) into the touch ids the

@@ -58,9 +58,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    opened->window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    opened->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.width, settings.height,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (opened->window == nullptr) {
         if (error != nullptr) {
             *error = std::string("no window: ") + SDL_GetError();
@@ -112,8 +112,8 @@ bool SdlWindow::CreateContext(std::string* error) {
     } else {
         glslLine = version.AtLeast(3, 3) ? "#version 330" : "#version 130";
     }
-    driverText = "OpenGL " + GlText(GL_VERSION) + (core ? " core" : " compatibility") + ", " +
-                 GlText(GL_RENDERER);
+    driverText =
+        "OpenGL " + GlText(GL_VERSION) + (core ? " core" : " compatibility") + ", " + GlText(GL_RENDERER);
     return true;
 }
 

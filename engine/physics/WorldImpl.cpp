@@ -120,8 +120,8 @@ private:
         btScalar fraction;
         btVector3 normal;
         bool known;
-        const bool met = ExactRay(*object->getCollisionShape(), object->getWorldTransform(), from, to, fraction,
-                                  normal, known);
+        const bool met = ExactRay(*object->getCollisionShape(), object->getWorldTransform(), from, to,
+                                  fraction, normal, known);
         if (!known)
             return false;
         if (met) {

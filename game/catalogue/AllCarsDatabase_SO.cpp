@@ -45,7 +45,9 @@ CarDatabase_SO* AllCarsDatabase_SO::ActiveCarDatabase() const {
     return activeCarDatabase;
 }
 
-CarDatabase_SO* AllCarsDatabase_SO::GetCarSOByID(std::string_view id) const { return FindItemById(id); }
+CarDatabase_SO* AllCarsDatabase_SO::GetCarSOByID(std::string_view id) const {
+    return FindItemById(id);
+}
 
 Query<CarDatabase_SO> AllCarsDatabase_SO::AllCars() const {
     return Query<CarDatabase_SO>([this]() -> const std::vector<CarDatabase_SO*>& { return items; });
@@ -98,7 +100,8 @@ void AllCarsDatabase_SO::UpdateLastUsedCarList(const CarDatabase_SO& car) {
     }
 }
 
-CarDatabase_SO* AllCarsDatabase_SO::GetLastSelectedCar(Common::RaceType raceType, Common::CarClass carClass) const {
+CarDatabase_SO* AllCarsDatabase_SO::GetLastSelectedCar(Common::RaceType raceType,
+                                                       Common::CarClass carClass) const {
     const auto found = std::find_if(lastUsedCarList.begin(), lastUsedCarList.end(), [&](const auto& entry) {
         return entry.CarClass == carClass && entry.RaceType == raceType;
     });
@@ -122,7 +125,8 @@ void AllCarsDatabase_SO::SetToDefaultValues() {
     }
     CarDatabase_SO* starter = GetCarSOByID(starterCarId);
     if (starter == nullptr) {
-        engine::Debug::LogError("\"" + name + "\": the starter car \"" + starterCarId + "\" is not in the catalogue");
+        engine::Debug::LogError("\"" + name + "\": the starter car \"" + starterCarId +
+                                "\" is not in the catalogue");
         return;
     }
     starter->SetCardUnlockStatus(Common::CardUnlockStatus::UNLOCKED);
@@ -130,7 +134,9 @@ void AllCarsDatabase_SO::SetToDefaultValues() {
     UpdateLastUsedCarList(*starter);
 }
 
-void AllCarsDatabase_SO::OnEnable() { CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this)); }
+void AllCarsDatabase_SO::OnEnable() {
+    CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this));
+}
 
 void AllCarsDatabase_SO::Describe(engine::reflect::Describer<AllCarsDatabase_SO>& d) {
     d.Base<SaveSystem::SaveableDatabaseRootOnly<CarDatabase_SO>>();

@@ -15,7 +15,9 @@ Query<PerformancePart> AllPerformanceParts_SO::AllParts() const {
     return Query<PerformancePart>([this]() -> const std::vector<PerformancePart*>& { return items; });
 }
 
-void AllPerformanceParts_SO::OnEnable() { CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this)); }
+void AllPerformanceParts_SO::OnEnable() {
+    CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this));
+}
 
 void AllPerformanceParts_SO::Describe(engine::reflect::Describer<AllPerformanceParts_SO>& d) {
     d.Base<SaveSystem::SaveableDatabaseRootOnly<PerformancePart>>();

@@ -33,7 +33,9 @@ RaceCategoryListHolder_SO* AllRaceListHolders_SO::GetCategory(Common::CarClass c
     return list;
 }
 
-void AllRaceListHolders_SO::OnEnable() { CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this)); }
+void AllRaceListHolders_SO::OnEnable() {
+    CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this));
+}
 
 void AllRaceListHolders_SO::Describe(engine::reflect::Describer<AllRaceListHolders_SO>& d) {
     d.Base<SaveSystem::SaveableDatabaseRootOnly<RaceCategoryListHolder_SO>>();

@@ -29,9 +29,12 @@ void RegisterCatalogueAssetTypes() {
         engine::AssetTypes::Register<PerformancePart>("PerformancePart");
         engine::AssetTypes::Register<AllPerformanceParts_SO>("AllPerformanceParts_SO");
         engine::AssetTypes::Register<RaceCategoryListHolder_SO>("RaceCategoryListHolder_SO");
-        engine::AssetTypes::Register<MoneyGrinderRaceCategoryListHolder_SO>("MoneyGrinderRaceCategoryListHolder_SO");
-        engine::AssetTypes::Register<TimeLimitedRaceCategoryListHolder_SO>("TimeLimitedRaceCategoryListHolder_SO");
-        engine::AssetTypes::Register<RandomCarRaceCategoryListHolder_SO>("RandomCarRaceCategoryListHolder_SO");
+        engine::AssetTypes::Register<MoneyGrinderRaceCategoryListHolder_SO>(
+            "MoneyGrinderRaceCategoryListHolder_SO");
+        engine::AssetTypes::Register<TimeLimitedRaceCategoryListHolder_SO>(
+            "TimeLimitedRaceCategoryListHolder_SO");
+        engine::AssetTypes::Register<RandomCarRaceCategoryListHolder_SO>(
+            "RandomCarRaceCategoryListHolder_SO");
         engine::AssetTypes::Register<AllRaceListHolders_SO>("AllRaceListHolders_SO");
         engine::AssetTypes::Register<Race_SO>("Race_SO");
         engine::AssetTypes::Register<RandomTrack_Race_SO>("RandomTrack_Race_SO");

@@ -30,7 +30,8 @@ public:
         : problems(problems), file(CatalogueContentCheck::FileOf(asset.name)) {}
 
     void Error(std::string field, std::string message) {
-        problems.push_back({engine::ContentDiagnostic::Severity::Error, file, std::move(field), 0, 0, std::move(message)});
+        problems.push_back(
+            {engine::ContentDiagnostic::Severity::Error, file, std::move(field), 0, 0, std::move(message)});
     }
 
 private:
@@ -38,7 +39,9 @@ private:
     std::string file;
 };
 
-std::string At(const std::string& pointer, std::size_t index) { return pointer + "/" + std::to_string(index); }
+std::string At(const std::string& pointer, std::size_t index) {
+    return pointer + "/" + std::to_string(index);
+}
 
 template <class Item> void CheckIds(FileProblems& problems, const std::vector<Item*>& items) {
     std::set<std::string> seen;
@@ -56,7 +59,9 @@ template <class Item> void CheckIds(FileProblems& problems, const std::vector<It
     }
 }
 
-template <class E> bool Defined(E value) { return Common::IsDefined(value); }
+template <class E> bool Defined(E value) {
+    return Common::IsDefined(value);
+}
 
 void CheckCar(Problems& all, const CarDatabase_SO& car) {
     FileProblems problems(all, car);
@@ -140,7 +145,8 @@ Problems CatalogueContentCheck::Check(const AllRaceListHolders_SO& lists) {
         if (list == nullptr) {
             continue;
         }
-        if (!pairs.emplace(Common::EnumToInt(list->CarClass()), Common::EnumToInt(list->RaceCategory())).second) {
+        if (!pairs.emplace(Common::EnumToInt(list->CarClass()), Common::EnumToInt(list->RaceCategory()))
+                 .second) {
             problems.Error(At("/items", i), "a second " + Common::EnumToString(list->RaceCategory()) +
                                                 " list of class " + Common::EnumToString(list->CarClass()));
         }
@@ -161,12 +167,15 @@ Problems CatalogueContentCheck::Check(const AllRaceListHolders_SO& lists) {
             }
             FileProblems raceProblems(all, *race);
             if (race->RaceCategoryListHolder() != list) {
-                raceProblems.Error("/raceCategoryListHolder", "does not name \"" + list->name + "\", which lists it");
+                raceProblems.Error("/raceCategoryListHolder",
+                                   "does not name \"" + list->name + "\", which lists it");
             }
             if (race->RaceIndex() != static_cast<int>(r)) {
-                raceProblems.Error("/raceIndex", "is not its place " + std::to_string(r) + " in \"" + list->name + "\"");
+                raceProblems.Error("/raceIndex",
+                                   "is not its place " + std::to_string(r) + " in \"" + list->name + "\"");
             }
-            if (const auto* fixed = dynamic_cast<const Race_SO*>(race); fixed != nullptr && fixed->track == nullptr) {
+            if (const auto* fixed = dynamic_cast<const Race_SO*>(race);
+                fixed != nullptr && fixed->track == nullptr) {
                 raceProblems.Error("/track", "the race has no track");
             }
             if (const auto* drawn = dynamic_cast<const RandomTrack_Race_SO*>(race);
@@ -220,12 +229,14 @@ Problems CatalogueContentCheck::Check(const CarSystemConstantsHolder_SO& constan
                 cashProblems.Error(std::string(field) + "/classRatios", "needs one ratio per car class (5)");
             }
             if (table->priceRatios.size() != Common::EnumCount<Common::PriceRatio>()) {
-                cashProblems.Error(std::string(field) + "/priceRatios", "needs one ratio per price ratio (5)");
+                cashProblems.Error(std::string(field) + "/priceRatios",
+                                   "needs one ratio per price ratio (5)");
             }
         }
         for (const RaceCategory category : Common::EnumValues<RaceCategory>()) {
             if (!cash.RaceCategoryCashMultipliers().contains(category)) {
-                cashProblems.Error("/raceCategoryCashMultipliers", "has no entry for " + Common::EnumToString(category));
+                cashProblems.Error("/raceCategoryCashMultipliers",
+                                   "has no entry for " + Common::EnumToString(category));
             }
         }
     }
@@ -235,7 +246,8 @@ Problems CatalogueContentCheck::Check(const CarSystemConstantsHolder_SO& constan
         FileProblems raceProblems(all, *constants.raceConstants);
         for (const Common::RaceType type : Common::EnumValues<Common::RaceType>()) {
             if (!constants.raceConstants->brandPlaceHolderCategoryIcons.contains(type)) {
-                raceProblems.Error("/brandPlaceHolderCategoryIcons", "has no entry for " + Common::EnumToString(type));
+                raceProblems.Error("/brandPlaceHolderCategoryIcons",
+                                   "has no entry for " + Common::EnumToString(type));
             }
         }
     }

@@ -122,7 +122,8 @@ enum class AIDynamicCreatedProperties : std::int32_t {
 };
 
 constexpr AIDynamicCreatedProperties operator|(AIDynamicCreatedProperties a, AIDynamicCreatedProperties b) {
-    return static_cast<AIDynamicCreatedProperties>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+    return static_cast<AIDynamicCreatedProperties>(static_cast<std::int32_t>(a) |
+                                                   static_cast<std::int32_t>(b));
 }
 
 constexpr bool HasFlag(AIDynamicCreatedProperties set, AIDynamicCreatedProperties flag) {
@@ -136,12 +137,15 @@ namespace Zentavo::Common {
 template <> struct EnumTable<CarSystem::CarManufacturer> {
     using E = CarSystem::CarManufacturer;
     static constexpr std::array<EnumEntry<E>, 19> entries{{
-        {E::GENERIC, "GENERIC"},   {E::MERCEDES, "MERCEDES"},     {E::MAZDA, "MAZDA"},
-        {E::CHEVROLET, "CHEVROLET"}, {E::HONDA, "HONDA"},         {E::PORSCHE, "PORSCHE"},
-        {E::TOYOTA, "TOYOTA"},     {E::MITSUBISHI, "MITSUBISHI"}, {E::AUDI, "AUDI"},
-        {E::CORVETTE, "CORVETTE"}, {E::BMW, "BMW"},               {E::DODGE, "DODGE"},
-        {E::MUSTANG, "MUSTANG"},   {E::NISSAN, "NISSAN"},         {E::SUBARU, "SUBARU"},
-        {E::BUICK, "BUICK"},       {E::FORD, "FORD"},             {E::LADA, "LADA"},
+        {E::GENERIC, "GENERIC"}, {E::MERCEDES, "MERCEDES"},
+        {E::MAZDA, "MAZDA"},     {E::CHEVROLET, "CHEVROLET"},
+        {E::HONDA, "HONDA"},     {E::PORSCHE, "PORSCHE"},
+        {E::TOYOTA, "TOYOTA"},   {E::MITSUBISHI, "MITSUBISHI"},
+        {E::AUDI, "AUDI"},       {E::CORVETTE, "CORVETTE"},
+        {E::BMW, "BMW"},         {E::DODGE, "DODGE"},
+        {E::MUSTANG, "MUSTANG"}, {E::NISSAN, "NISSAN"},
+        {E::SUBARU, "SUBARU"},   {E::BUICK, "BUICK"},
+        {E::FORD, "FORD"},       {E::LADA, "LADA"},
         {E::RUF, "RUF"},
     }};
 };
@@ -239,7 +243,8 @@ namespace Zentavo::CarSystem::detail {
 template <class E> struct TabledEnumNames {
     static constexpr auto entries = [] {
         const auto& table = Common::EnumEntries<E>();
-        std::array<std::pair<E, std::string_view>, std::tuple_size_v<std::remove_cvref_t<decltype(table)>>> names{};
+        std::array<std::pair<E, std::string_view>, std::tuple_size_v<std::remove_cvref_t<decltype(table)>>>
+            names{};
         for (std::size_t i = 0; i < table.size(); ++i) {
             names[i] = {table[i].value, table[i].name};
         }

@@ -16,7 +16,9 @@ const Garage_SO::CarIdList& EmptyGarage() {
     return empty;
 }
 
-const std::string& ActiveCarId() { return AllCarsDatabase_SO::Instance()->ActiveCarID(); }
+const std::string& ActiveCarId() {
+    return AllCarsDatabase_SO::Instance()->ActiveCarID();
+}
 
 } // namespace
 
@@ -35,14 +37,18 @@ int Garage_SO::GetGarageIndexOfCar(std::string_view carId) const {
     return -1;
 }
 
-int Garage_SO::ActiveGarageIndex() const { return GetGarageIndexOfCar(ActiveCarId()); }
+int Garage_SO::ActiveGarageIndex() const {
+    return GetGarageIndexOfCar(ActiveCarId());
+}
 
 const Garage_SO::CarIdList& Garage_SO::ActiveGarageCarIdList() const {
     const CarIdList* garage = GetGarageCarsByActiveCar();
     return garage != nullptr ? *garage : EmptyGarage();
 }
 
-const Garage_SO::CarIdList* Garage_SO::GetGarageCarsByActiveCar() const { return GetCarIdsInGarage(ActiveGarageIndex()); }
+const Garage_SO::CarIdList* Garage_SO::GetGarageCarsByActiveCar() const {
+    return GetCarIdsInGarage(ActiveGarageIndex());
+}
 
 int Garage_SO::GetActiveCarIndex() const {
     const std::string& active = ActiveCarId();
@@ -79,9 +85,13 @@ const Garage_SO::CarIdList* Garage_SO::GetCarIdsInGarage(int garageIndex) const 
     return &garageIndexAndCarIDListList[static_cast<std::size_t>(garageIndex)];
 }
 
-bool Garage_SO::IsNextGarageExist() const { return ActiveGarageIndex() + 1 < GarageCount(); }
+bool Garage_SO::IsNextGarageExist() const {
+    return ActiveGarageIndex() + 1 < GarageCount();
+}
 
-bool Garage_SO::IsPreviousGarageExist() const { return ActiveGarageIndex() - 1 >= 0; }
+bool Garage_SO::IsPreviousGarageExist() const {
+    return ActiveGarageIndex() - 1 >= 0;
+}
 
 void Garage_SO::AddCar(const CarDatabase_SO& car) {
     for (CarIdList& garage : garageIndexAndCarIDListList) {
@@ -115,8 +125,8 @@ Garage_SO::CarIdList* Garage_SO::FindPlace(int garageIndex, const std::string& c
     return &garage;
 }
 
-void Garage_SO::SwapCar(const std::string& firstCarId, const std::string& secondCarId, int firstCarGarageIndex,
-                        int secondCarGarageIndex, CarDatabase_SO* firstCar) {
+void Garage_SO::SwapCar(const std::string& firstCarId, const std::string& secondCarId,
+                        int firstCarGarageIndex, int secondCarGarageIndex, CarDatabase_SO* firstCar) {
     std::size_t firstPlace = 0;
     std::size_t secondPlace = 0;
     CarIdList* firstGarage = FindPlace(firstCarGarageIndex, firstCarId, firstPlace);

@@ -25,7 +25,8 @@ public:
 
     // Keeps the elements the predicate accepts.
     template <class Predicate> Query Where(Predicate predicate) const {
-        return WhereAt([predicate = std::move(predicate)](const T& item, std::size_t) { return predicate(item); });
+        return WhereAt(
+            [predicate = std::move(predicate)](const T& item, std::size_t) { return predicate(item); });
     }
     // Keeps the elements the predicate accepts, given their position in the source list.
     Query WhereAt(Filter filter) const {

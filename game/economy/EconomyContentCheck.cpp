@@ -25,7 +25,8 @@ namespace {
 using Problems = EconomyContentCheck::Problems;
 
 void Add(Problems& problems, const std::string& file, std::string field, std::string message) {
-    problems.push_back({engine::ContentDiagnostic::Severity::Error, file, std::move(field), 0, 0, std::move(message)});
+    problems.push_back(
+        {engine::ContentDiagnostic::Severity::Error, file, std::move(field), 0, 0, std::move(message)});
 }
 
 std::string Index(const std::string& pointer, std::size_t index) {
@@ -77,7 +78,8 @@ bool IsListed(const std::vector<Common::Stock_SO*>& stocks, const Common::Stock_
 
 } // namespace
 
-Problems EconomyContentCheck::CheckPool(const CardPool& pool, const std::string& file, const std::string& pointer) {
+Problems EconomyContentCheck::CheckPool(const CardPool& pool, const std::string& file,
+                                        const std::string& pointer) {
     Problems problems;
     const std::vector<float>& weights = pool.ProbabilityArray();
     CheckWeights(problems, file, pointer + "/probabilityArray", weights, pool.KeyCount());
@@ -114,7 +116,8 @@ Problems EconomyContentCheck::Check(const CardPack& pack) {
             CheckWeights(problems, file, pointer + "/probabilityArray", weights,
                          Common::EnumCount<StoreSystem::CardType>());
             for (std::size_t kind = 0; kind < weights.size(); ++kind) {
-                const auto cardType = Common::EnumFromInt<StoreSystem::CardType>(static_cast<long long>(kind));
+                const auto cardType =
+                    Common::EnumFromInt<StoreSystem::CardType>(static_cast<long long>(kind));
                 if (weights[kind] <= 0.0f || !cardType) {
                     continue;
                 }
@@ -181,7 +184,8 @@ Problems EconomyContentCheck::Check(const StoreVariables_SO& store) {
             }
             if (item->HasStock() && item->StockSO() != nullptr && !IsListed(stocks, item->StockSO())) {
                 Add(problems, file, "/stockItems",
-                    "the stock \"" + item->StockSO()->name + "\" of \"" + item->name + "\" is not saved here");
+                    "the stock \"" + item->StockSO()->name + "\" of \"" + item->name +
+                        "\" is not saved here");
             }
         }
     }

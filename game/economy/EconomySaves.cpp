@@ -15,7 +15,8 @@ constexpr std::size_t AllCarsIndex = 2;
 constexpr std::size_t PerformancePartsIndex = 4;
 
 void SaveAtEndOfFrame(std::size_t index) {
-    if (SaveSystem::SaveableDatabaseRootOnly_Base* database = SaveSystem::SaveManager::Instance().Databases()[index]) {
+    if (SaveSystem::SaveableDatabaseRootOnly_Base* database =
+            SaveSystem::SaveManager::Instance().Databases()[index]) {
         database->SaveAtEndOfTheFrame();
     }
 }

@@ -57,8 +57,8 @@ void LocalCurrencyManager_SO::Add(LocalCurrencyType type, double amount) {
 bool LocalCurrencyManager_SO::Spend(LocalCurrencyType type, double amount) {
     DoubleVariable& balance = *GetCurrencyVariable(type);
     if (amount > balance.Value) {
-        engine::Debug::LogError("the wallet refused to spend " + std::to_string(amount) + " " + EnumToString(type) +
-                                " from a balance of " + std::to_string(balance.Value));
+        engine::Debug::LogError("the wallet refused to spend " + std::to_string(amount) + " " +
+                                EnumToString(type) + " from a balance of " + std::to_string(balance.Value));
         return false;
     }
     balance.ApplyChange(-amount);
@@ -77,7 +77,8 @@ void LocalCurrencyManager_SO::Set(LocalCurrencyType type, double value) {
     SaveAtEndOfTheFrame();
 }
 
-bool LocalCurrencyManager_SO::IsCurrencyEnoughToSpend(LocalCurrencyType type, double amount, bool spendIfEnough) {
+bool LocalCurrencyManager_SO::IsCurrencyEnoughToSpend(LocalCurrencyType type, double amount,
+                                                      bool spendIfEnough) {
     if (!(Balance(type) >= amount)) {
         return false;
     }
@@ -126,7 +127,8 @@ void LocalCurrencyManager_SO::CountSpending(LocalCurrencyType type, double amoun
 }
 
 void LocalCurrencyManager_SO::SaveAtEndOfTheFrame() {
-    SaveSystem::SaveManager* manager = saveManager != nullptr ? saveManager : &SaveSystem::SaveManager::Instance();
+    SaveSystem::SaveManager* manager =
+        saveManager != nullptr ? saveManager : &SaveSystem::SaveManager::Instance();
     if (auto* globals = manager->GlobalVariables()) {
         globals->SaveAtEndOfTheFrame();
     }

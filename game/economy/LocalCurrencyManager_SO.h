@@ -43,7 +43,9 @@ public:
 
     // The balance variable of that currency; throws std::out_of_range when the wallet has none.
     DoubleVariable* GetCurrencyVariable(LocalCurrencyType type) const;
-    const std::map<LocalCurrencyType, DoubleVariable*>& CurrencyDictionary() const { return currencyDictionary; }
+    const std::map<LocalCurrencyType, DoubleVariable*>& CurrencyDictionary() const {
+        return currencyDictionary;
+    }
     std::map<LocalCurrencyType, DoubleVariable*>& CurrencyDictionary() { return currencyDictionary; }
     // The balance of that currency.
     double Balance(LocalCurrencyType type) const { return GetCurrencyVariable(type)->Value; }

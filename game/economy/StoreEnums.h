@@ -86,7 +86,8 @@ namespace Zentavo::StoreSystem::detail {
 template <class E> struct StoreEnumNames {
     static constexpr auto entries = [] {
         const auto& table = Common::EnumEntries<E>();
-        std::array<std::pair<E, std::string_view>, std::tuple_size_v<std::remove_cvref_t<decltype(table)>>> names{};
+        std::array<std::pair<E, std::string_view>, std::tuple_size_v<std::remove_cvref_t<decltype(table)>>>
+            names{};
         for (std::size_t i = 0; i < table.size(); ++i) {
             names[i] = {table[i].value, table[i].name};
         }

@@ -37,7 +37,9 @@ public:
 
     StoreSystem::FreeRewardsStoreData& FreeRewardsStoreData() { return freeRewardsStoreData; }
     const StoreSystem::FreeRewardsStoreData& FreeRewardsStoreData() const { return freeRewardsStoreData; }
-    void SetFreeRewardsStoreData(StoreSystem::FreeRewardsStoreData data) { freeRewardsStoreData = std::move(data); }
+    void SetFreeRewardsStoreData(StoreSystem::FreeRewardsStoreData data) {
+        freeRewardsStoreData = std::move(data);
+    }
 
     // A new game: the ladder at its start, no-ads off, every stock full.
     void SetToDefaultValues() override;

@@ -19,7 +19,9 @@ template <> struct engine::reflect::ValueCodec<Zentavo::UI::Tutorial::StepGraphS
     static void ReadJson(const Json& json, Zentavo::UI::Tutorial::StepGraphSaveData& data, ReadContext&) {
         data.value = json;
     }
-    static bool IsDefault(const Zentavo::UI::Tutorial::StepGraphSaveData& data) { return data.value.is_null(); }
+    static bool IsDefault(const Zentavo::UI::Tutorial::StepGraphSaveData& data) {
+        return data.value.is_null();
+    }
 };
 
 namespace Zentavo::UI::Tutorial {

@@ -34,7 +34,8 @@
 namespace CatalogueTest {
 
 inline std::string ContentFolder() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "resources")
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" /
+            "resources")
         .string();
 }
 
@@ -45,7 +46,9 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback) const override {
         return inner.GetString(key, fallback);
     }
-    bool SetString(std::string_view key, std::string_view value) override { return inner.SetString(key, value); }
+    bool SetString(std::string_view key, std::string_view value) override {
+        return inner.SetString(key, value);
+    }
     bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
     bool DeleteKey(std::string_view key) override { return inner.DeleteKey(key); }
     bool DeleteAll() override { return inner.DeleteAll(); }
@@ -110,7 +113,9 @@ public:
         engine::Engine::Step(seconds);
     }
 
-    Zentavo::CarSystem::AllCarsDatabase_SO& Cars() const { return *Zentavo::CarSystem::AllCarsDatabase_SO::Instance(); }
+    Zentavo::CarSystem::AllCarsDatabase_SO& Cars() const {
+        return *Zentavo::CarSystem::AllCarsDatabase_SO::Instance();
+    }
     Zentavo::CarSystem::Garage_SO& Garage() const { return *Zentavo::CarSystem::Garage_SO::Instance(); }
     Zentavo::CarSystem::AllPerformanceParts_SO& Parts() const {
         return *Zentavo::CarSystem::AllPerformanceParts_SO::Instance();

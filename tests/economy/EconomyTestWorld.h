@@ -9,6 +9,7 @@
 #include "engine/clock/ManualClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/LogCapture.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/catalogue/events/CarSystemEventManager.h"
@@ -40,7 +41,8 @@ inline std::string FixtureFolder() {
 }
 
 inline std::string ContentFolder() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "resources")
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" /
+            "resources")
         .string();
 }
 
@@ -67,6 +69,12 @@ protected:
         ClearHubs();
         engine::Engine::Reset();
         Zentavo::Common::OnlineTime::Instance().Reset();
+        for (const std::string& error : log.TextsAt(engine::LogLevel::Error)) {
+            // The fixture's save manager knows only the economy's databases.
+            if (error.find("is not set; nothing was loaded") == std::string::npos) {
+                ADD_FAILURE() << "unexpected error: " << error;
+            }
+        }
     }
 
     virtual std::string Folder() const { return FixtureFolder(); }
@@ -76,7 +84,8 @@ protected:
         Zentavo::StoreSystem::RegisterEconomyAssetTypes();
         resources.emplace(Folder());
         Zentavo::SaveSystem::SaveManager::Instance().LoadAll();
-        timers = engine::GameObject::Create("Global")->AddComponent<Zentavo::Managers::UnbiasedTimerManager>();
+        timers =
+            engine::GameObject::Create("Global")->AddComponent<Zentavo::Managers::UnbiasedTimerManager>();
         timers->SetSavedListSource(Zentavo::Common::GlobalVariablesHolder_SO::Instance().UnbiasedTimerList());
         timers->InitAwake();
     }
@@ -108,6 +117,7 @@ protected:
     static double Balance(LocalCurrencyType type) { return TheWallet().Balance(type); }
     static std::string Stored(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
 
+    engine::LogCapture log;
     engine::PlayerPrefs::ScopedStore store{std::make_unique<engine::MemoryKeyValueStore>()};
     engine::ManualClock clock{engine::DateTime::FromUtc(2024, 6, 1, 9, 0, 0)};
     engine::ClockOverride useClock{clock};

@@ -9,7 +9,9 @@ namespace Zentavo::CarSystem {
 // all-cars database's car of that id.
 struct CarDatabaseJsonConverter
     : SaveSystem::SaveableScriptableObjectJsonConverter<CarDatabaseJsonConverter, CarDatabase_SO> {
-    static SaveSystem::SaveableDatabaseRootOnly<CarDatabase_SO>* GetDB() { return AllCarsDatabase_SO::Instance(); }
+    static SaveSystem::SaveableDatabaseRootOnly<CarDatabase_SO>* GetDB() {
+        return AllCarsDatabase_SO::Instance();
+    }
 };
 
 } // namespace Zentavo::CarSystem

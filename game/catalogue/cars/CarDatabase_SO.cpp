@@ -20,33 +20,51 @@ const CarModel_SO& CarDatabase_SO::Model() const {
 }
 
 const CarSystemConstantsHolder_SO& CarDatabase_SO::Constants() const {
-    return carSystemConstantsHolder_SO != nullptr ? *carSystemConstantsHolder_SO : *CarSystemConstantsHolder_SO::Instance();
+    return carSystemConstantsHolder_SO != nullptr ? *carSystemConstantsHolder_SO
+                                                  : *CarSystemConstantsHolder_SO::Instance();
 }
 
-Common::CarClass CarDatabase_SO::CarClass() const { return Model().CarClass(); }
-CarManufacturer CarDatabase_SO::Manufacturer() const { return Model().CarManufacturer(); }
-CarModel CarDatabase_SO::CarModel() const { return Model().CarModel(); }
+Common::CarClass CarDatabase_SO::CarClass() const {
+    return Model().CarClass();
+}
+CarManufacturer CarDatabase_SO::Manufacturer() const {
+    return Model().CarManufacturer();
+}
+CarModel CarDatabase_SO::CarModel() const {
+    return Model().CarModel();
+}
 
 int CarDatabase_SO::StarLevel() const {
     return Constants().UnlockSystemConstants().CarInitialStarCount().at(CarClass()) + starsEarned;
 }
 
-std::shared_ptr<StoreSystem::Currency> CarDatabase_SO::Price() const { return dynamicItemPrice.GetCurrency(CarClass()); }
+std::shared_ptr<StoreSystem::Currency> CarDatabase_SO::Price() const {
+    return dynamicItemPrice.GetCurrency(CarClass());
+}
 
-const std::string& CarDatabase_SO::AddressableReferencePlayer() const { return Model().GetAddressable(raceType, true); }
-const std::string& CarDatabase_SO::AddressableReferenceAI() const { return Model().GetAddressable(raceType, false); }
+const std::string& CarDatabase_SO::AddressableReferencePlayer() const {
+    return Model().GetAddressable(raceType, true);
+}
+const std::string& CarDatabase_SO::AddressableReferenceAI() const {
+    return Model().GetAddressable(raceType, false);
+}
 
 std::string CarDatabase_SO::CarName() const {
     const CarSystemConstantsHolder_SO& constants = Constants();
-    return constants.CarmanufacturerInfos().at(Manufacturer()).name + " " + constants.CarModelNames().at(CarModel());
+    return constants.CarmanufacturerInfos().at(Manufacturer()).name + " " +
+           constants.CarModelNames().at(CarModel());
 }
 
 std::string CarDatabase_SO::CarManufacturerName() const {
     return Constants().CarmanufacturerInfos().at(Manufacturer()).name;
 }
 
-std::string CarDatabase_SO::CarBrandString() const { return Model().CarBrandString(); }
-std::string CarDatabase_SO::CarModelString() const { return Model().CarModelString(); }
+std::string CarDatabase_SO::CarBrandString() const {
+    return Model().CarBrandString();
+}
+std::string CarDatabase_SO::CarModelString() const {
+    return Model().CarModelString();
+}
 
 std::string CarDatabase_SO::CarBrandSmallLogo() const {
     return Constants().RaceConstants().brandPlaceHolderCategoryIcons.at(raceType);
@@ -65,7 +83,9 @@ std::unique_ptr<CarDatabase_SO> CarDatabase_SO::Clone() const {
     return copy;
 }
 
-std::string CarDatabase_SO::GetImageSavePath() const { return Helper::SnapshotHelper::ThumbnailPath("CarThumbs", name); }
+std::string CarDatabase_SO::GetImageSavePath() const {
+    return Helper::SnapshotHelper::ThumbnailPath("CarThumbs", name);
+}
 
 Common::StarUpStatus CarDatabase_SO::GetStarUpStatus() const {
     const CarSystemConstantsHolder_SO& constants = Constants();
@@ -73,15 +93,15 @@ Common::StarUpStatus CarDatabase_SO::GetStarUpStatus() const {
         return Common::StarUpStatus::MAX_OUT;
     }
     const bool locked = cardUnlockStatus == Common::CardUnlockStatus::LOCKED;
-    const int needed =
-        constants.UnlockSystemConstants().GetTotalRequiredCardCountForNextStep(CarClass(), locked, starsEarned);
+    const int needed = constants.UnlockSystemConstants().GetTotalRequiredCardCountForNextStep(
+        CarClass(), locked, starsEarned);
     return cardCount < needed ? Common::StarUpStatus::STARUP_NOT_READY : Common::StarUpStatus::STARUP_READY;
 }
 
 int CarDatabase_SO::GetCardCountInCurrentProgress() const {
     const bool locked = cardUnlockStatus != Common::CardUnlockStatus::UNLOCKED;
-    return cardCount -
-           Constants().UnlockSystemConstants().GetTotalRequiredCardCountForCurrentStep(CarClass(), locked, starsEarned);
+    return cardCount - Constants().UnlockSystemConstants().GetTotalRequiredCardCountForCurrentStep(
+                           CarClass(), locked, starsEarned);
 }
 
 bool CarDatabase_SO::IsDefault() const {
@@ -104,7 +124,8 @@ void CarDatabase_SO::OnEnable() {
 
 void CarDatabase_SO::Describe(engine::reflect::Describer<CarDatabase_SO>& d) {
     d.Base<Common::Buyable>();
-    d.Field("CardUnlockStatus", "cus", &CarDatabase_SO::cardUnlockStatus).Default(Common::CardUnlockStatus::LOCKED);
+    d.Field("CardUnlockStatus", "cus", &CarDatabase_SO::cardUnlockStatus)
+        .Default(Common::CardUnlockStatus::LOCKED);
     d.Field("CardCount", "cc", &CarDatabase_SO::cardCount);
     d.Field("StarsEarned", "se", &CarDatabase_SO::starsEarned);
     d.Field("carUpgradeVariablesHolder", "upg", &CarDatabase_SO::carUpgradeVariablesHolder);

@@ -37,14 +37,18 @@ public:
     bool IsUnlocked() const { return cardUnlockStatus == Common::CardUnlockStatus::UNLOCKED; }
 
     CarUpgradeVariablesHolder& GetCarUpgradeVariablesHolder() { return carUpgradeVariablesHolder; }
-    const CarUpgradeVariablesHolder& GetCarUpgradeVariablesHolder() const { return carUpgradeVariablesHolder; }
+    const CarUpgradeVariablesHolder& GetCarUpgradeVariablesHolder() const {
+        return carUpgradeVariablesHolder;
+    }
     const CarModel_SO* CarModelSO() const { return carModelSO; }
     Common::RaceType RaceType() const { return raceType; }
     const std::string& CarDefaultThumbnail() const { return carDefaultThumbnail; }
     const std::shared_ptr<engine::Sprite>& CarThumbnail() const { return carThumbnail; }
     void SetCarThumbnail(std::shared_ptr<engine::Sprite> sprite) { carThumbnail = std::move(sprite); }
     engine::Transform* RuntimeTransform() const { return runtimeTransform.get(); }
-    void SetRuntimeTransform(engine::Transform* transform) { runtimeTransform = engine::WeakRef<engine::Transform>(transform); }
+    void SetRuntimeTransform(engine::Transform* transform) {
+        runtimeTransform = engine::WeakRef<engine::Transform>(transform);
+    }
 
     // Of the car's model; a car without a model is a content error (std::logic_error).
     Common::CarClass CarClass() const;

@@ -51,7 +51,8 @@ const RaceConstants_SO& CarSystemConstantsHolder_SO::RaceConstants() const {
 }
 
 std::string CarSystemConstantsHolder_SO::GetRaceTypeLocalizedName(Common::RaceType raceType) const {
-    return Common::LocalizationHelper::GetTranslation(std::string(raceTypePath) + raceTypeLocalizedNames.at(raceType));
+    return Common::LocalizationHelper::GetTranslation(std::string(raceTypePath) +
+                                                      raceTypeLocalizedNames.at(raceType));
 }
 
 std::string CarSystemConstantsHolder_SO::GetManufacturerName(CarManufacturer manufacturer) const {
@@ -59,7 +60,9 @@ std::string CarSystemConstantsHolder_SO::GetManufacturerName(CarManufacturer man
     return manufacturer == CarManufacturer::GENERIC ? Common::LocalizationHelper::GetTranslation(name) : name;
 }
 
-void CarSystemConstantsHolder_SO::OnEnable() { CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this)); }
+void CarSystemConstantsHolder_SO::OnEnable() {
+    CatalogueContentCheck::Report(CatalogueContentCheck::Check(*this));
+}
 
 void CarSystemConstantsHolder_SO::Describe(engine::reflect::Describer<CarSystemConstantsHolder_SO>& d) {
     d.Field("unlockSystemConstants", "", &CarSystemConstantsHolder_SO::unlockSystemConstants);

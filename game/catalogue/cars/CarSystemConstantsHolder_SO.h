@@ -40,8 +40,12 @@ public:
     const CarPrefabConstants_SO& CarPrefabConstants() const;
     const RaceConstants_SO& RaceConstants() const;
     const std::map<CarModel, std::string>& CarModelNames() const { return carModelNames; }
-    const std::map<CarManufacturer, CarManufacturerInfo>& CarmanufacturerInfos() const { return carmanufacturerInfos; }
-    const std::map<Common::RaceType, std::string>& RaceTypeLocalizedNames() const { return raceTypeLocalizedNames; }
+    const std::map<CarManufacturer, CarManufacturerInfo>& CarmanufacturerInfos() const {
+        return carmanufacturerInfos;
+    }
+    const std::map<Common::RaceType, std::string>& RaceTypeLocalizedNames() const {
+        return raceTypeLocalizedNames;
+    }
 
     std::string GetRaceTypeLocalizedName(Common::RaceType raceType) const;
     // GENERIC's name is a translation key; every other maker's name is shown as it stands.

@@ -16,12 +16,14 @@ void CarCardManager::InitAwake() {
 }
 
 void CarCardManager::OnEnableInit() {
-    EventManager::OnCarDatabaseCardEarned.Subscribe(this, &CarCardManager::EventManager_OnCarDatabaseCardEarned);
+    EventManager::OnCarDatabaseCardEarned.Subscribe(this,
+                                                    &CarCardManager::EventManager_OnCarDatabaseCardEarned);
     EventManager::OnUnlockCar_Request.Subscribe(this, &CarCardManager::UnlockCard);
 }
 
 void CarCardManager::OnDisableInit() {
-    EventManager::OnCarDatabaseCardEarned.Unsubscribe(this, &CarCardManager::EventManager_OnCarDatabaseCardEarned);
+    EventManager::OnCarDatabaseCardEarned.Unsubscribe(this,
+                                                      &CarCardManager::EventManager_OnCarDatabaseCardEarned);
     EventManager::OnUnlockCar_Request.Unsubscribe(this, &CarCardManager::UnlockCard);
 }
 

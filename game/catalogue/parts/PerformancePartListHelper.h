@@ -17,7 +17,8 @@ struct PerformancePartListHelper {
     }
     // GENERIC selects the parts that fit every maker.
     static Parts FilterByManufacturer(const Parts& parts, CarManufacturer manufacturer) {
-        return parts.Where([manufacturer](const PerformancePart& part) { return part.CarManufacturer() == manufacturer; });
+        return parts.Where(
+            [manufacturer](const PerformancePart& part) { return part.CarManufacturer() == manufacturer; });
     }
     static Parts FilterByUpgradeType(const Parts& parts, Common::CarUpgradeType type) {
         return parts.Where([type](const PerformancePart& part) { return part.RelatedUpgradeType() == type; });

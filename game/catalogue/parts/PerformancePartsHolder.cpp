@@ -17,7 +17,8 @@ PerformancePartSlotState PerformancePartsHolder::GetState(int index) const {
     if (upgradeVariable == nullptr) {
         throw std::logic_error("a performance-part holder used before its upgrade variable set it up");
     }
-    const auto& unlock = upgradeVariable->CarConstants().PerformancePartUnlockDatas().at(static_cast<std::size_t>(index));
+    const auto& unlock =
+        upgradeVariable->CarConstants().PerformancePartUnlockDatas().at(static_cast<std::size_t>(index));
     if (unlock.UseStarEarned) {
         if (upgradeVariable->OwnerStarsEarned() < unlock.UnlockAtStarEarned) {
             return PerformancePartSlotState::StarUpRequired;
@@ -25,7 +26,8 @@ PerformancePartSlotState PerformancePartsHolder::GetState(int index) const {
     } else if (upgradeVariable->StageLevel() < static_cast<float>(unlock.UnlockAtStage)) {
         return PerformancePartSlotState::StageRequired;
     }
-    return GetPerformancePart(index) != nullptr ? PerformancePartSlotState::Full : PerformancePartSlotState::Empty;
+    return GetPerformancePart(index) != nullptr ? PerformancePartSlotState::Full
+                                                : PerformancePartSlotState::Empty;
 }
 
 int PerformancePartsHolder::GetEmptySlotCount() const {
@@ -45,7 +47,10 @@ int PerformancePartsHolder::GetFullSlotCount() const {
 }
 
 int PerformancePartsHolder::GetUnlockStage(int index) const {
-    return upgradeVariable->CarConstants().PerformancePartUnlockDatas().at(static_cast<std::size_t>(index)).UnlockAtStage;
+    return upgradeVariable->CarConstants()
+        .PerformancePartUnlockDatas()
+        .at(static_cast<std::size_t>(index))
+        .UnlockAtStage;
 }
 
 int PerformancePartsHolder::GetRequiredStar(int index) const {
@@ -60,7 +65,8 @@ PerformancePart* PerformancePartsHolder::GetPerformancePart(int index) const {
 }
 
 Query<PerformancePart> PerformancePartsHolder::GetUsingPerformanceParts() const {
-    return Query<PerformancePart>([this]() -> const std::vector<PerformancePart*>& { return performanceParts; })
+    return Query<PerformancePart>(
+               [this]() -> const std::vector<PerformancePart*>& { return performanceParts; })
         .WhereAt([this](const PerformancePart&, std::size_t index) {
             return GetState(static_cast<int>(index)) == PerformancePartSlotState::Full;
         });
@@ -129,7 +135,8 @@ void PerformancePartsHolder::SetToDefaultValues() {
 
 void PerformancePartsHolder::Describe(engine::reflect::Describer<PerformancePartsHolder>& d) {
     SaveSystem::SaveTypeTraits::Register<PerformancePartsHolder>();
-    d.Property("performancePartsIds", "ids", &PerformancePartsHolder::SavedIds, &PerformancePartsHolder::SetSavedIds);
+    d.Property("performancePartsIds", "ids", &PerformancePartsHolder::SavedIds,
+               &PerformancePartsHolder::SetSavedIds);
 }
 
 } // namespace Zentavo::CarSystem

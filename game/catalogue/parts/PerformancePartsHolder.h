@@ -22,7 +22,8 @@ class UpgradeVariable;
 // Saved ids are turned into fitted parts at start-up (FillSOsFromIds). Until then a slot keeps the id
 // it was read with, and that id counts and is written like a fitted part: a save made before the
 // parts are filled keeps them instead of dropping them. Once filled, an id that names no part is gone.
-class PerformancePartsHolder : public SaveSystem::IDefaultValueCheckForSave, public SaveSystem::ISetToDefaultValues {
+class PerformancePartsHolder : public SaveSystem::IDefaultValueCheckForSave,
+                               public SaveSystem::ISetToDefaultValues {
 public:
     static constexpr int SlotCount = 5;
 

@@ -14,8 +14,9 @@ namespace {
 
 int UsingSlotsHolding(const CarDatabase_SO& car, const PerformancePart& part) {
     int count = 0;
-    const auto& holder =
-        car.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(part.RelatedUpgradeType()).GetPerformancePartsHolder();
+    const auto& holder = car.GetCarUpgradeVariablesHolder()
+                             .GetUpgradeVariableByType(part.RelatedUpgradeType())
+                             .GetPerformancePartsHolder();
     for (const PerformancePart* fitted : holder.GetUsingPerformanceParts()) {
         count += fitted == &part ? 1 : 0;
     }
@@ -40,15 +41,19 @@ AllPerformanceParts_SO& PerformancePartsManager::Parts() {
     return *allPerformanceParts;
 }
 
-void PerformancePartsManager::InitAwake() { FillPerformanceParts(); }
+void PerformancePartsManager::InitAwake() {
+    FillPerformanceParts();
+}
 
 void PerformancePartsManager::FillPerformanceParts() {
     AllPerformanceParts_SO& parts = Parts();
     AllCarsDatabase_SO* cars = AllCarsDatabase_SO::Instance();
     for (const Common::CarUpgradeType type : Common::EnumValues<Common::CarUpgradeType>()) {
         for (CarDatabase_SO* car : cars->GetUnlockedCars()) {
-            car->GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(type).GetPerformancePartsHolder().FillSOsFromIds(
-                parts);
+            car->GetCarUpgradeVariablesHolder()
+                .GetUpgradeVariableByType(type)
+                .GetPerformancePartsHolder()
+                .FillSOsFromIds(parts);
         }
     }
 }
@@ -57,22 +62,26 @@ PerformancePart* PerformancePartsManager::GetPerformancePartyByID(std::string_vi
     return Parts().FindItemById(id);
 }
 
-bool PerformancePartsManager::IsPerformancePartCompatibleWithCar(const CarDatabase_SO& car, const PerformancePart& part,
+bool PerformancePartsManager::IsPerformancePartCompatibleWithCar(const CarDatabase_SO& car,
+                                                                 const PerformancePart& part,
                                                                  Common::CarUpgradeType upgradeType) {
     return upgradeType == part.RelatedUpgradeType() && part.CarClass() == car.CarClass() &&
-           (part.CarManufacturer() == CarManufacturer::GENERIC || part.CarManufacturer() == car.Manufacturer());
+           (part.CarManufacturer() == CarManufacturer::GENERIC ||
+            part.CarManufacturer() == car.Manufacturer());
 }
 
-Query<PerformancePart> PerformancePartsManager::GetCompatiblePerformanceParts(const CarDatabase_SO& car,
-                                                                              Common::CarUpgradeType upgradeType) {
+Query<PerformancePart>
+PerformancePartsManager::GetCompatiblePerformanceParts(const CarDatabase_SO& car,
+                                                       Common::CarUpgradeType upgradeType) {
     const CarDatabase_SO* target = &car;
     return Parts().AllParts().Where([target, upgradeType](const PerformancePart& part) {
         return IsPerformancePartCompatibleWithCar(*target, part, upgradeType);
     });
 }
 
-Query<PerformancePart> PerformancePartsManager::GetAvailablePerformanceParts(const CarDatabase_SO& car,
-                                                                             Common::CarUpgradeType upgradeType) {
+Query<PerformancePart>
+PerformancePartsManager::GetAvailablePerformanceParts(const CarDatabase_SO& car,
+                                                      Common::CarUpgradeType upgradeType) {
     return GetCompatiblePerformanceParts(car, upgradeType).Where([](const PerformancePart& part) {
         return part.UseCount() < part.TotalCount();
     });
@@ -105,24 +114,30 @@ bool PerformancePartsManager::UsePerformancePartAtIndex(CarDatabase_SO& car, Per
     if (!IsPerformancePartCompatibleWithCar(car, part, upgradeType) || part.UseCount() >= part.TotalCount()) {
         return false;
     }
-    car.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(upgradeType).GetPerformancePartsHolder().UsePartAtIndex(
-        slotIndex, &part);
+    car.GetCarUpgradeVariablesHolder()
+        .GetUpgradeVariableByType(upgradeType)
+        .GetPerformancePartsHolder()
+        .UsePartAtIndex(slotIndex, &part);
     EventManager::PerformancePartInstalled(&car, upgradeType, slotIndex, &part);
     SaveCarsAtEndOfFrame();
     return true;
 }
 
-void PerformancePartsManager::RemovePerformancePartFromIndex(CarDatabase_SO& car, Common::CarUpgradeType upgradeType,
+void PerformancePartsManager::RemovePerformancePartFromIndex(CarDatabase_SO& car,
+                                                             Common::CarUpgradeType upgradeType,
                                                              int slotIndex) {
-    car.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(upgradeType).GetPerformancePartsHolder().RemovePartFromIndex(
-        slotIndex);
+    car.GetCarUpgradeVariablesHolder()
+        .GetUpgradeVariableByType(upgradeType)
+        .GetPerformancePartsHolder()
+        .RemovePartFromIndex(slotIndex);
     EventManager::PerformancePartRemoved(&car, upgradeType, slotIndex);
     SaveCarsAtEndOfFrame();
 }
 
 PerformancePartSlotRecord PerformancePartsManager::GetSlotRecord(const CarDatabase_SO& car,
                                                                  Common::CarUpgradeType upgradeType) {
-    const auto& holder = car.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(upgradeType).GetPerformancePartsHolder();
+    const auto& holder =
+        car.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(upgradeType).GetPerformancePartsHolder();
     PerformancePartSlotRecord record;
     record.unlockedEmptySlot = holder.GetEmptySlotCount();
     record.unlockedInstalledSlot = holder.GetFullSlotCount();

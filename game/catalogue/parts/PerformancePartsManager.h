@@ -39,9 +39,11 @@ public:
     PerformancePart* GetPerformancePartyByID(std::string_view id);
     static bool IsPerformancePartCompatibleWithCar(const CarDatabase_SO& car, const PerformancePart& part,
                                                    Common::CarUpgradeType upgradeType);
-    Query<PerformancePart> GetCompatiblePerformanceParts(const CarDatabase_SO& car, Common::CarUpgradeType upgradeType);
+    Query<PerformancePart> GetCompatiblePerformanceParts(const CarDatabase_SO& car,
+                                                         Common::CarUpgradeType upgradeType);
     // The compatible parts with a free copy.
-    Query<PerformancePart> GetAvailablePerformanceParts(const CarDatabase_SO& car, Common::CarUpgradeType upgradeType);
+    Query<PerformancePart> GetAvailablePerformanceParts(const CarDatabase_SO& car,
+                                                        Common::CarUpgradeType upgradeType);
     // Copies of every class and maker for the upgrade type.
     int GetOwnedPerformancePartsCount(Common::CarUpgradeType upgradeType);
     // Open, fitted slots of the unlocked cars that hold the part.
@@ -50,9 +52,10 @@ public:
     Query<CarDatabase_SO> GetPerformancePartCars(const PerformancePart& part);
 
     // False, changing nothing, when the part does not fit or has no free copy.
-    bool UsePerformancePartAtIndex(CarDatabase_SO& car, PerformancePart& part, Common::CarUpgradeType upgradeType,
-                                   int slotIndex);
-    void RemovePerformancePartFromIndex(CarDatabase_SO& car, Common::CarUpgradeType upgradeType, int slotIndex);
+    bool UsePerformancePartAtIndex(CarDatabase_SO& car, PerformancePart& part,
+                                   Common::CarUpgradeType upgradeType, int slotIndex);
+    void RemovePerformancePartFromIndex(CarDatabase_SO& car, Common::CarUpgradeType upgradeType,
+                                        int slotIndex);
 
     PerformancePartSlotRecord GetSlotRecord(const CarDatabase_SO& car, Common::CarUpgradeType upgradeType);
 

@@ -20,7 +20,8 @@ float CashConstants_SO::GetCarClassCashMultiplier(Common::CarClass carClass) con
 
 float CashConstants_SO::GetItemPrice(const ClassItemPriceData& data, Common::CarClass carClass,
                                      Common::PriceRatio ratio) const {
-    const float x = baseRaceCashReward * data.GetRatio(carClass, ratio) * GetCarClassCashMultiplier(carClass) / 50.0f;
+    const float x =
+        baseRaceCashReward * data.GetRatio(carClass, ratio) * GetCarClassCashMultiplier(carClass) / 50.0f;
     return RoundHalfToEven(x) * 50.0f;
 }
 

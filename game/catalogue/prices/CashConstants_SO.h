@@ -53,11 +53,13 @@ public:
     }
 
     float GetCarClassCashMultiplier(Common::CarClass carClass) const;
-    float GetItemPrice(const ClassItemPriceData& data, Common::CarClass carClass, Common::PriceRatio ratio) const;
+    float GetItemPrice(const ClassItemPriceData& data, Common::CarClass carClass,
+                       Common::PriceRatio ratio) const;
     float GetCarPrice(Common::CarClass carClass, Common::PriceRatio ratio, bool isCash) const;
     float GetCustomizationItemPrice(Common::CarClass carClass, Common::PriceRatio ratio, bool isCash) const;
     // The cash of a race of a category at a stage (1 for a list's first race), for a win or a loss.
-    float GetRaceCategoryReward(Common::CarClass carClass, RaceCategory category, int stage, bool isWin) const;
+    float GetRaceCategoryReward(Common::CarClass carClass, RaceCategory category, int stage,
+                                bool isWin) const;
     // The win reward of the first race of the race type in the class's money-grinder list; 0, with an
     // error logged, when the class has no such list or the list no race of that type.
     float GetRewardedPrice(Common::CarClass carClass, Common::RaceType raceType) const;

@@ -11,7 +11,9 @@ namespace Zentavo::CarSystem {
 
 namespace {
 
-const CashConstants_SO& Cash() { return CarSystemConstantsHolder_SO::Instance()->CashConstants(); }
+const CashConstants_SO& Cash() {
+    return CarSystemConstantsHolder_SO::Instance()->CashConstants();
+}
 
 } // namespace
 
@@ -24,7 +26,8 @@ std::shared_ptr<StoreSystem::Currency> DynamicItemPrice::GetCurrency(Common::Car
     case DynamicPriceType::Cash:
         return std::make_shared<StoreSystem::CashCurrency>(GetCashValue(carClass));
     }
-    throw std::out_of_range("unknown dynamic price type " + std::to_string(Common::EnumToInt(dynamicPriceType)));
+    throw std::out_of_range("unknown dynamic price type " +
+                            std::to_string(Common::EnumToInt(dynamicPriceType)));
 }
 
 void DynamicItemPrice::Describe(engine::reflect::Describer<DynamicItemPrice>& d) {

@@ -14,7 +14,9 @@ public:
     // Kept with the tables for the designers; losses pay the cash constants' loseCashRatio instead.
     float LoseMultiplier = 0.0f;
 
-    float GetMultiplierAtStage(int stage) const { return WinMultiplierCurve.Evaluate(static_cast<float>(stage)); }
+    float GetMultiplierAtStage(int stage) const {
+        return WinMultiplierCurve.Evaluate(static_cast<float>(stage));
+    }
     // The sum over the stages 1 to lastStage; 0 when lastStage is below 1.
     float GetMultiplierCumulative(int lastStage) const;
 

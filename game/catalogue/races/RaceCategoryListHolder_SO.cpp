@@ -34,13 +34,13 @@ bool RaceCategoryListHolder_SO::IsActiveRaceAvailableWithCar(const CarDatabase_S
 }
 
 float RaceCategoryListHolder_SO::GetCashRewardValue(int stage, bool isWin) const {
-    return CarSystemConstantsHolder_SO::Instance()->CashConstants().GetRaceCategoryReward(carClass, raceCategory,
-                                                                                          stage + 1, isWin);
+    return CarSystemConstantsHolder_SO::Instance()->CashConstants().GetRaceCategoryReward(
+        carClass, raceCategory, stage + 1, isWin);
 }
 
 bool RaceCategoryListHolder_SO::IsDefault() const {
-    return RaceCategory_SO_Base::IsDefault() && activeRaceIndex == 0 && raceFinishCount == 0 && racePlayCount == 0 &&
-           lastPlayedIndex == -1;
+    return RaceCategory_SO_Base::IsDefault() && activeRaceIndex == 0 && raceFinishCount == 0 &&
+           racePlayCount == 0 && lastPlayedIndex == -1;
 }
 
 void RaceCategoryListHolder_SO::SetToDefaultValues() {
@@ -64,8 +64,10 @@ void RaceCategoryListHolder_SO::Describe(engine::reflect::Describer<RaceCategory
 }
 
 void MoneyGrinderRaceCategoryListHolder_SO::SetActiveRaceType(Common::RaceType raceType) {
-    const auto found = std::find_if(raceSOList.begin(), raceSOList.end(),
-                                    [raceType](const Race_SO_Base* race) { return race != nullptr && race->RaceType() == raceType; });
+    const auto found =
+        std::find_if(raceSOList.begin(), raceSOList.end(), [raceType](const Race_SO_Base* race) {
+            return race != nullptr && race->RaceType() == raceType;
+        });
     if (found != raceSOList.end()) {
         activeRaceIndex = static_cast<int>(found - raceSOList.begin());
     }
@@ -94,18 +96,22 @@ float MoneyGrinderRaceCategoryListHolder_SO::GetCashRewardValue(int stage, bool 
         return baseReward;
     }
     const CarSystem::RaceCategory series = SeriesOf(raceSOList[static_cast<std::size_t>(stage)]->RaceType());
-    const RaceCategoryListHolder_SO* seriesList = AllRaceListHolders_SO::Instance()->FindCategory(carClass, series);
+    const RaceCategoryListHolder_SO* seriesList =
+        AllRaceListHolders_SO::Instance()->FindCategory(carClass, series);
     float progress = 0.0f;
     if (seriesList == nullptr) {
-        engine::Debug::LogError("\"" + name + "\" has no " + Common::EnumToString(series) + " list of its class");
+        engine::Debug::LogError("\"" + name + "\" has no " + Common::EnumToString(series) +
+                                " list of its class");
     } else if (seriesList->RaceCount() > 0) {
-        progress = static_cast<float>(seriesList->GetActiveRaceIndex()) / static_cast<float>(seriesList->RaceCount());
+        progress = static_cast<float>(seriesList->GetActiveRaceIndex()) /
+                   static_cast<float>(seriesList->RaceCount());
     }
     const CashConstants_SO& cash = CarSystemConstantsHolder_SO::Instance()->CashConstants();
     return cash.MoneyGrinderCashMultiplierBySeries().Evaluate(progress) * baseReward;
 }
 
-void MoneyGrinderRaceCategoryListHolder_SO::Describe(engine::reflect::Describer<MoneyGrinderRaceCategoryListHolder_SO>& d) {
+void MoneyGrinderRaceCategoryListHolder_SO::Describe(
+    engine::reflect::Describer<MoneyGrinderRaceCategoryListHolder_SO>& d) {
     d.Base<RaceCategoryListHolder_SO>();
 }
 
@@ -113,7 +119,8 @@ std::string TimeLimitedRaceCategoryListHolder_SO::timerID() const {
     return "tlrc" + std::to_string(Common::EnumToInt(raceCategory));
 }
 
-std::shared_ptr<Common::UnbiasedTimerObject> TimeLimitedRaceCategoryListHolder_SO::UnbiasedTimerObject() const {
+std::shared_ptr<Common::UnbiasedTimerObject>
+TimeLimitedRaceCategoryListHolder_SO::UnbiasedTimerObject() const {
     if (unbiasedTimerObject != nullptr) {
         return unbiasedTimerObject;
     }
@@ -133,17 +140,20 @@ void TimeLimitedRaceCategoryListHolder_SO::SetToDefaultValues() {
     }
 }
 
-void TimeLimitedRaceCategoryListHolder_SO::Describe(engine::reflect::Describer<TimeLimitedRaceCategoryListHolder_SO>& d) {
+void TimeLimitedRaceCategoryListHolder_SO::Describe(
+    engine::reflect::Describer<TimeLimitedRaceCategoryListHolder_SO>& d) {
     d.Base<RaceCategoryListHolder_SO>();
     d.Field("unbiasedTimerObject", "ut", &TimeLimitedRaceCategoryListHolder_SO::unbiasedTimerObject);
     d.Field("stock_SO", "ss", &TimeLimitedRaceCategoryListHolder_SO::stock_SO);
 }
 
-void RandomCarRaceCategoryListHolder_SO::SetPlayerCarToRaceWithInThisRace(std::unique_ptr<CarDatabase_SO> car) {
+void RandomCarRaceCategoryListHolder_SO::SetPlayerCarToRaceWithInThisRace(
+    std::unique_ptr<CarDatabase_SO> car) {
     playerCarToRaceWithInThisRace = std::move(car);
 }
 
-void RandomCarRaceCategoryListHolder_SO::Describe(engine::reflect::Describer<RandomCarRaceCategoryListHolder_SO>& d) {
+void RandomCarRaceCategoryListHolder_SO::Describe(
+    engine::reflect::Describer<RandomCarRaceCategoryListHolder_SO>& d) {
     d.Base<TimeLimitedRaceCategoryListHolder_SO>();
 }
 

@@ -40,7 +40,9 @@ public:
     bool IsProgressable() const { return isProgressable; }
     bool ShowCompletedRaceCards() const { return showCompletedRaceCards; }
     const std::vector<Race_SO_Base*>& RaceSoList() const { return raceSOList; }
-    CarSystem::AIDynamicCreatedProperties AIDynamicCreatedProperties() const { return aIDynamicCreatedProperties; }
+    CarSystem::AIDynamicCreatedProperties AIDynamicCreatedProperties() const {
+        return aIDynamicCreatedProperties;
+    }
 
     void SetNextRace() { ++activeRaceIndex; }
     void SetRaceIndex(int index) { activeRaceIndex = index; }

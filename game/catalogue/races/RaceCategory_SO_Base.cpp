@@ -16,12 +16,17 @@ std::string Translated(const std::map<RaceCategory, std::string>& keys, RaceCate
 } // namespace
 
 const RaceConstants_SO& RaceCategory_SO_Base::Constants() const {
-    return raceConstants != nullptr ? *raceConstants : CarSystemConstantsHolder_SO::Instance()->RaceConstants();
+    return raceConstants != nullptr ? *raceConstants
+                                    : CarSystemConstantsHolder_SO::Instance()->RaceConstants();
 }
 
-std::string RaceCategory_SO_Base::CategoryName() const { return Translated(Constants().categoryNameKeys, raceCategory); }
+std::string RaceCategory_SO_Base::CategoryName() const {
+    return Translated(Constants().categoryNameKeys, raceCategory);
+}
 
-std::string RaceCategory_SO_Base::CategoryInfo() const { return Translated(Constants().categoryInfoKeys, raceCategory); }
+std::string RaceCategory_SO_Base::CategoryInfo() const {
+    return Translated(Constants().categoryInfoKeys, raceCategory);
+}
 
 void RaceCategory_SO_Base::SetToDefaultValues() {
     SaveableScriptableObject::SetToDefaultValues();

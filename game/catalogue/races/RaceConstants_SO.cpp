@@ -9,7 +9,8 @@ void RaceConstants_SO::Describe(engine::reflect::Describer<RaceConstants_SO>& d)
     d.Field("brandPlaceHolderCategoryIcons", "", &RaceConstants_SO::brandPlaceHolderCategoryIcons);
     d.Field("upgradeDifferenceMultiplier", "", &RaceConstants_SO::upgradeDifferenceMultiplier);
     d.Field("upgradeDifferenceMaximum", "", &RaceConstants_SO::upgradeDifferenceMaximum);
-    d.Field("upgradeDifferenceMinimumUpgradeValue", "", &RaceConstants_SO::upgradeDifferenceMinimumUpgradeValue);
+    d.Field("upgradeDifferenceMinimumUpgradeValue", "",
+            &RaceConstants_SO::upgradeDifferenceMinimumUpgradeValue);
     d.Field("maxVPDifferenceForMaxMultiplier", "", &RaceConstants_SO::maxVPDifferenceForMaxMultiplier);
     d.Field("maxMultiplierForMaxVPDifference", "", &RaceConstants_SO::maxMultiplierForMaxVPDifference);
 }

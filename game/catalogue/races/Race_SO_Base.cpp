@@ -35,8 +35,9 @@ std::vector<std::shared_ptr<Common::Reward_Base>> Race_SO_Base::GetRewards() con
 }
 
 bool Race_SO_Base::IsAllObjectivesSuccess() const {
-    return std::all_of(objectives.begin(), objectives.end(),
-                       [](ObjectiveBase* objective) { return objective == nullptr || objective->AchievedControl(); });
+    return std::all_of(objectives.begin(), objectives.end(), [](ObjectiveBase* objective) {
+        return objective == nullptr || objective->AchievedControl();
+    });
 }
 
 void Race_SO_Base::SortAICarsByUpgradeLevel() {

@@ -21,18 +21,23 @@ void RandomCarSetter::SetRandomCar() {
         engine::Debug::LogError("RandomCarSetter: no race list or no race to choose a car for");
         return;
     }
-    const std::vector<CarDatabase_SO*> cars = CarDatabaseListHelper::FilterByClass(
-        CarDatabaseListHelper::FilterByRaceType(AllCarsDatabase_SO::Instance()->AllCars(), race_SO->RaceType()), carClass)
-                                                  .ToVector();
+    const std::vector<CarDatabase_SO*> cars =
+        CarDatabaseListHelper::FilterByClass(
+            CarDatabaseListHelper::FilterByRaceType(AllCarsDatabase_SO::Instance()->AllCars(),
+                                                    race_SO->RaceType()),
+            carClass)
+            .ToVector();
     if (cars.empty()) {
-        engine::Debug::LogError("RandomCarSetter: the catalogue has no " + Common::EnumToString(race_SO->RaceType()) +
-                                " car of class " + Common::EnumToString(carClass));
+        engine::Debug::LogError("RandomCarSetter: the catalogue has no " +
+                                Common::EnumToString(race_SO->RaceType()) + " car of class " +
+                                Common::EnumToString(carClass));
         RaceCategoryListHolder_SO->SetPlayerCarToRaceWithInThisRace(nullptr);
         return;
     }
     engine::RandomGenerator generator(DayOfYearSeed());
     const int index = generator.Range(0, static_cast<int>(cars.size()));
-    RaceCategoryListHolder_SO->SetPlayerCarToRaceWithInThisRace(cars[static_cast<std::size_t>(index)]->Clone());
+    RaceCategoryListHolder_SO->SetPlayerCarToRaceWithInThisRace(
+        cars[static_cast<std::size_t>(index)]->Clone());
 }
 
 } // namespace Zentavo::CarSystem

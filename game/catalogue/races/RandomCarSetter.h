@@ -13,7 +13,8 @@ class Race_SO_Base;
 // next day. The draw uses a generator of its own; the shared one is left as it was.
 class RandomCarSetter {
 public:
-    RandomCarSetter(RandomCarRaceCategoryListHolder_SO* list, Race_SO_Base* race, Common::CarClass carClassToSet)
+    RandomCarSetter(RandomCarRaceCategoryListHolder_SO* list, Race_SO_Base* race,
+                    Common::CarClass carClassToSet)
         : RaceCategoryListHolder_SO(list), race_SO(race), carClass(carClassToSet) {}
 
     // Stores a clone of the drawn car on the list; with no car to draw the list keeps none (logged).

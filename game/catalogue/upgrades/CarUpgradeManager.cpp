@@ -14,7 +14,9 @@ namespace Zentavo::CarSystem {
 
 namespace {
 
-void SaveAllCarsNow() { SaveSystem::SaveManager::Instance().SaveAllCarsDatabase(); }
+void SaveAllCarsNow() {
+    SaveSystem::SaveManager::Instance().SaveAllCarsDatabase();
+}
 
 } // namespace
 
@@ -82,8 +84,10 @@ void CarUpgradeManager::OnUnlockCar(CarDatabase_SO* car) {
     }
 }
 
-float CarUpgradeManager::GetUpgradeSeconds(const CarDatabase_SO& car, Common::CarUpgradeType upgradeType) const {
-    const UpgradeVariable& variable = car.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(upgradeType);
+float CarUpgradeManager::GetUpgradeSeconds(const CarDatabase_SO& car,
+                                           Common::CarUpgradeType upgradeType) const {
+    const UpgradeVariable& variable =
+        car.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(upgradeType);
     const auto& waitingTimes = car.Constants().CarConstantsHolder().UpgradeWaitingTimes();
     return waitingTimes.at(static_cast<std::size_t>(car.CarClass()))
         .at(static_cast<std::size_t>(static_cast<int>(variable.InternalLevel())));

@@ -21,7 +21,8 @@ void CarUpgradePriceCalculator::SetUpgradePrice(CarDatabase_SO& car, Common::Car
                                              static_cast<int>(variable.StageLevel())));
 }
 
-float CarUpgradePriceCalculator::GetUpgradePrice(int carClass, Common::CarUpgradeType upgradeType, int stageLevel) {
+float CarUpgradePriceCalculator::GetUpgradePrice(int carClass, Common::CarUpgradeType upgradeType,
+                                                 int stageLevel) {
     const CashConstants_SO& cash = CarSystemConstantsHolder_SO::Instance()->CashConstants();
     const float base = cash.BaseUpgradePrices().at(static_cast<std::size_t>(upgradeType));
     const float price = base * std::pow(cash.TierPriceMultiplier(), static_cast<float>(carClass)) *

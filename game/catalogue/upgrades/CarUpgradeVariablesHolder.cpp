@@ -14,7 +14,9 @@ namespace Zentavo::CarSystem {
 
 namespace {
 
-Common::CarUpgradeType UpgradeTypeAt(int index) { return static_cast<Common::CarUpgradeType>(index); }
+Common::CarUpgradeType UpgradeTypeAt(int index) {
+    return static_cast<Common::CarUpgradeType>(index);
+}
 
 } // namespace
 
@@ -102,9 +104,13 @@ float CarUpgradeVariablesHolder::StatLevel(CarStatType stat, bool withParts) con
     return sum;
 }
 
-float CarUpgradeVariablesHolder::GetStatLevelByType(CarStatType stat) const { return StatLevel(stat, false); }
+float CarUpgradeVariablesHolder::GetStatLevelByType(CarStatType stat) const {
+    return StatLevel(stat, false);
+}
 
-float CarUpgradeVariablesHolder::GetFinalStatLevelByType(CarStatType stat) const { return StatLevel(stat, true); }
+float CarUpgradeVariablesHolder::GetFinalStatLevelByType(CarStatType stat) const {
+    return StatLevel(stat, true);
+}
 
 float CarUpgradeVariablesHolder::GetFinalStatLevelRatioByType(CarStatType stat) const {
     return (GetFinalStatLevelByType(stat) - 1.0f) / static_cast<float>(CarConstants().UpgradeRangeDivision());
@@ -118,8 +124,8 @@ float CarUpgradeVariablesHolder::StatValue(float statLevel, CarStatType stat) co
     if (carDatabase_SO == nullptr) {
         throw std::logic_error("car stats asked of an upgrade holder that belongs to no car");
     }
-    return CarConstants().GetStatValue(statLevel - 1.0f, carDatabase_SO->RaceType(), stat, carDatabase_SO->CarClass(),
-                                       ClassRatio(stat));
+    return CarConstants().GetStatValue(statLevel - 1.0f, carDatabase_SO->RaceType(), stat,
+                                       carDatabase_SO->CarClass(), ClassRatio(stat));
 }
 
 float CarUpgradeVariablesHolder::GetStatValueByType(CarStatType stat) const {

@@ -26,7 +26,8 @@ namespace Zentavo::CarSystem {
 class CarDatabase_SO;
 
 // The upgrade levels and parts of one car, saved inside the car as {"v":{upgrade type:variable}}.
-class CarUpgradeVariablesHolder : public SaveSystem::IDefaultValueCheckForSave, public SaveSystem::ISetToDefaultValues {
+class CarUpgradeVariablesHolder : public SaveSystem::IDefaultValueCheckForSave,
+                                  public SaveSystem::ISetToDefaultValues {
 public:
     using CarUpgradeType = Common::CarUpgradeType;
     using CarStatType = Common::CarStatType;

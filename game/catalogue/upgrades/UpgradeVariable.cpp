@@ -13,8 +13,8 @@ namespace Zentavo::CarSystem {
 
 // A copy keeps the level and the timer but not the owner: the copy's owner links it with Init.
 UpgradeVariable::UpgradeVariable(const UpgradeVariable& other)
-    : level(other.level), performancePartsHolder(other.performancePartsHolder), upgradeTimer(other.upgradeTimer),
-      upgradePrice(other.upgradePrice) {
+    : level(other.level), performancePartsHolder(other.performancePartsHolder),
+      upgradeTimer(other.upgradeTimer), upgradePrice(other.upgradePrice) {
     performancePartsHolder.Init(this);
 }
 

@@ -8,9 +8,12 @@ namespace Zentavo::StoreSystem {
 class ActiveCarDatabaseVirtualCard final : public VirtualCardObjectBase {
 public:
     ActiveCarDatabaseVirtualCard() = default;
-    explicit ActiveCarDatabaseVirtualCard(StoreSystem::CarCardCountType countType) : carCardCountType(countType) {}
+    explicit ActiveCarDatabaseVirtualCard(StoreSystem::CarCardCountType countType)
+        : carCardCountType(countType) {}
 
-    StoreSystem::VirtualCardType VirtualCardType() const override { return VirtualCardType::ACTIVE_CAR_DATABASE; }
+    StoreSystem::VirtualCardType VirtualCardType() const override {
+        return VirtualCardType::ACTIVE_CAR_DATABASE;
+    }
     // A car card of the active car, as many as the count type gives (1 for NORMAL); null without an
     // active car.
     std::shared_ptr<Card> GetDynamicCard() const override;

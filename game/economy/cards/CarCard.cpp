@@ -30,8 +30,9 @@ int CarCard::Count() const {
 int CarCard::GetCount(const CarSystem::CarDatabase_SO& car, StoreSystem::CarCardCountType countType,
                       int normalCount) {
     const auto step = [&car](bool isLocked, int stars) {
-        return CarSystem::CarSystemConstantsHolder_SO::Instance()->UnlockSystemConstants().GetRequiredCardCountForNextStep(
-            car.CarClass(), isLocked, stars);
+        return CarSystem::CarSystemConstantsHolder_SO::Instance()
+            ->UnlockSystemConstants()
+            .GetRequiredCardCountForNextStep(car.CarClass(), isLocked, stars);
     };
     switch (countType) {
     case CarCardCountType::NORMAL:

@@ -22,10 +22,12 @@ void Card::Describe(engine::reflect::Describer<Card>& d) {
     // can place one in a reward or a guaranteed slot.
     using engine::reflect::PolymorphicRegistry;
     PolymorphicRegistry::Register<Card, CarCard>(static_cast<int>(StoreSystem::CardType::CAR));
-    PolymorphicRegistry::Register<Card, PerformancePartCard>(static_cast<int>(StoreSystem::CardType::PERFORMANCE_PART));
+    PolymorphicRegistry::Register<Card, PerformancePartCard>(
+        static_cast<int>(StoreSystem::CardType::PERFORMANCE_PART));
     PolymorphicRegistry::Register<Card, CustomizationItemCard>(
         static_cast<int>(StoreSystem::CardType::CUSTOMIZATION_ITEM));
-    PolymorphicRegistry::Register<Card, LocalCurrencyCard>(static_cast<int>(StoreSystem::CardType::LOCAL_CURRENCY));
+    PolymorphicRegistry::Register<Card, LocalCurrencyCard>(
+        static_cast<int>(StoreSystem::CardType::LOCAL_CURRENCY));
     PolymorphicRegistry::Register<Card, VirtualCard>(static_cast<int>(StoreSystem::CardType::VIRTUAL_CARD));
 }
 

@@ -19,11 +19,14 @@ void CardPool::Describe(engine::reflect::Describer<CardPool>& d) {
     d.Property("cardType", "l", &CardPool::CardType).Discriminator();
     using engine::reflect::PolymorphicRegistry;
     PolymorphicRegistry::Register<CardPool, CarCardPool>(static_cast<int>(StoreSystem::CardType::CAR));
-    PolymorphicRegistry::Register<CardPool, PerformancePartPool>(static_cast<int>(StoreSystem::CardType::PERFORMANCE_PART));
+    PolymorphicRegistry::Register<CardPool, PerformancePartPool>(
+        static_cast<int>(StoreSystem::CardType::PERFORMANCE_PART));
     PolymorphicRegistry::Register<CardPool, CustomizationItemCardPool>(
         static_cast<int>(StoreSystem::CardType::CUSTOMIZATION_ITEM));
-    PolymorphicRegistry::Register<CardPool, LocalCurrencyPool>(static_cast<int>(StoreSystem::CardType::LOCAL_CURRENCY));
-    PolymorphicRegistry::Register<CardPool, VirtualCardPool>(static_cast<int>(StoreSystem::CardType::VIRTUAL_CARD));
+    PolymorphicRegistry::Register<CardPool, LocalCurrencyPool>(
+        static_cast<int>(StoreSystem::CardType::LOCAL_CURRENCY));
+    PolymorphicRegistry::Register<CardPool, VirtualCardPool>(
+        static_cast<int>(StoreSystem::CardType::VIRTUAL_CARD));
 }
 
 } // namespace Zentavo::StoreSystem

@@ -32,7 +32,8 @@ void CustomizationItemCard::SetItemAccess(ItemResolver resolver, ItemUnlocker un
 std::string CustomizationItemCard::Name() const {
     const auto& items = Common::GlobalConstantsHolder_SO::Instance().CartItemsDict();
     const auto found = items.find(cardObject.customizationType);
-    return found == items.end() ? std::string() : Common::LocalizationHelper::GetTranslation(found->second.localizedKey);
+    return found == items.end() ? std::string()
+                                : Common::LocalizationHelper::GetTranslation(found->second.localizedKey);
 }
 
 std::string CustomizationItemCard::ModelName() const {
@@ -72,7 +73,8 @@ void CustomizationItemCard::SetCardObjectRaw(const std::any& value) {
 void CustomizationItemCard::OnCardEarned() {
     CarSystem::CustomizationItem* item = CardObject();
     if (item == nullptr || !Access().unlocker) {
-        engine::Debug::LogError("a customization card names no item it can unlock (\"" + cardObject.itemId + "\")");
+        engine::Debug::LogError("a customization card names no item it can unlock (\"" + cardObject.itemId +
+                                "\")");
         return;
     }
     Access().unlocker(*item);

@@ -58,8 +58,8 @@ public:
 
     // How a reference finds its item in the car's groups and how an item is unlocked: the car
     // catalogue's customization installs both. Without them a customization card names nothing.
-    using ItemResolver =
-        std::function<CarSystem::CustomizationItem*(CarSystem::CarDatabase_SO& car, const CustomizationItemReference&)>;
+    using ItemResolver = std::function<CarSystem::CustomizationItem*(CarSystem::CarDatabase_SO& car,
+                                                                     const CustomizationItemReference&)>;
     using ItemUnlocker = std::function<void(CarSystem::CustomizationItem& item)>;
     static void SetItemAccess(ItemResolver resolver, ItemUnlocker unlocker);
 

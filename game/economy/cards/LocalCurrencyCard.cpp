@@ -37,7 +37,8 @@ double LocalCurrencyCard::CardObject() const {
 }
 
 const std::string* LocalCurrencyCard::IconAtlasedSprite() const {
-    return Common::UIElementsConstantsHolder_SO::Instance().GetLocalCurrencySprite(localCurrencyType, cardObject);
+    return Common::UIElementsConstantsHolder_SO::Instance().GetLocalCurrencySprite(localCurrencyType,
+                                                                                   cardObject);
 }
 
 void LocalCurrencyCard::OnCardEarned() {

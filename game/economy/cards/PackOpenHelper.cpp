@@ -9,8 +9,7 @@ namespace Zentavo::StoreSystem {
 namespace {
 
 // The subtract-until-spent walk both draws share, in single precision as designers tuned it.
-template <class WeightOf>
-int WalkWeights(std::size_t size, float drawn, WeightOf weightOf) {
+template <class WeightOf> int WalkWeights(std::size_t size, float drawn, WeightOf weightOf) {
     int lastPositive = -1;
     for (std::size_t i = 0; i < size; ++i) {
         const float weight = weightOf(i);
@@ -51,7 +50,9 @@ std::shared_ptr<Card> PackOpenHelper::GetRandomCard(std::span<const std::shared_
     if (cards.empty()) {
         return nullptr;
     }
-    const auto weightOf = [&](std::size_t i) { return cards[i] == nullptr ? 0.0f : cards[i]->ProbabilityFactor(); };
+    const auto weightOf = [&](std::size_t i) {
+        return cards[i] == nullptr ? 0.0f : cards[i]->ProbabilityFactor();
+    };
     float total = 0.0f;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         total += weightOf(i);

@@ -20,7 +20,8 @@ std::string PerformancePartCard::ModelName() const {
     if (cardObject == nullptr) {
         return {};
     }
-    return CarSystem::CarSystemConstantsHolder_SO::Instance()->GetManufacturerName(cardObject->CarManufacturer());
+    return CarSystem::CarSystemConstantsHolder_SO::Instance()->GetManufacturerName(
+        cardObject->CarManufacturer());
 }
 
 std::string PerformancePartCard::Icon() const {

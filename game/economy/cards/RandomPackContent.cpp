@@ -9,7 +9,8 @@ namespace Zentavo::StoreSystem {
 
 RandomPackContent::RandomPackContent() {
     poolDict.emplace(StoreSystem::CardType::CAR, std::make_shared<CarCardPool>());
-    poolDict.emplace(StoreSystem::CardType::CUSTOMIZATION_ITEM, std::make_shared<CustomizationItemCardPool>());
+    poolDict.emplace(StoreSystem::CardType::CUSTOMIZATION_ITEM,
+                     std::make_shared<CustomizationItemCardPool>());
     poolDict.emplace(StoreSystem::CardType::PERFORMANCE_PART, std::make_shared<PerformancePartPool>());
     poolDict.emplace(StoreSystem::CardType::LOCAL_CURRENCY, std::make_shared<LocalCurrencyPool>());
 }

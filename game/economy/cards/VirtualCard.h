@@ -22,7 +22,9 @@ public:
 
     const std::shared_ptr<VirtualCardObjectBase>& VirtualCardObject() const { return cardObject; }
     // The concrete card it stands for now; null when there is none.
-    std::shared_ptr<Card> Resolve() const { return cardObject == nullptr ? nullptr : cardObject->GetDynamicCard(); }
+    std::shared_ptr<Card> Resolve() const {
+        return cardObject == nullptr ? nullptr : cardObject->GetDynamicCard();
+    }
 
     static void Describe(engine::reflect::Describer<VirtualCard>& d) { DescribeCardOf(d); }
 };

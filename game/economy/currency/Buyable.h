@@ -13,7 +13,9 @@ class Buyable : public SaveSystem::SaveableScriptableObject {
 public:
     virtual std::shared_ptr<StoreSystem::Currency> Price() const = 0;
 
-    static void Describe(engine::reflect::Describer<Buyable>& d) { d.Base<SaveSystem::SaveableScriptableObject>(); }
+    static void Describe(engine::reflect::Describer<Buyable>& d) {
+        d.Base<SaveSystem::SaveableScriptableObject>();
+    }
 };
 
 } // namespace Zentavo::Common

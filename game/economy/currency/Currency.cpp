@@ -26,7 +26,8 @@ void Currency::Describe(engine::reflect::Describer<Currency>& d) {
     PolymorphicRegistry::Register<Currency, GoldCurrency>(static_cast<int>(PriceKind::Gold));
     PolymorphicRegistry::Register<Currency, TicketCurrency>(static_cast<int>(PriceKind::Ticket));
     PolymorphicRegistry::Register<Currency, FuelCurrency>(static_cast<int>(PriceKind::Fuel));
-    PolymorphicRegistry::Register<Currency, RewardedVideoCurrency>(static_cast<int>(PriceKind::RewardedVideo));
+    PolymorphicRegistry::Register<Currency, RewardedVideoCurrency>(
+        static_cast<int>(PriceKind::RewardedVideo));
     PolymorphicRegistry::Register<Currency, FreeCurrency>(static_cast<int>(PriceKind::Free));
     PolymorphicRegistry::Register<Currency, RaceEventCurrency>(static_cast<int>(PriceKind::RaceEvent));
 }

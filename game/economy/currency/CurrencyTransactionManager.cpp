@@ -36,7 +36,8 @@ CurrencyList WithoutEntry(const CurrencyList& currencies, std::size_t skipped) {
 
 } // namespace
 
-bool CurrencyTransactionManager::Spend(const std::shared_ptr<Currency>& currency, Callback callbackOnSuccess) {
+bool CurrencyTransactionManager::Spend(const std::shared_ptr<Currency>& currency,
+                                       Callback callbackOnSuccess) {
     if (currency == nullptr) {
         return false;
     }
@@ -50,7 +51,8 @@ bool CurrencyTransactionManager::SpendOne(Currency& currency, const Callback& ca
     switch (currency.CurrencyCategory()) {
     case Common::CurrencyCategory::LocalCurrency: {
         auto& local = static_cast<LocalCurrencyBase&>(currency);
-        if (!Common::Currency::LocalCurrencyManager_SO::Instance().Spend(local.LocalCurrencyType(), local.Price())) {
+        if (!Common::Currency::LocalCurrencyManager_SO::Instance().Spend(local.LocalCurrencyType(),
+                                                                         local.Price())) {
             return false;
         }
         break;
@@ -78,9 +80,10 @@ CurrencyList CurrencyTransactionManager::AggregateArray(const CurrencyList& curr
             merged.push_back(currency);
             continue;
         }
-        const auto same = std::find_if(merged.begin(), merged.end(), [local](const std::shared_ptr<Currency>& entry) {
-            return entry != nullptr && typeid(*entry) == typeid(*local);
-        });
+        const auto same =
+            std::find_if(merged.begin(), merged.end(), [local](const std::shared_ptr<Currency>& entry) {
+                return entry != nullptr && typeid(*entry) == typeid(*local);
+            });
         if (same == merged.end()) {
             merged.push_back(local->Clone());
         } else {
@@ -107,8 +110,9 @@ bool CurrencyTransactionManager::Spend(const CurrencyList& currencies, Callback 
     if (!CheckCurrencyAvailabilityWithAggregate(currencies)) {
         return false;
     }
-    const auto waiting = std::count_if(currencies.begin(), currencies.end(),
-                                       [](const std::shared_ptr<Currency>& c) { return !c->CanProcessInstant(); });
+    const auto waiting =
+        std::count_if(currencies.begin(), currencies.end(),
+                      [](const std::shared_ptr<Currency>& c) { return !c->CanProcessInstant(); });
     if (waiting > 1) {
         return false;
     }

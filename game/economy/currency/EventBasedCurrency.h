@@ -23,7 +23,9 @@ protected:
 // A price the ads layer completes.
 class AdsManagerControlledCurrency : public EventBasedCurrency {
 public:
-    Common::CurrencyCategory CurrencyCategory() const override { return Common::CurrencyCategory::AdCurrency; }
+    Common::CurrencyCategory CurrencyCategory() const override {
+        return Common::CurrencyCategory::AdCurrency;
+    }
 
 protected:
     AdsManagerControlledCurrency() = default;

@@ -27,7 +27,8 @@ void FuelCurrencyController::OnEnableInit() {
     unbiasedTimerController->OnEnableInit();
     DealWithTimerOnCurrencyChange();
     if (!listening) {
-        EventManager::OnCurrencyChange.Subscribe(this, &FuelCurrencyController::EventManager_OnCurrencyChange);
+        EventManager::OnCurrencyChange.Subscribe(this,
+                                                 &FuelCurrencyController::EventManager_OnCurrencyChange);
         listening = true;
     }
 }
@@ -35,7 +36,8 @@ void FuelCurrencyController::OnEnableInit() {
 void FuelCurrencyController::OnDisableInit() {
     unbiasedTimerController->OnDisableInit();
     if (listening) {
-        EventManager::OnCurrencyChange.Unsubscribe(this, &FuelCurrencyController::EventManager_OnCurrencyChange);
+        EventManager::OnCurrencyChange.Unsubscribe(this,
+                                                   &FuelCurrencyController::EventManager_OnCurrencyChange);
         listening = false;
     }
 }
@@ -56,7 +58,8 @@ void FuelCurrencyController::DealWithTimerOnCurrencyChange() {
     if (unbiasedTimerController->HasTimer()) {
         return;
     }
-    auto countdown = UnbiasedTimerObject::CreateTimerObject(std::string(TimerId), static_cast<float>(Interval));
+    auto countdown =
+        UnbiasedTimerObject::CreateTimerObject(std::string(TimerId), static_cast<float>(Interval));
     localCurrencyManager->FuelUnbiasedTimerObject = countdown;
     unbiasedTimerController->SetTimer(countdown, false);
     SaveGlobalVariables();
@@ -64,8 +67,8 @@ void FuelCurrencyController::DealWithTimerOnCurrencyChange() {
 
 bool FuelCurrencyController::OnTimerFinished(UnbiasedTimerObject&) {
     const double fuel = Fuel();
-    const int intervals =
-        UnbiasedTimerObjectNullCheckHelper::HowManyIntervalPassed(localCurrencyManager->FuelUnbiasedTimerObject, Interval);
+    const int intervals = UnbiasedTimerObjectNullCheckHelper::HowManyIntervalPassed(
+        localCurrencyManager->FuelUnbiasedTimerObject, Interval);
     const double room = Currency::LocalCurrencyManager_SO::MaxFuelAmount - std::trunc(fuel);
     const double refill = std::min(room, static_cast<double>(intervals));
     if (refill >= 1.0) {

@@ -5,8 +5,9 @@
 namespace Zentavo::StoreSystem {
 
 bool LocalCurrencyBase::IsCurrencyAvailable() const {
-    return Common::Currency::LocalCurrencyManager_SO::Instance().GetCurrencyVariable(LocalCurrencyType())->Value >=
-           price;
+    return Common::Currency::LocalCurrencyManager_SO::Instance()
+               .GetCurrencyVariable(LocalCurrencyType())
+               ->Value >= price;
 }
 
 void LocalCurrencyBase::Describe(engine::reflect::Describer<LocalCurrencyBase>& d) {

@@ -10,7 +10,9 @@ namespace Zentavo::StoreSystem {
 // amount, and paying it completes at once.
 class LocalCurrencyBase : public Currency {
 public:
-    Common::CurrencyCategory CurrencyCategory() const override { return Common::CurrencyCategory::LocalCurrency; }
+    Common::CurrencyCategory CurrencyCategory() const override {
+        return Common::CurrencyCategory::LocalCurrency;
+    }
     double Price() const override { return price; }
     bool IsCurrencyAvailable() const override;
     bool CanProcessInstant() const override { return true; }

@@ -16,7 +16,9 @@ public:
     std::string CurrencyCode() const override { return "Event"; }
     std::string PriceWithCurrencyCode() const override { return "Event"; }
     // The switch's value; false (with an error in the log) when the content sets no switch.
-    bool IsCurrencyAvailable() const override { return Common::BoolVariable::ValueOf(isRaceEventUnlockedVariable); }
+    bool IsCurrencyAvailable() const override {
+        return Common::BoolVariable::ValueOf(isRaceEventUnlockedVariable);
+    }
     bool CanProcessInstant() const override { return true; }
     void OnBuyAction() override {}
     PriceKind Kind() const override { return PriceKind::RaceEvent; }

@@ -8,11 +8,14 @@ namespace Zentavo::Common {
 
 void Reward_Base::Describe(engine::reflect::Describer<Reward_Base>& d) {
     d.Field("rewardDisplaySprite", "", &Reward_Base::rewardDisplaySprite).ContentOnly();
-    d.Field("rewardDisplaySpriteNonAddressable", "", &Reward_Base::rewardDisplaySpriteNonAddressable).ContentOnly();
+    d.Field("rewardDisplaySpriteNonAddressable", "", &Reward_Base::rewardDisplaySpriteNonAddressable)
+        .ContentOnly();
     d.Property("rewardType", "l", &Reward_Base::RewardType).Discriminator();
     using engine::reflect::PolymorphicRegistry;
-    PolymorphicRegistry::Register<Reward_Base, StoreSystem::CardReward>(static_cast<int>(Common::RewardType::CardReward));
-    PolymorphicRegistry::Register<Reward_Base, StoreSystem::CardPackReward>(static_cast<int>(Common::RewardType::PackReward));
+    PolymorphicRegistry::Register<Reward_Base, StoreSystem::CardReward>(
+        static_cast<int>(Common::RewardType::CardReward));
+    PolymorphicRegistry::Register<Reward_Base, StoreSystem::CardPackReward>(
+        static_cast<int>(Common::RewardType::PackReward));
 }
 
 } // namespace Zentavo::Common

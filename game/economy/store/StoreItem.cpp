@@ -56,7 +56,8 @@ void StoreItem::Describe(engine::reflect::Describer<StoreItem>& d) {
     d.Field("rewards", "", &StoreItem::rewards);
     d.Field("hasStock", "", &StoreItem::hasStock);
     d.Field("stockSO", "", &StoreItem::stockSO);
-    d.Field("saveNameOfUnbiasedTimerIfStockHasFinished", "", &StoreItem::saveNameOfUnbiasedTimerIfStockHasFinished);
+    d.Field("saveNameOfUnbiasedTimerIfStockHasFinished", "",
+            &StoreItem::saveNameOfUnbiasedTimerIfStockHasFinished);
     d.Field("storePrefab", "", &StoreItem::storePrefab);
 }
 

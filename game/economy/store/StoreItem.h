@@ -53,7 +53,8 @@ private:
     Common::RewardList rewards;
     bool hasStock = false;
     Common::Stock_SO* stockSO = nullptr;
-    Common::UnbiasedTimerSaveNames saveNameOfUnbiasedTimerIfStockHasFinished = Common::UnbiasedTimerSaveNames::NONE;
+    Common::UnbiasedTimerSaveNames saveNameOfUnbiasedTimerIfStockHasFinished =
+        Common::UnbiasedTimerSaveNames::NONE;
     std::string storePrefab;
 };
 

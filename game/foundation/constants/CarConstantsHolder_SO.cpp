@@ -46,11 +46,12 @@ void CarConstantsHolder_SO::Describe(engine::reflect::Describer<CarConstantsHold
 }
 
 bool CarConstantsHolder_SO::IsDetailed(CarStatType carStatType) const {
-    return At(isMoreDetailedUpgradeValuesEachClass, IndexOf(carStatType), "isMoreDetailedUpgradeValuesEachClass");
+    return At(isMoreDetailedUpgradeValuesEachClass, IndexOf(carStatType),
+              "isMoreDetailedUpgradeValuesEachClass");
 }
 
-CarStatRange CarConstantsHolder_SO::GetCarStatRange(RaceType raceType, CarStatType carStatType, CarClass carClass,
-                                                    float ratio) const {
+CarStatRange CarConstantsHolder_SO::GetCarStatRange(RaceType raceType, CarStatType carStatType,
+                                                    CarClass carClass, float ratio) const {
     const auto& byStat = At(carStatValuesLookUp, IndexOf(raceType), "carStatValuesLookUp");
     const auto& byClass = At(byStat, IndexOf(carStatType), "carStatValuesLookUp");
     const std::size_t classIndex = IndexOf(carClass);
@@ -85,14 +86,17 @@ float CarConstantsHolder_SO::GetStatValue(float upgrade, RaceType raceType, CarS
         throw std::logic_error("\"" + name + "\": upgradeRangeDivision must be positive");
     }
     const CarStatRange range = GetCarStatRange(raceType, carStatType, carClass, ratio);
-    return range.minValue + (range.maxValue - range.minValue) * upgrade / static_cast<float>(upgradeRangeDivision);
+    return range.minValue +
+           (range.maxValue - range.minValue) * upgrade / static_cast<float>(upgradeRangeDivision);
 }
 
-std::pair<float, float> CarConstantsHolder_SO::GetMinMaxRangeForStat(RaceType raceType, CarStatType carStatType) const {
+std::pair<float, float> CarConstantsHolder_SO::GetMinMaxRangeForStat(RaceType raceType,
+                                                                     CarStatType carStatType) const {
     const auto& byStat = At(carStatDefaultValues, IndexOf(raceType), "carStatDefaultValues");
     const CarStatDefaultValues& values = At(byStat, IndexOf(carStatType), "carStatDefaultValues");
     if (!IsDetailed(carStatType)) {
-        return {values.worstClassFirstValue, GetCarStatRange(raceType, carStatType, CarClass::A, 1.0f).maxValue};
+        return {values.worstClassFirstValue,
+                GetCarStatRange(raceType, carStatType, CarClass::A, 1.0f).maxValue};
     }
     if (values.worstValues.empty() || values.bestValues.empty()) {
         throw std::out_of_range("\"" + name + "\": carStatDefaultValues lacks worstValues or bestValues");

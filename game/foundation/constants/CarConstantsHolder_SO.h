@@ -107,7 +107,9 @@ public:
     const std::vector<PerformancePartUnlockData>& PerformancePartUnlockDatas() const {
         return performancePartUnlockData;
     }
-    const std::vector<std::vector<float>>& CarUpgradeAndStatWeights() const { return carUpgradeAndStatWeights; }
+    const std::vector<std::vector<float>>& CarUpgradeAndStatWeights() const {
+        return carUpgradeAndStatWeights;
+    }
     const std::vector<std::vector<CarStatDefaultValues>>& CarStatDefaultValuesTable() const {
         return carStatDefaultValues;
     }
@@ -123,7 +125,8 @@ public:
     // The range of a stat for a car whose place in its class the ratio gives: 0 its own class, toward
     // the class below for negative ratios and the class above for positive ones, the magnitude the
     // share of the way (at most 1). Throws std::out_of_range for an index the tables lack.
-    CarStatRange GetCarStatRange(RaceType raceType, CarStatType carStatType, CarClass carClass, float ratio) const;
+    CarStatRange GetCarStatRange(RaceType raceType, CarStatType carStatType, CarClass carClass,
+                                 float ratio) const;
     // min + (max - min) * upgrade / D, unclamped. Throws std::logic_error when D is not positive.
     float GetStatValue(float upgrade, RaceType raceType, CarStatType carStatType, CarClass carClass,
                        float ratio) const;

@@ -27,8 +27,8 @@ void GlobalConstantsHolder_SO::Describe(engine::reflect::Describer<GlobalConstan
 }
 
 void GlobalConstantsHolder_SO::OnEnable() {
-    for (const SceneNames scene : {SceneNames::Main_Menu, SceneNames::Racing_Base, SceneNames::FirstScene,
-                                   SceneNames::Dummy}) {
+    for (const SceneNames scene :
+         {SceneNames::Main_Menu, SceneNames::Racing_Base, SceneNames::FirstScene, SceneNames::Dummy}) {
         if (!sceneNames.contains(scene)) {
             engine::Debug::LogError("\"" + name + "\": sceneNames has no entry for " + EnumToString(scene));
         }

@@ -10,10 +10,12 @@ namespace Zentavo::Common {
 
 namespace {
 
-template <class E, class Map> void ReportMissing(const Map& map, const std::string& asset, const char* field) {
+template <class E, class Map>
+void ReportMissing(const Map& map, const std::string& asset, const char* field) {
     for (const E value : EnumValues<E>()) {
         if (!map.contains(value)) {
-            engine::Debug::LogError("\"" + asset + "\": " + field + " has no entry for " + EnumToString(value));
+            engine::Debug::LogError("\"" + asset + "\": " + field + " has no entry for " +
+                                    EnumToString(value));
         }
     }
 }
@@ -23,7 +25,8 @@ template <class E, class Map> void ReportMissing(const Map& map, const std::stri
 UIElementsConstantsHolder_SO& UIElementsConstantsHolder_SO::Instance() {
     auto* constants = engine::Resources::Load<UIElementsConstantsHolder_SO>(ResourceName);
     if (constants == nullptr) {
-        throw std::runtime_error("the content has no interface constants \"" + std::string(ResourceName) + "\"");
+        throw std::runtime_error("the content has no interface constants \"" + std::string(ResourceName) +
+                                 "\"");
     }
     return *constants;
 }
@@ -59,7 +62,8 @@ engine::Color UIElementsConstantsHolder_SO::GetDifficultyColor(Difficulty diffic
     return difficultyColors[index];
 }
 
-const std::string* UIElementsConstantsHolder_SO::GetLocalCurrencySprite(LocalCurrencyType type, double amount) const {
+const std::string* UIElementsConstantsHolder_SO::GetLocalCurrencySprite(LocalCurrencyType type,
+                                                                        double amount) const {
     const auto found = localCurrencyLookUp.find(type);
     if (found == localCurrencyLookUp.end()) {
         throw std::out_of_range("\"" + name + "\" has no pictures for " + EnumToString(type));

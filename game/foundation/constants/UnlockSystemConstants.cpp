@@ -13,8 +13,8 @@ namespace {
 
 int TotalAt(const std::vector<int>& totals, int step, CarClass carClass) {
     if (step < 0 || static_cast<std::size_t>(step) >= totals.size()) {
-        throw std::out_of_range("the unlock constants have no card total " + std::to_string(step) + " for class " +
-                                EnumToString(carClass));
+        throw std::out_of_range("the unlock constants have no card total " + std::to_string(step) +
+                                " for class " + EnumToString(carClass));
     }
     return totals[static_cast<std::size_t>(step)];
 }
@@ -79,10 +79,12 @@ void UnlockSystemConstants::OnEnable() {
                                     EnumToString(carClass));
         }
         const auto found = carUnlockValues.find(carClass);
-        if (found == carUnlockValues.end() || found->second.size() < static_cast<std::size_t>(extraStars) + 1 ||
+        if (found == carUnlockValues.end() ||
+            found->second.size() < static_cast<std::size_t>(extraStars) + 1 ||
             !std::is_sorted(found->second.begin(), found->second.end())) {
             engine::Debug::LogError("\"" + name + "\": carUnlockValues of class " + EnumToString(carClass) +
-                                    " needs at least " + std::to_string(extraStars + 1) + " ascending totals");
+                                    " needs at least " + std::to_string(extraStars + 1) +
+                                    " ascending totals");
         }
     }
 }

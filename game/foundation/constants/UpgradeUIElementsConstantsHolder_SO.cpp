@@ -11,8 +11,8 @@ namespace Zentavo::Common {
 UpgradeUIElementsConstantsHolder_SO& UpgradeUIElementsConstantsHolder_SO::Instance() {
     auto* constants = engine::Resources::Load<UpgradeUIElementsConstantsHolder_SO>(ResourceName);
     if (constants == nullptr) {
-        throw std::runtime_error("the content has no upgrade interface constants \"" + std::string(ResourceName) +
-                                 "\"");
+        throw std::runtime_error("the content has no upgrade interface constants \"" +
+                                 std::string(ResourceName) + "\"");
     }
     return *constants;
 }
@@ -20,7 +20,8 @@ UpgradeUIElementsConstantsHolder_SO& UpgradeUIElementsConstantsHolder_SO::Instan
 void UpgradeUIElementsConstantsHolder_SO::OnEnable() {
     for (const CarUpgradeType type : EnumValues<CarUpgradeType>()) {
         if (!upgradeTypeUIElementDict.contains(type) || !performancePartUIElementDict.contains(type)) {
-            engine::Debug::LogError("\"" + name + "\" has no pictures for upgrade type " + EnumToString(type));
+            engine::Debug::LogError("\"" + name + "\" has no pictures for upgrade type " +
+                                    EnumToString(type));
         }
     }
 }

@@ -51,7 +51,8 @@ public:
     void OnEnable() override;
 
     static void Describe(engine::reflect::Describer<UpgradeUIElementsConstantsHolder_SO>& d) {
-        d.Field("upgradeTypeUIElementDict", "", &UpgradeUIElementsConstantsHolder_SO::upgradeTypeUIElementDict);
+        d.Field("upgradeTypeUIElementDict", "",
+                &UpgradeUIElementsConstantsHolder_SO::upgradeTypeUIElementDict);
         d.Field("performancePartUIElementDict", "",
                 &UpgradeUIElementsConstantsHolder_SO::performancePartUIElementDict);
     }

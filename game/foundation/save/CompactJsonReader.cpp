@@ -41,6 +41,16 @@ std::optional<std::string> SavedId(const Json& element) {
     return found->dump();
 }
 
+// Text in quotes for messages, built by appending (GCC 12 warns wrongly on "\"" + text).
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+}
+
 // Gives a member marked to be replaced on reading a fresh, empty value.
 void ClearForReplace(void* value, const TypeInfo& type) {
     switch (type.Kind()) {
@@ -81,7 +91,7 @@ void CompactJsonReader::ReadObject(void* object, const ObjectType& type, const J
 void CompactJsonReader::ReadAsset(engine::DataAsset& asset, const Json& json) {
     const AssetView view = ViewOfAsset(asset);
     if (!view) {
-        context.Error("asset \"" + asset.name + "\" has no registered type to be read by");
+        context.Error("asset " + Quoted(asset.name) + " has no registered type to be read by");
         return;
     }
     ReadObject(view.address, *view.type, json);
@@ -288,7 +298,7 @@ void CompactJsonReader::ReadMap(void* map, const MapType& type, const Json& json
             if (!found.keyValid) {
                 // A number the enumeration lacks is an entry of a later version: drop it quietly.
                 if (!engine::reflect::ParseInteger(key)) {
-                    context.Error("\"" + key + "\" is not a value of " + keyType.Name());
+                    context.Error(Quoted(key) + " is not a value of " + keyType.Name());
                 }
                 continue;
             }
@@ -300,13 +310,14 @@ void CompactJsonReader::ReadMap(void* map, const MapType& type, const Json& json
         if (enumKeys) {
             const auto number = static_cast<const EnumType&>(keyType).Parse(key);
             if (!number || !SaveTypeTraits::IsKnownEnumValue(keyType, *number)) {
-                context.Error("\"" + key + "\" is not a value of " + keyType.Name() + "; the entry is ignored");
+                context.Error(Quoted(key) + " is not a value of " + keyType.Name() +
+                              "; the entry is ignored");
                 continue;
             }
         }
         const MapType::Lookup found = type.Find(map, key, true);
         if (!found.keyValid) {
-            context.Error("\"" + key + "\" is not a key of type " + keyType.Name());
+            context.Error(Quoted(key) + " is not a key of type " + keyType.Name());
             continue;
         }
         ReadValue(found.value, valueType, entry.value());
@@ -351,7 +362,7 @@ bool CompactJsonReader::IsAcceptedEnum(const TypeInfo& type, const Json& json) {
     if (json.is_string()) {
         number = static_cast<const EnumType&>(type).ValueOf(json.get_ref<const std::string&>());
         if (!number) {
-            context.Error("\"" + json.get<std::string>() + "\" is not a value of " + type.Name() +
+            context.Error(Quoted(json.get_ref<const std::string&>()) + " is not a value of " + type.Name() +
                           "; the value it had is kept");
             return false;
         }
@@ -369,7 +380,8 @@ bool CompactJsonReader::IsAcceptedEnum(const TypeInfo& type, const Json& json) {
         return true;
     }
     if (!SaveTypeTraits::IsKnownEnumValue(type, *number)) {
-        context.Error(std::to_string(*number) + " is not a value of " + type.Name() + "; the value it had is kept");
+        context.Error(std::to_string(*number) + " is not a value of " + type.Name() +
+                      "; the value it had is kept");
         return false;
     }
     return true;

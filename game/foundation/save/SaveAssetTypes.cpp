@@ -51,7 +51,8 @@ void RegisterSaveAssetTypes() {
 
     AssetTypes::Register<Zentavo::Common::GlobalConstantsHolder_SO>("GlobalConstantsHolder_SO");
     AssetTypes::Register<Zentavo::Common::UIElementsConstantsHolder_SO>("UIElementsConstantsHolder_SO");
-    AssetTypes::Register<Zentavo::Common::UpgradeUIElementsConstantsHolder_SO>("UpgradeUIElementsConstantsHolder_SO");
+    AssetTypes::Register<Zentavo::Common::UpgradeUIElementsConstantsHolder_SO>(
+        "UpgradeUIElementsConstantsHolder_SO");
     AssetTypes::Register<Zentavo::Common::UnlockSystemConstants>("UnlockSystemConstants");
     AssetTypes::Register<Zentavo::Common::CarConstantsHolder_SO>("CarConstantsHolder_SO");
 }

@@ -58,7 +58,8 @@ constexpr std::array<std::string_view, 8> FieldNames = {
 
 bool SaveManager::LoadOne(SaveableDatabaseRootOnly_Base* database, std::string_view field) {
     if (database == nullptr) {
-        engine::Debug::LogError("the save manager's " + std::string(field) + " is not set; nothing was loaded");
+        engine::Debug::LogError("the save manager's " + std::string(field) +
+                                " is not set; nothing was loaded");
         return false;
     }
     try {
@@ -71,7 +72,8 @@ bool SaveManager::LoadOne(SaveableDatabaseRootOnly_Base* database, std::string_v
 
 bool SaveManager::SaveOne(SaveableDatabaseRootOnly_Base* database, std::string_view field) {
     if (database == nullptr) {
-        engine::Debug::LogError("the save manager's " + std::string(field) + " is not set; nothing was saved");
+        engine::Debug::LogError("the save manager's " + std::string(field) +
+                                " is not set; nothing was saved");
         return false;
     }
     return database->SaveInstant();
@@ -132,21 +134,53 @@ bool SaveManager::ReplaceAllFromFullSave(std::string_view fullSaveText) {
     return SaveAll();
 }
 
-bool SaveManager::LoadGlobalVariables() { return LoadOne(globalVariables, "globalVariables"); }
-bool SaveManager::SaveGlobalVariables() { return SaveOne(globalVariables, "globalVariables"); }
-bool SaveManager::LoadStoreVariables() { return LoadOne(storeVariables, "storeVariables"); }
-bool SaveManager::SaveStoreVariables() { return SaveOne(storeVariables, "storeVariables"); }
-bool SaveManager::LoadAllCarsDatabase() { return LoadOne(allCarsDatabase, "allCarsDatabase"); }
-bool SaveManager::SaveAllCarsDatabase() { return SaveOne(allCarsDatabase, "allCarsDatabase"); }
-bool SaveManager::LoadGarageVariables() { return LoadOne(garageSO, "garageSO"); }
-bool SaveManager::SaveGarageVariables() { return SaveOne(garageSO, "garageSO"); }
-bool SaveManager::LoadPerformanceParts() { return LoadOne(allPerformancePartsSO, "allPerformancePartsSO"); }
-bool SaveManager::SavePerformanceParts() { return SaveOne(allPerformancePartsSO, "allPerformancePartsSO"); }
-bool SaveManager::LoadAllRaceListHolders() { return LoadOne(allRaceListHoldersSO, "allRaceListHoldersSO"); }
-bool SaveManager::SaveAllRaceListHolders() { return SaveOne(allRaceListHoldersSO, "allRaceListHoldersSO"); }
-bool SaveManager::LoadTutorialSaveData() { return LoadOne(tutorialSaveData, "tutorialSaveData"); }
-bool SaveManager::SaveTutorialSaveData() { return SaveOne(tutorialSaveData, "tutorialSaveData"); }
-bool SaveManager::LoadAnalyticsVariables() { return LoadOne(analyticsVariables, "analyticsVariables"); }
-bool SaveManager::SaveAnalyticsVariables() { return SaveOne(analyticsVariables, "analyticsVariables"); }
+bool SaveManager::LoadGlobalVariables() {
+    return LoadOne(globalVariables, "globalVariables");
+}
+bool SaveManager::SaveGlobalVariables() {
+    return SaveOne(globalVariables, "globalVariables");
+}
+bool SaveManager::LoadStoreVariables() {
+    return LoadOne(storeVariables, "storeVariables");
+}
+bool SaveManager::SaveStoreVariables() {
+    return SaveOne(storeVariables, "storeVariables");
+}
+bool SaveManager::LoadAllCarsDatabase() {
+    return LoadOne(allCarsDatabase, "allCarsDatabase");
+}
+bool SaveManager::SaveAllCarsDatabase() {
+    return SaveOne(allCarsDatabase, "allCarsDatabase");
+}
+bool SaveManager::LoadGarageVariables() {
+    return LoadOne(garageSO, "garageSO");
+}
+bool SaveManager::SaveGarageVariables() {
+    return SaveOne(garageSO, "garageSO");
+}
+bool SaveManager::LoadPerformanceParts() {
+    return LoadOne(allPerformancePartsSO, "allPerformancePartsSO");
+}
+bool SaveManager::SavePerformanceParts() {
+    return SaveOne(allPerformancePartsSO, "allPerformancePartsSO");
+}
+bool SaveManager::LoadAllRaceListHolders() {
+    return LoadOne(allRaceListHoldersSO, "allRaceListHoldersSO");
+}
+bool SaveManager::SaveAllRaceListHolders() {
+    return SaveOne(allRaceListHoldersSO, "allRaceListHoldersSO");
+}
+bool SaveManager::LoadTutorialSaveData() {
+    return LoadOne(tutorialSaveData, "tutorialSaveData");
+}
+bool SaveManager::SaveTutorialSaveData() {
+    return SaveOne(tutorialSaveData, "tutorialSaveData");
+}
+bool SaveManager::LoadAnalyticsVariables() {
+    return LoadOne(analyticsVariables, "analyticsVariables");
+}
+bool SaveManager::SaveAnalyticsVariables() {
+    return SaveOne(analyticsVariables, "analyticsVariables");
+}
 
 } // namespace Zentavo::SaveSystem

@@ -38,7 +38,8 @@ bool ReportsDefault(const void* value, const TypeInfo& type) {
             return false;
         }
         const SaveTypeTraits::Entry* entry = TraitsOfObject(*target.type);
-        return entry != nullptr && entry->isDefaultCheckable && entry->asDefaultCheck(target.object)->IsDefault();
+        return entry != nullptr && entry->isDefaultCheckable &&
+               entry->asDefaultCheck(target.object)->IsDefault();
     }
     case TypeKind::Optional: {
         const auto& optional = static_cast<const OptionalType&>(type);
@@ -54,7 +55,8 @@ bool IsDefaultCheckableType(const TypeInfo& type) {
     const SaveTypeTraits::Entry* entry = nullptr;
     switch (type.Kind()) {
     case TypeKind::AssetReference:
-        entry = SaveTypeTraits::Find(std::type_index(static_cast<const AssetReferenceType&>(type).TargetType()));
+        entry =
+            SaveTypeTraits::Find(std::type_index(static_cast<const AssetReferenceType&>(type).TargetType()));
         break;
     case TypeKind::OwnedPointer:
         entry = TraitsOfObject(static_cast<const OwnedPointerType&>(type).PointeeType());
@@ -88,7 +90,8 @@ bool IsSaveableType(const TypeInfo& type) {
         return entry != nullptr && entry->isSaveable;
     }
     case TypeKind::OwnedPointer: {
-        const SaveTypeTraits::Entry* entry = TraitsOfObject(static_cast<const OwnedPointerType&>(type).PointeeType());
+        const SaveTypeTraits::Entry* entry =
+            TraitsOfObject(static_cast<const OwnedPointerType&>(type).PointeeType());
         return entry != nullptr && entry->isSaveable;
     }
     default:

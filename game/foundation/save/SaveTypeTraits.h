@@ -34,7 +34,9 @@ public:
         Entry entry;
         if constexpr (std::is_base_of_v<ISaveable, T>) {
             entry.isSaveable = true;
-            entry.asSaveable = [](const void* object) -> const ISaveable* { return static_cast<const T*>(object); };
+            entry.asSaveable = [](const void* object) -> const ISaveable* {
+                return static_cast<const T*>(object);
+            };
         }
         if constexpr (std::is_base_of_v<IDefaultValueCheckForSave, T>) {
             entry.isDefaultCheckable = true;

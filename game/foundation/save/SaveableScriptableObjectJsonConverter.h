@@ -11,7 +11,8 @@ namespace Zentavo::SaveSystem {
 // a car or a part: written as the id text, read back as the database's item with that id (none for
 // an unknown id). Derived names the database with a static GetDB():
 //
-//     struct CarDatabaseJsonConverter : SaveableScriptableObjectJsonConverter<CarDatabaseJsonConverter, CarDatabase_SO> {
+//     struct CarDatabaseJsonConverter : SaveableScriptableObjectJsonConverter<CarDatabaseJsonConverter,
+//     CarDatabase_SO> {
 //         static SaveableDatabaseRootOnly<CarDatabase_SO>* GetDB();
 //     };
 //     d.Field("carDatabase", "co", &CarCard::carDatabase)

@@ -6,16 +6,23 @@ namespace Zentavo::Common {
 
 namespace {
 
-std::string ShortestText(float value) {
+void AppendShortest(std::string& into, float value) {
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
+    into.append(text, written.ptr);
 }
 
 } // namespace
 
 std::string SerializableVector3::ToString() const {
-    return "[" + ShortestText(x) + ", " + ShortestText(y) + ", " + ShortestText(z) + "]";
+    std::string text = "[";
+    AppendShortest(text, x);
+    text += ", ";
+    AppendShortest(text, y);
+    text += ", ";
+    AppendShortest(text, z);
+    text += ']';
+    return text;
 }
 
 } // namespace Zentavo::Common

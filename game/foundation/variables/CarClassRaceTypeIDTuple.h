@@ -14,7 +14,8 @@ struct CarClassRaceTypeIDTuple {
     std::string CarId;
 
     CarClassRaceTypeIDTuple() = default;
-    CarClassRaceTypeIDTuple(Zentavo::Common::CarClass carClass, Zentavo::Common::RaceType raceType, std::string carId)
+    CarClassRaceTypeIDTuple(Zentavo::Common::CarClass carClass, Zentavo::Common::RaceType raceType,
+                            std::string carId)
         : CarClass(carClass), RaceType(raceType), CarId(std::move(carId)) {}
 
     bool operator==(const CarClassRaceTypeIDTuple&) const = default;

@@ -10,7 +10,9 @@ public:
     void ApplyChange(double amount) override { Value = Value + amount; }
     using PrimitiveVariable<double>::ApplyChange;
 
-    static void Describe(engine::reflect::Describer<DoubleVariable>& d) { d.Base<PrimitiveVariable<double>>(); }
+    static void Describe(engine::reflect::Describer<DoubleVariable>& d) {
+        d.Base<PrimitiveVariable<double>>();
+    }
 };
 
 } // namespace Zentavo::Common

@@ -16,7 +16,8 @@ public:
 
     static void Describe(engine::reflect::Describer<MainMenuVariables_SO>& d) {
         d.Field("isRotateCameraAllowed", "", &MainMenuVariables_SO::isRotateCameraAllowed);
-        d.Field("isChangeCarWithClickOnCarAllowed", "", &MainMenuVariables_SO::isChangeCarWithClickOnCarAllowed);
+        d.Field("isChangeCarWithClickOnCarAllowed", "",
+                &MainMenuVariables_SO::isChangeCarWithClickOnCarAllowed);
         d.Field("isCinematicAllowed", "", &MainMenuVariables_SO::isCinematicAllowed);
     }
 

@@ -14,11 +14,17 @@ public:
     int SmokePreRaceMaxParticles() const { return smokePreRaceMaxParticles; }
     int SmokeRaceMaxParticles() const { return smokeRaceMaxParticles; }
     float PreRaceEmissionRateOverTimeForPlayer() const { return preRaceEmissionRateOverTimeForPlayer; }
-    float PreRaceEmissionRateOverTimeDistanceForPlayer() const { return preRaceEmissionRateOverTimeDistanceForPlayer; }
+    float PreRaceEmissionRateOverTimeDistanceForPlayer() const {
+        return preRaceEmissionRateOverTimeDistanceForPlayer;
+    }
     float PreRaceEmissionRateOverTimeForAI() const { return preRaceEmissionRateOverTimeForAI; }
-    float PreRaceEmissionRateOverTimeDistanceForAI() const { return preRaceEmissionRateOverTimeDistanceForAI; }
+    float PreRaceEmissionRateOverTimeDistanceForAI() const {
+        return preRaceEmissionRateOverTimeDistanceForAI;
+    }
     float RaceEmissionRateOverTimeForPlayer() const { return raceEmissionRateOverTimeForPlayer; }
-    float RaceEmissionRateOverTimeDistanceForPlayer() const { return raceEmissionRateOverTimeDistanceForPlayer; }
+    float RaceEmissionRateOverTimeDistanceForPlayer() const {
+        return raceEmissionRateOverTimeDistanceForPlayer;
+    }
     float RaceEmissionRateOverTimeForAI() const { return raceEmissionRateOverTimeForAI; }
     float RaceEmissionRateOverTimeDistanceForAI() const { return raceEmissionRateOverTimeDistanceForAI; }
     bool SkidmarksOn() const { return skidmarksOn; }
@@ -32,11 +38,13 @@ public:
         d.Field("smokePreRaceMaxParticles", "", &S::smokePreRaceMaxParticles);
         d.Field("smokeRaceMaxParticles", "", &S::smokeRaceMaxParticles);
         d.Field("preRaceEmissionRateOverTimeForPlayer", "", &S::preRaceEmissionRateOverTimeForPlayer);
-        d.Field("preRaceEmissionRateOverTimeDistanceForPlayer", "", &S::preRaceEmissionRateOverTimeDistanceForPlayer);
+        d.Field("preRaceEmissionRateOverTimeDistanceForPlayer", "",
+                &S::preRaceEmissionRateOverTimeDistanceForPlayer);
         d.Field("preRaceEmissionRateOverTimeForAI", "", &S::preRaceEmissionRateOverTimeForAI);
         d.Field("preRaceEmissionRateOverTimeDistanceForAI", "", &S::preRaceEmissionRateOverTimeDistanceForAI);
         d.Field("raceEmissionRateOverTimeForPlayer", "", &S::raceEmissionRateOverTimeForPlayer);
-        d.Field("raceEmissionRateOverTimeDistanceForPlayer", "", &S::raceEmissionRateOverTimeDistanceForPlayer);
+        d.Field("raceEmissionRateOverTimeDistanceForPlayer", "",
+                &S::raceEmissionRateOverTimeDistanceForPlayer);
         d.Field("raceEmissionRateOverTimeForAI", "", &S::raceEmissionRateOverTimeForAI);
         d.Field("raceEmissionRateOverTimeDistanceForAI", "", &S::raceEmissionRateOverTimeDistanceForAI);
         d.Field("skidmarksOn", "", &S::skidmarksOn);

@@ -20,7 +20,8 @@ void SettingsVariablesHolder_SO::Describe(engine::reflect::Describer<SettingsVar
 SettingsType_SO* SettingsVariablesHolder_SO::ActiveSettingsType() const {
     const auto found = qualitySettingsSODict.find(qualitySettings);
     if (found == qualitySettingsSODict.end() || found->second == nullptr) {
-        throw std::out_of_range("\"" + name + "\" has no settings for quality " + EnumToString(qualitySettings));
+        throw std::out_of_range("\"" + name + "\" has no settings for quality " +
+                                EnumToString(qualitySettings));
     }
     return found->second;
 }

@@ -1,5 +1,7 @@
 #include "game/vehicle/gears/GearAndRpmData_SO.h"
 
+#include "engine/reflect/Reflect.h"
+
 #include <stdexcept>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "game/vehicle/gears/GearAndRpmDetailed.h"
 
+#include "engine/reflect/Reflect.h"
+
 namespace Zentavo::KARVOTranslator {
 
 namespace {

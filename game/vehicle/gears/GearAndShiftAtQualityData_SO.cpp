@@ -1,5 +1,7 @@
 #include "game/vehicle/gears/GearAndShiftAtQualityData_SO.h"
 
+#include "engine/reflect/Reflect.h"
+
 #include <stdexcept>
 #include <string>
 

@@ -149,11 +149,15 @@ bool KARVO_WheelCollider::IsRear() const {
 }
 
 bool KARVO_WheelCollider::IsRightSide() const {
-    const KARVO_CarControllerV3* controller = carController.get();
-    const engine::Transform* car = controller != nullptr ? controller->transform() : transform()->parent();
-    const Vector3 local =
-        car != nullptr ? car->InverseTransformPoint(transform()->position()) : transform()->localPosition();
-    return local.x >= 0.0f;
+    if (side == 0) {
+        const KARVO_CarControllerV3* controller = carController.get();
+        const engine::Transform* car =
+            controller != nullptr ? controller->transform() : transform()->parent();
+        const Vector3 local = car != nullptr ? car->InverseTransformPoint(transform()->position())
+                                             : transform()->localPosition();
+        side = local.x >= 0.0f ? 1 : -1;
+    }
+    return side > 0;
 }
 
 // --- what the controller asks of a wheel ------------------------------------------------------------
@@ -501,7 +505,9 @@ void KARVO_WheelCollider::WheelAlign() {
             caliper->SetLocalEulerAngles({caliperAngles.x, yaw, caliperAngles.z});
         }
     }
-    model->RotateAround(model->position(), transform()->forward(), sideCamber);
+    if (sideCamber != 0.0f) {
+        model->RotateAround(model->position(), transform()->forward(), sideCamber);
+    }
     if (isWheelsOnGround != nullptr) {
         isWheelsOnGround->SetValue(isGrounded);
     }

@@ -150,5 +150,7 @@ private:
     bool IsRear() const;
     bool IsRightSide() const;
     void OnPhotoFinishAreaEnter() { _isSlowMoStarted = true; }
+    // Which side of the car the wheel sits on never changes; worked out on first use.
+    mutable int side = 0;
     void OnPhotoFinishAreaExit() { _isSlowMoStarted = false; }
 };

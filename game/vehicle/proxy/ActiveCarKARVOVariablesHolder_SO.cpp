@@ -1,5 +1,6 @@
 #include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
 
+#include "engine/reflect/Reflect.h"
 #include "game/foundation/variables/BoolVariable.h"
 #include "game/foundation/variables/FloatVariable.h"
 #include "game/foundation/variables/IntVariable.h"

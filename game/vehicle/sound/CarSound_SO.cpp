@@ -1,5 +1,6 @@
 #include "game/vehicle/sound/CarSound_SO.h"
 
+#include "engine/reflect/Reflect.h"
 #include "game/foundation/variables/AnimationCurve_SO.h"
 
 namespace Zentavo::CarSystem {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace Zentavo::CarSystem;
-using Zentavo::Common::CardUnlockStatus;
 using Zentavo::Common::CarClass;
+using Zentavo::Common::CardUnlockStatus;
 using Zentavo::Common::RaceType;
 
 namespace {
@@ -15,7 +15,8 @@ namespace {
 class CarDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventManager::OnActiveCarChanged.Subscribe(this, [this](CarDatabase_SO* car) { changes.push_back(car); });
+        EventManager::OnActiveCarChanged.Subscribe(this,
+                                                   [this](CarDatabase_SO* car) { changes.push_back(car); });
     }
 
     AllCarsDatabase_SO& Cars() { return run.Cars(); }
@@ -63,14 +64,14 @@ TEST_F(CarDatabase, TheBestUnlockedClassIsTheHighestAmongUnlockedCars) {
 
 TEST_F(CarDatabase, QueriesSeeTheCatalogueAsItIsWhenTheyAreRead) {
     const Query<CarDatabase_SO> unlocked = Cars().GetUnlockedCars();
-    const Query<CarDatabase_SO> streetOfClassB =
-        CarDatabaseListHelper::FilterByClass(CarDatabaseListHelper::FilterByRaceType(unlocked, RaceType::STREET),
-                                             CarClass::B);
+    const Query<CarDatabase_SO> streetOfClassB = CarDatabaseListHelper::FilterByClass(
+        CarDatabaseListHelper::FilterByRaceType(unlocked, RaceType::STREET), CarClass::B);
     EXPECT_FALSE(streetOfClassB.Any());
     Car("car_evo_street").SetCardUnlockStatus(CardUnlockStatus::UNLOCKED);
     Car("car_skyline_drag").SetCardUnlockStatus(CardUnlockStatus::UNLOCKED);
     EXPECT_EQ(streetOfClassB.ToVector(), std::vector<CarDatabase_SO*>{&Car("car_evo_street")});
-    EXPECT_EQ(CarDatabaseListHelper::FilterByManufacturer(Cars().AllCars(), CarManufacturer::NISSAN).Count(), 6u);
+    EXPECT_EQ(CarDatabaseListHelper::FilterByManufacturer(Cars().AllCars(), CarManufacturer::NISSAN).Count(),
+              6u);
 }
 
 TEST_F(CarDatabase, EachRaceTypeSpawnsItsOwnTemplates) {
@@ -101,9 +102,13 @@ TEST_F(CarDatabase, ACloneIsTheSameCarAtStageOneWithNoProgress) {
     EXPECT_FLOAT_EQ(clone->GetCarUpgradeVariablesHolder().GetFinalTotalUpgradeLevel(), 6.0f);
     EXPECT_TRUE(clone->GetCarUpgradeVariablesHolder().IsDefault());
 
-    clone->GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(Zentavo::Common::CarUpgradeType::TIRES).SetStageLevel(9.0f);
-    EXPECT_FLOAT_EQ(original.GetCarUpgradeVariablesHolder().GetFinalUpgradeLevel(Zentavo::Common::CarUpgradeType::TIRES),
-                    4.0f) << "the clone shares no upgrade variable with its original (2 stars give +3)";
+    clone->GetCarUpgradeVariablesHolder()
+        .GetUpgradeVariableByType(Zentavo::Common::CarUpgradeType::TIRES)
+        .SetStageLevel(9.0f);
+    EXPECT_FLOAT_EQ(
+        original.GetCarUpgradeVariablesHolder().GetFinalUpgradeLevel(Zentavo::Common::CarUpgradeType::TIRES),
+        4.0f)
+        << "the clone shares no upgrade variable with its original (2 stars give +3)";
     EXPECT_EQ(Cars().GetCarSOByID(*original.ID()), &original) << "the clone never joins the catalogue";
 }
 

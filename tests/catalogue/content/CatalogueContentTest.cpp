@@ -20,7 +20,9 @@ std::string Describe(const std::vector<engine::ContentDiagnostic>& problems) {
     return text;
 }
 
-std::string FixtureFolder() { return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string(); }
+std::string FixtureFolder() {
+    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+}
 
 struct Loaded {
     explicit Loaded(const std::string& folder) : resources(folder) {}
@@ -60,11 +62,13 @@ TEST(CatalogueContent, EveryClassHasItsCarsListsAndParts) {
                                 return car.CarClass() == carClass && car.RaceType() == raceType;
                             })
                             .Any())
-                << "no " << Zentavo::Common::EnumToString(raceType) << " car of class " << Zentavo::Common::EnumToString(carClass);
+                << "no " << Zentavo::Common::EnumToString(raceType) << " car of class "
+                << Zentavo::Common::EnumToString(carClass);
         }
         for (const RaceCategory category : Zentavo::Common::EnumValues<RaceCategory>()) {
             EXPECT_NE(content.lists->FindCategory(carClass, category), nullptr)
-                << Zentavo::Common::EnumToString(category) << " of class " << Zentavo::Common::EnumToString(carClass);
+                << Zentavo::Common::EnumToString(category) << " of class "
+                << Zentavo::Common::EnumToString(carClass);
         }
         for (const auto type : Zentavo::Common::EnumValues<Zentavo::Common::CarUpgradeType>()) {
             EXPECT_TRUE(content.parts->AllParts()
@@ -76,8 +80,9 @@ TEST(CatalogueContent, EveryClassHasItsCarsListsAndParts) {
         }
         const auto* grinder = content.lists->FindCategory(carClass, RaceCategory::Money_Grinder);
         for (const RaceType raceType : Zentavo::Common::EnumValues<RaceType>()) {
-            EXPECT_TRUE(std::any_of(grinder->RaceSoList().begin(), grinder->RaceSoList().end(),
-                                    [raceType](const Race_SO_Base* race) { return race->RaceType() == raceType; }));
+            EXPECT_TRUE(
+                std::any_of(grinder->RaceSoList().begin(), grinder->RaceSoList().end(),
+                            [raceType](const Race_SO_Base* race) { return race->RaceType() == raceType; }));
         }
     }
     EXPECT_NE(content.cars->GetCarSOByID(content.cars->StarterCarId()), nullptr);
@@ -89,7 +94,8 @@ TEST(CatalogueContent, ABrokenFileNamesItsFileAndField) {
     Loaded content(FixtureFolder());
     const auto& loader = engine::Resources::Registry().Diagnostics();
     const auto wrongKind = std::find_if(loader.begin(), loader.end(), [](const engine::ContentDiagnostic& d) {
-        return d.file.ends_with("Car_Broken_Kind.json") && d.field == "/carUpgradeVariablesHolder/statClassRatios";
+        return d.file.ends_with("Car_Broken_Kind.json") &&
+               d.field == "/carUpgradeVariablesHolder/statClassRatios";
     });
     EXPECT_NE(wrongKind, loader.end()) << Describe(loader);
 
@@ -100,16 +106,18 @@ TEST(CatalogueContent, ABrokenFileNamesItsFileAndField) {
     } cases[] = {
         {CatalogueContentCheck::Check(*content.cars), "All Cars Database.json", "/items/2"},
         {CatalogueContentCheck::Check(*content.cars), "Car_No_Model.json", "/carModelSO"},
-        {CatalogueContentCheck::Check(*content.cars), "Car_Broken_Kind.json", "/carUpgradeVariablesHolder/upgradeVariables"},
+        {CatalogueContentCheck::Check(*content.cars), "Car_Broken_Kind.json",
+         "/carUpgradeVariablesHolder/upgradeVariables"},
         {CatalogueContentCheck::Check(*content.cars), "All Cars Database.json", "/starterCarId"},
         {CatalogueContentCheck::Check(*content.lists), "Race_Wrong_Index.json", "/raceIndex"},
         {CatalogueContentCheck::Check(*content.lists), "Race_Wrong_Index.json", "/track"},
         {CatalogueContentCheck::Check(*content.lists), "RaceList_Timed.json", "/stock_SO"},
     };
     for (const auto& c : cases) {
-        const bool named = std::any_of(c.problems.begin(), c.problems.end(), [&](const engine::ContentDiagnostic& d) {
-            return d.file.ends_with("/" + c.file) && d.field == c.field;
-        });
+        const bool named =
+            std::any_of(c.problems.begin(), c.problems.end(), [&](const engine::ContentDiagnostic& d) {
+                return d.file.ends_with("/" + c.file) && d.field == c.field;
+            });
         EXPECT_TRUE(named) << c.file << " " << c.field << "\n" << Describe(c.problems);
     }
 }

@@ -13,18 +13,37 @@ protected:
     void SetUp() override {
         EventManager::OnUnlockCar.Subscribe(this, [this](CarDatabase_SO* car) { unlocked.push_back(car); });
     }
+    // The test's own cars leave the catalogue before the end of the run writes it.
+    void TearDown() override {
+        auto& items = run.Cars().Items();
+        std::erase_if(items, [this](CarDatabase_SO* car) {
+            return std::any_of(extraCars.begin(), extraCars.end(),
+                               [car](const auto& extra) { return extra.get() == car; });
+        });
+    }
 
     Garage_SO& Garage() { return run.Garage(); }
     CarDatabase_SO& Car(const std::string& id) { return run.Car(id); }
-    // Adds catalogue cars to the garages until they hold count cars in all.
+    // Puts cars into the garages until they hold count cars in all: the catalogue's first, then more
+    // cars of the test's own, so every car stands in one place only.
     void FillGarages(std::size_t count) {
-        const auto& items = run.Cars().Items();
         std::size_t held = 0;
         for (const auto& garage : Garage().GarageIndexAndCarIDListList()) {
             held += garage.size();
         }
-        for (std::size_t i = held; i < count; ++i) {
-            Garage().AddCar(*items[i % items.size()]);
+        const std::vector<CarDatabase_SO*> catalogue = run.Cars().Items();
+        for (CarDatabase_SO* car : catalogue) {
+            if (held < count && Garage().GetGarageIndexOfCar(car->IdText()) < 0) {
+                Garage().AddCar(*car);
+                ++held;
+            }
+        }
+        while (held < count) {
+            extraCars.push_back(catalogue.front()->Clone());
+            extraCars.back()->SetID("extra_car_" + std::to_string(extraCars.size()));
+            run.Cars().Items().push_back(extraCars.back().get());
+            Garage().AddCar(*extraCars.back());
+            ++held;
         }
     }
     std::vector<std::size_t> Sizes() {
@@ -38,6 +57,7 @@ protected:
     engine::MemoryKeyValueStore store;
     CatalogueTest::Run run{store};
     std::vector<CarDatabase_SO*> unlocked;
+    std::vector<std::unique_ptr<CarDatabase_SO>> extraCars;
 };
 
 TEST_F(GarageAndCards, ANewPlayerHasTheStarterCarInTheFirstGarage) {
@@ -157,13 +177,16 @@ TEST_F(GarageAndCards, ABatchPastSeveralThresholdsOnlyMakesTheCarUnlockable) {
     CarDatabase_SO& car = Car("car_e36_street");
     EventManager::CarDatabaseCardEarned(&car, 45);
     EXPECT_EQ(car.CardUnlockStatus(), CardUnlockStatus::LOCKED_BUT_UNLOCKABLE);
-    EXPECT_EQ(car.GetStarUpStatus(), StarUpStatus::STARUP_READY) << "an unlockable car counts as unlocked here";
+    EXPECT_EQ(car.GetStarUpStatus(), StarUpStatus::STARUP_READY)
+        << "an unlockable car counts as unlocked here";
     EXPECT_EQ(car.GetCardCountInCurrentProgress(), 45) << "and as locked here";
+    EXPECT_EQ(car.CardCount(), 45);
 
     EventManager::UnlockCarRequest(&car);
     EXPECT_EQ(car.CardUnlockStatus(), CardUnlockStatus::UNLOCKED);
     EXPECT_EQ(car.GetStarUpStatus(), StarUpStatus::STARUP_READY);
-    EXPECT_EQ(car.GetCardCountInCurrentProgress(), 45);
+    EXPECT_EQ(car.GetCardCountInCurrentProgress(), 25)
+        << "45 cards, 20 of them used to unlock the class-D car";
 
     CarDatabase_SO& locked = Car("car_skyline_drag");
     run.cards->UnlockCard(&locked);

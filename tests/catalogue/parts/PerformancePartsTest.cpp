@@ -16,7 +16,9 @@ protected:
     void Start() {
         run = std::make_unique<CatalogueTest::Run>(store);
         EventManager::OnPerformancePartInstalled.Subscribe(
-            this, [this](CarDatabase_SO*, CarUpgradeType, int slot, PerformancePart*) { installed.push_back(slot); });
+            this, [this](CarDatabase_SO*, CarUpgradeType, int slot, PerformancePart*) {
+                installed.push_back(slot);
+            });
     }
     void Quit() {
         run.reset();
@@ -26,7 +28,10 @@ protected:
     CarDatabase_SO& Car(const std::string& id) { return run->Car(id); }
     PerformancePart& Part(const std::string& id) { return *run->Parts().FindItemById(id); }
     PerformancePartsHolder& Slots(const std::string& car, CarUpgradeType type) {
-        return Car(car).GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(type).GetPerformancePartsHolder();
+        return Car(car)
+            .GetCarUpgradeVariablesHolder()
+            .GetUpgradeVariableByType(type)
+            .GetPerformancePartsHolder();
     }
     void Open(const std::string& car, CarUpgradeType type) {
         Car(car).SetCardUnlockStatus(CardUnlockStatus::UNLOCKED);
@@ -56,7 +61,10 @@ TEST_F(PerformanceParts, SlotsOpenByStageOrByStars) {
     };
     PerformancePartsHolder& slots = Slots("car_supra_drift", CarUpgradeType::WEIGHT);
     for (const Case& c : cases) {
-        Car("car_supra_drift").GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(CarUpgradeType::WEIGHT).SetStageLevel(c.stage);
+        Car("car_supra_drift")
+            .GetCarUpgradeVariablesHolder()
+            .GetUpgradeVariableByType(CarUpgradeType::WEIGHT)
+            .SetStageLevel(c.stage);
         Car("car_supra_drift").SetStarsEarned(c.stars);
         for (int i = 0; i < PerformancePartsHolder::SlotCount; ++i) {
             EXPECT_EQ(slots.GetState(i), c.states[static_cast<std::size_t>(i)])
@@ -72,12 +80,12 @@ TEST_F(PerformanceParts, SlotsOpenByStageOrByStars) {
 TEST_F(PerformanceParts, BoostsGrowWithRarityAndAMakersPartAddsMore) {
     Start();
     const std::pair<std::string, float> cases[] = {
-        {"pp_e_engine_generic", 0.2f},   // common
-        {"pp_e_gearbox_generic", 0.4f},  // rare
-        {"pp_e_turbo_generic", 0.6f},    // epic
-        {"pp_e_nitro_generic", 0.8f},    // legendary
-        {"pp_e_engine_lada", 0.8f},      // a maker's epic part
-        {"pp_e_turbo_lada", 1.0f},       // a maker's legendary part
+        {"pp_e_engine_generic", 0.2f},  // common
+        {"pp_e_gearbox_generic", 0.4f}, // rare
+        {"pp_e_turbo_generic", 0.6f},   // epic
+        {"pp_e_nitro_generic", 0.8f},   // legendary
+        {"pp_e_engine_lada", 0.8f},     // a maker's epic part
+        {"pp_e_turbo_lada", 1.0f},      // a maker's legendary part
     };
     for (const auto& [id, boost] : cases) {
         EXPECT_FLOAT_EQ(Part(id).BoostLevel(), boost) << id;
@@ -101,16 +109,21 @@ TEST_F(PerformanceParts, APartFitsItsClassItsUpgradeTypeAndItsMaker) {
         {"car_skyline_drift", "pp_c_engine_generic", CarUpgradeType::ENGINE, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PerformancePartsManager::IsPerformancePartCompatibleWithCar(Car(c.car), Part(c.part), c.type), c.fits)
+        EXPECT_EQ(
+            PerformancePartsManager::IsPerformancePartCompatibleWithCar(Car(c.car), Part(c.part), c.type),
+            c.fits)
             << c.car << " " << c.part;
     }
-    const auto compatible = run->parts->GetCompatiblePerformanceParts(Car("car_supra_drag"), CarUpgradeType::ENGINE);
+    const auto compatible =
+        run->parts->GetCompatiblePerformanceParts(Car("car_supra_drag"), CarUpgradeType::ENGINE);
     EXPECT_EQ(compatible.ToVector(),
               (std::vector<PerformancePart*>{&Part("pp_c_engine_generic"), &Part("pp_c_engine_toyota")}));
-    EXPECT_FALSE(run->parts->GetAvailablePerformanceParts(Car("car_supra_drag"), CarUpgradeType::ENGINE).Any());
+    EXPECT_FALSE(
+        run->parts->GetAvailablePerformanceParts(Car("car_supra_drag"), CarUpgradeType::ENGINE).Any());
     Part("pp_c_engine_toyota").IncreaseTotalCount(1);
-    EXPECT_EQ(run->parts->GetAvailablePerformanceParts(Car("car_supra_drag"), CarUpgradeType::ENGINE).ToVector(),
-              std::vector<PerformancePart*>{&Part("pp_c_engine_toyota")});
+    EXPECT_EQ(
+        run->parts->GetAvailablePerformanceParts(Car("car_supra_drag"), CarUpgradeType::ENGINE).ToVector(),
+        std::vector<PerformancePart*>{&Part("pp_c_engine_toyota")});
 }
 
 TEST_F(PerformanceParts, FittingNeedsAFreeCopy) {
@@ -120,10 +133,12 @@ TEST_F(PerformanceParts, FittingNeedsAFreeCopy) {
     Open("car_rx7_custom_drift", CarUpgradeType::TIRES);
     Open("car_e36_street", CarUpgradeType::TIRES);
 
-    EXPECT_TRUE(run->parts->UsePerformancePartAtIndex(Car("car_rx7_custom_drift"), part, CarUpgradeType::TIRES, 0));
+    EXPECT_TRUE(
+        run->parts->UsePerformancePartAtIndex(Car("car_rx7_custom_drift"), part, CarUpgradeType::TIRES, 0));
     EXPECT_TRUE(run->parts->UsePerformancePartAtIndex(Car("car_e36_street"), part, CarUpgradeType::TIRES, 2));
     EXPECT_EQ(part.UseCount(), 2);
-    EXPECT_FALSE(run->parts->UsePerformancePartAtIndex(Car("car_e36_street"), part, CarUpgradeType::TIRES, 3));
+    EXPECT_FALSE(
+        run->parts->UsePerformancePartAtIndex(Car("car_e36_street"), part, CarUpgradeType::TIRES, 3));
     EXPECT_FALSE(run->parts->UsePerformancePartAtIndex(Car("car_e36_street"), part, CarUpgradeType::TIRES, 2))
         << "the copy test comes before the old part is taken out";
     EXPECT_EQ(installed, (std::vector<int>{0, 2}));
@@ -132,7 +147,8 @@ TEST_F(PerformanceParts, FittingNeedsAFreeCopy) {
 
     run->parts->RemovePerformancePartFromIndex(Car("car_e36_street"), CarUpgradeType::TIRES, 2);
     EXPECT_EQ(part.UseCount(), 1);
-    EXPECT_EQ(run->parts->GetPerformancePartCars(part).ToVector(), std::vector<CarDatabase_SO*>{&Car("car_rx7_custom_drift")});
+    EXPECT_EQ(run->parts->GetPerformancePartCars(part).ToVector(),
+              std::vector<CarDatabase_SO*>{&Car("car_rx7_custom_drift")});
 }
 
 TEST_F(PerformanceParts, ReplacingAPartReturnsTheOldCopy) {
@@ -159,11 +175,12 @@ TEST_F(PerformanceParts, OwnedCopiesCountEveryClassAndMaker) {
     const auto owned = PerformancePartListHelper::FilterIfUserHas(run->Parts().AllParts());
     EXPECT_EQ(PerformancePartListHelper::FilterByUpgradeType(owned, CarUpgradeType::TURBO).Count(), 3u);
     EXPECT_EQ(PerformancePartListHelper::FilterByManufacturer(owned, CarManufacturer::GENERIC).Count(), 2u);
-    EXPECT_EQ(PerformancePartListHelper::FilterByRarity(
-                  PerformancePartListHelper::FilterByClass(run->Parts().AllParts(), Zentavo::Common::CarClass::B),
-                  Rarity::Legendary)
-                  .Count(),
-              3u);
+    EXPECT_EQ(
+        PerformancePartListHelper::FilterByRarity(
+            PerformancePartListHelper::FilterByClass(run->Parts().AllParts(), Zentavo::Common::CarClass::B),
+            Rarity::Legendary)
+            .Count(),
+        3u);
 }
 
 // Fitted parts are saved as slot ids and turned back into parts at start-up. A write of the cars that
@@ -174,8 +191,10 @@ TEST_F(PerformanceParts, FittedPartsSurviveARestartEvenWhenTheCarsAreWrittenFirs
     part.IncreaseTotalCount(2);
     Open("car_skyline_street", CarUpgradeType::ENGINE);
     Open("car_skyline_drag", CarUpgradeType::ENGINE);
-    ASSERT_TRUE(run->parts->UsePerformancePartAtIndex(Car("car_skyline_street"), part, CarUpgradeType::ENGINE, 1));
-    ASSERT_TRUE(run->parts->UsePerformancePartAtIndex(Car("car_skyline_drag"), part, CarUpgradeType::ENGINE, 4));
+    ASSERT_TRUE(
+        run->parts->UsePerformancePartAtIndex(Car("car_skyline_street"), part, CarUpgradeType::ENGINE, 1));
+    ASSERT_TRUE(
+        run->parts->UsePerformancePartAtIndex(Car("car_skyline_drag"), part, CarUpgradeType::ENGINE, 4));
     run->manager->SaveAll();
     Quit();
 
@@ -193,8 +212,9 @@ TEST_F(PerformanceParts, FittedPartsSurviveARestartEvenWhenTheCarsAreWrittenFirs
 }
 
 TEST_F(PerformanceParts, ASavedIdThatNamesNoPartIsDroppedOnceFilled) {
-    store.SetString("AllCarsDatabase",
-                    R"({"it":[{"id":"car_vaz_2105_street","cus":2,"upg":{"v":{"0":{"pp":{"ids":["gone",null,null,null,null]}}}}}],"aci":"car_vaz_2105_street"})");
+    store.SetString(
+        "AllCarsDatabase",
+        R"({"it":[{"id":"car_vaz_2105_street","cus":2,"upg":{"v":{"0":{"pp":{"ids":["gone",null,null,null,null]}}}}}],"aci":"car_vaz_2105_street"})");
     Start();
     const PerformancePartsHolder& slots = Slots("car_vaz_2105_street", CarUpgradeType::ENGINE);
     EXPECT_EQ(slots.GetPerformancePart(0), nullptr);

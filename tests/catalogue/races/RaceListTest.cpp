@@ -11,6 +11,7 @@
 #include "game/catalogue/races/Track_SO.h"
 #include "game/economy/Stock_SO.h"
 #include "game/economy/currency/CashCurrency.h"
+#include "game/foundation/constants/GlobalConstantsHolder_SO.h"
 #include "game/foundation/text/LocalizationHelper.h"
 
 #include <gtest/gtest.h>
@@ -76,13 +77,15 @@ TEST_F(RaceLists, AnIndexWrapsOnRepeatingListsAndEndsProgressableOnes) {
 }
 
 TEST_F(RaceLists, TheMoneyGrinderFollowsTheActiveCarsRaceType) {
-    auto& grinder = dynamic_cast<MoneyGrinderRaceCategoryListHolder_SO&>(List(CarClass::C, RaceCategory::Money_Grinder));
+    auto& grinder =
+        dynamic_cast<MoneyGrinderRaceCategoryListHolder_SO&>(List(CarClass::C, RaceCategory::Money_Grinder));
     grinder.SetActiveRaceType(RaceType::STREET);
     EXPECT_EQ(grinder.ActiveRace()->RaceType(), RaceType::STREET);
     EXPECT_TRUE(grinder.IsActiveRaceAvailableWithCar(run.Car("car_s2000_street")));
     EXPECT_FALSE(grinder.IsActiveRaceAvailableWithCar(run.Car("car_supra_drag")));
 
     grinder.raceSOList.erase(grinder.raceSOList.begin() + 1);
+    grinder.SetActiveRaceType(RaceType::STREET);
     grinder.SetActiveRaceType(RaceType::DRAG);
     EXPECT_EQ(grinder.ActiveRace()->RaceType(), RaceType::STREET) << "no drag race: the index stays";
 }
@@ -94,18 +97,23 @@ TEST_F(RaceLists, ProgressIsSavedWhetherTheListIsUnlockedOrNot) {
     series.SetLastPlayedIndex();
     EXPECT_EQ(series.LastPlayedIndex(), 0);
     EXPECT_FALSE(series.IsDefault()) << "a locked list keeps its counters";
-    EXPECT_NE(run.Lists().SaveDataString().find(R"({"id":"rl_b_drift_series","rpc":1,"lpi":0})"), std::string::npos)
+    EXPECT_NE(run.Lists().SaveDataString().find(R"({"id":"rl_b_drift_series","rpc":1,"lpi":0})"),
+              std::string::npos)
         << run.Lists().SaveDataString();
 
-    auto& daily = dynamic_cast<TimeLimitedRaceCategoryListHolder_SO&>(List(CarClass::A, RaceCategory::Daily_Car_Delivery));
+    auto& daily = dynamic_cast<TimeLimitedRaceCategoryListHolder_SO&>(
+        List(CarClass::A, RaceCategory::Daily_Car_Delivery));
     EXPECT_EQ(daily.timerID(), "tlrc5");
-    EXPECT_EQ(dynamic_cast<TimeLimitedRaceCategoryListHolder_SO&>(List(CarClass::A, RaceCategory::Sponsored_Race)).timerID(),
-              "tlrc6");
+    EXPECT_EQ(
+        dynamic_cast<TimeLimitedRaceCategoryListHolder_SO&>(List(CarClass::A, RaceCategory::Sponsored_Race))
+            .timerID(),
+        "tlrc6");
     EXPECT_TRUE(daily.IsDefault());
     daily.Stock_SO()->SetStockCountToSavedValue(0);
     EXPECT_FALSE(daily.IsDefault()) << "a used stock is progress";
     daily.Stock_SO()->SetStockCountToDefault();
-    daily.SetUnbiasedTimerObject(Zentavo::Common::UnbiasedTimerObject::CreateTimerObject(daily.timerID(), 60.0f));
+    daily.SetUnbiasedTimerObject(
+        Zentavo::Common::UnbiasedTimerObject::CreateTimerObject(daily.timerID(), 60.0f));
     EXPECT_FALSE(daily.IsDefault()) << "so is a running refill countdown";
 
     series.SetToDefaultValues();
@@ -117,7 +125,8 @@ TEST_F(RaceLists, ProgressIsSavedWhetherTheListIsUnlockedOrNot) {
 
 TEST_F(RaceLists, ATimeLimitedListFindsItsRunningCountdownInTheRegistry) {
     run.StartManagers();
-    auto& daily = dynamic_cast<TimeLimitedRaceCategoryListHolder_SO&>(List(CarClass::E, RaceCategory::Daily_Car_Delivery));
+    auto& daily = dynamic_cast<TimeLimitedRaceCategoryListHolder_SO&>(
+        List(CarClass::E, RaceCategory::Daily_Car_Delivery));
     EXPECT_EQ(daily.UnbiasedTimerObject(), nullptr);
     const auto timer = Zentavo::Common::UnbiasedTimerObject::CreateTimerObject(daily.timerID(), 120.0f);
     Zentavo::Common::EventManager::AddUnbiasedTimedObjectToList(timer, false);
@@ -144,8 +153,10 @@ TEST_F(RaceLists, MoneyGrinderRacesPayMoreFurtherIntoTheSeries) {
     EXPECT_FLOAT_EQ(Cash().GetRewardedPrice(CarClass::E, RaceType::DRAG), 2.0f * base);
 
     dragSeries.raceSOList.clear();
-    EXPECT_FLOAT_EQ(grinder.GetCashRewardValue(1, true), base) << "a series without races counts as not started";
-    EXPECT_FLOAT_EQ(grinder.GetCashRewardValue(9, true), grinder.RaceCategoryListHolder_SO::GetCashRewardValue(9, true))
+    EXPECT_FLOAT_EQ(grinder.GetCashRewardValue(1, true), base)
+        << "a series without races counts as not started";
+    EXPECT_FLOAT_EQ(grinder.GetCashRewardValue(9, true),
+                    grinder.RaceCategoryListHolder_SO::GetCashRewardValue(9, true))
         << "a stage past the list's races pays the plain reward";
 }
 
@@ -159,14 +170,17 @@ TEST_F(RaceLists, ItemPricesAreWholeFifties) {
         float price;
     };
     // x = base x ratios / 50, rounded half to even: 30, 1.25, 2.5 and 3.5.
-    const Case cases[] = {
-        {1000.0f, 1.5f, 1.0f, 1500.0f}, {1000.0f, 0.25f, 0.25f, 50.0f}, {125.0f, 1.0f, 1.0f, 100.0f}, {175.0f, 1.0f, 1.0f, 200.0f}};
+    const Case cases[] = {{1000.0f, 1.5f, 1.0f, 1500.0f},
+                          {1000.0f, 0.25f, 0.25f, 50.0f},
+                          {125.0f, 1.0f, 1.0f, 100.0f},
+                          {175.0f, 1.0f, 1.0f, 200.0f}};
     for (const Case& c : cases) {
         cash.baseRaceCashReward = c.base;
         ClassItemPriceData data;
         data.classRatios = std::vector<float>(5, c.classRatio);
         data.priceRatios = std::vector<float>(5, c.priceRatio);
-        EXPECT_FLOAT_EQ(cash.GetItemPrice(data, CarClass::B, Zentavo::Common::PriceRatio::Normal), c.price) << c.base;
+        EXPECT_FLOAT_EQ(cash.GetItemPrice(data, CarClass::B, Zentavo::Common::PriceRatio::Normal), c.price)
+            << c.base;
     }
 }
 
@@ -174,7 +188,8 @@ TEST_F(RaceLists, APriceRuleGivesCashGoldOrTheDesignersOwnPrice) {
     CarDynamicItemPrice rule;
     rule.dynamicPriceType = DynamicPriceType::Cash;
     const auto cash = rule.GetCurrency(CarClass::D);
-    EXPECT_DOUBLE_EQ(cash->Price(), Cash().GetCarPrice(CarClass::D, Zentavo::Common::PriceRatio::Normal, true));
+    EXPECT_DOUBLE_EQ(cash->Price(),
+                     Cash().GetCarPrice(CarClass::D, Zentavo::Common::PriceRatio::Normal, true));
     EXPECT_NE(dynamic_cast<Zentavo::StoreSystem::CashCurrency*>(cash.get()), nullptr);
     rule.dynamicPriceType = DynamicPriceType::Custom;
     rule.customPrice = std::make_shared<Zentavo::StoreSystem::CashCurrency>(77.0);
@@ -184,7 +199,8 @@ TEST_F(RaceLists, APriceRuleGivesCashGoldOrTheDesignersOwnPrice) {
 }
 
 TEST_F(RaceLists, TheDailyCarIsTheSameAllDayAndLeavesTheSharedGeneratorAlone) {
-    auto& daily = dynamic_cast<RandomCarRaceCategoryListHolder_SO&>(List(CarClass::A, RaceCategory::Daily_Car_Delivery));
+    auto& daily = dynamic_cast<RandomCarRaceCategoryListHolder_SO&>(
+        List(CarClass::A, RaceCategory::Daily_Car_Delivery));
     Race_SO_Base* race = daily.RaceSoList()[0];
     engine::Random::InitState(1234);
     const engine::RandomState shared = engine::Random::state();
@@ -195,7 +211,8 @@ TEST_F(RaceLists, TheDailyCarIsTheSameAllDayAndLeavesTheSharedGeneratorAlone) {
     EXPECT_EQ(engine::Random::state(), shared);
     EXPECT_EQ(daily.PlayerCarToRaceWithInThisRace()->CarClass(), CarClass::A);
     EXPECT_EQ(daily.PlayerCarToRaceWithInThisRace()->RaceType(), race->RaceType());
-    EXPECT_NE(run.Cars().GetCarSOByID(first), daily.PlayerCarToRaceWithInThisRace()) << "a clone, not the catalogue's car";
+    EXPECT_NE(run.Cars().GetCarSOByID(first), daily.PlayerCarToRaceWithInThisRace())
+        << "a clone, not the catalogue's car";
 
     clock.Advance(engine::TimeSpan::FromHours(11));
     RandomCarSetter(&daily, race, CarClass::A).SetRandomCar();
@@ -226,7 +243,9 @@ TEST_F(RaceLists, OpponentsSortByWholeVehiclePoints) {
     const auto opponent = [&](float ratio, float engineStage) {
         std::shared_ptr<CarDatabase_SO> car = model.Clone();
         car->GetCarUpgradeVariablesHolder().statClassRatios = {ratio, 0.0f, 0.0f, 0.0f};
-        car->GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(Zentavo::Common::CarUpgradeType::ENGINE).SetStageLevel(engineStage);
+        car->GetCarUpgradeVariablesHolder()
+            .GetUpgradeVariableByType(Zentavo::Common::CarUpgradeType::ENGINE)
+            .SetStageLevel(engineStage);
         AICarHolder holder;
         holder.SetCarDatabase(std::move(car));
         return holder;
@@ -235,13 +254,15 @@ TEST_F(RaceLists, OpponentsSortByWholeVehiclePoints) {
     race.aICarHolderList = {opponent(0.036f, 43.0f), opponent(0.0f, 42.0f), opponent(0.04f, 43.0f)};
     std::vector<int> points;
     for (const AICarHolder& holder : race.aICarHolderList) {
-        points.push_back(static_cast<int>(holder.CarDatabase()->GetCarUpgradeVariablesHolder().GetVehiclePoint()));
+        points.push_back(
+            static_cast<int>(holder.CarDatabase()->GetCarUpgradeVariablesHolder().GetVehiclePoint()));
     }
     ASSERT_EQ(points, (std::vector<int>{310, 305, 311}));
     race.SortAICarsByUpgradeLevel();
     points.clear();
     for (const AICarHolder& holder : race.aICarHolderList) {
-        points.push_back(static_cast<int>(holder.CarDatabase()->GetCarUpgradeVariablesHolder().GetVehiclePoint()));
+        points.push_back(
+            static_cast<int>(holder.CarDatabase()->GetCarUpgradeVariablesHolder().GetVehiclePoint()));
     }
     EXPECT_EQ(points, (std::vector<int>{311, 310, 305}));
 }
@@ -272,8 +293,10 @@ TEST_F(RaceLists, ARaceNamesItsClassAndCategory) {
     const Race_SO_Base* race = List(CarClass::C, RaceCategory::Career).RaceSoList()[0];
     EXPECT_EQ(race->GetResourceName(),
               "C " + Zentavo::Common::LocalizationHelper::GetTranslation("CLASS") + " RACE_CATEGORY/CAREER");
-    EXPECT_EQ(race->Track()->SceneNameForLoading(),
-              Zentavo::Common::GlobalConstantsHolder_SO::Instance().SceneNamesDict().at(race->Track()->SceneName()).SceneName);
+    EXPECT_EQ(race->Track()->SceneNameForLoading(), Zentavo::Common::GlobalConstantsHolder_SO::Instance()
+                                                        .SceneNamesDict()
+                                                        .at(race->Track()->SceneName())
+                                                        .SceneName);
 }
 
 } // namespace

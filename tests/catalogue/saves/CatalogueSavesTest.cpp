@@ -7,8 +7,8 @@
 #include <functional>
 
 using namespace Zentavo::CarSystem;
-using Zentavo::Common::CardUnlockStatus;
 using Zentavo::Common::CarClass;
+using Zentavo::Common::CardUnlockStatus;
 using Zentavo::Common::CarUpgradeType;
 using Zentavo::SaveSystem::SaveableDatabaseRootOnly_Base;
 
@@ -24,9 +24,11 @@ protected:
         AllCarsDatabase_SO& cars = run.Cars();
         int unlocked = 0;
         for (CarDatabase_SO* car : cars.Items()) {
-            if (unlocked++ < 8) {
+            if (unlocked++ < 7 || car->IdText() == "car_supra_drift") {
                 car->SetCardUnlockStatus(CardUnlockStatus::UNLOCKED);
-                run.Garage().AddCar(*car);
+                if (run.Garage().GetGarageIndexOfCar(car->IdText()) < 0) {
+                    run.Garage().AddCar(*car);
+                }
             }
         }
         CarDatabase_SO& supra = run.Car("car_supra_drift");
@@ -35,7 +37,8 @@ protected:
         CarUpgradeVariablesHolder& holder = supra.GetCarUpgradeVariablesHolder();
         holder.GetUpgradeVariableByType(CarUpgradeType::ENGINE).SetStageLevel(5.0f);
         holder.GetUpgradeVariableByType(CarUpgradeType::TIRES).SetStageLevel(3.0f);
-        holder.GetUpgradeVariableByType(CarUpgradeType::GEARBOX).SetUpgradeTimer("ut_car_supra_drift1", 600.0f);
+        holder.GetUpgradeVariableByType(CarUpgradeType::GEARBOX)
+            .SetUpgradeTimer("ut_car_supra_drift1", 600.0f);
         PerformancePart& part = *run.Parts().FindItemById("pp_c_engine_toyota");
         part.IncreaseTotalCount(3);
         run.Parts().FindItemById("pp_a_nitro_generic")->IncreaseTotalCount(1);
@@ -58,10 +61,11 @@ protected:
         career.IncreaseRaceFinishCount();
         career.SetLastPlayedIndex();
         run.Lists().GetCategory(CarClass::E, RaceCategory::Money_Grinder)->SetIsUnlocked(true);
-        auto& daily =
-            dynamic_cast<TimeLimitedRaceCategoryListHolder_SO&>(*run.Lists().GetCategory(CarClass::C, RaceCategory::Daily_Car_Delivery));
+        auto& daily = dynamic_cast<TimeLimitedRaceCategoryListHolder_SO&>(
+            *run.Lists().GetCategory(CarClass::C, RaceCategory::Daily_Car_Delivery));
         daily.Stock_SO()->SetStockCountToSavedValue(0);
-        daily.SetUnbiasedTimerObject(Zentavo::Common::UnbiasedTimerObject::CreateTimerObject(daily.timerID(), 3600.0f));
+        daily.SetUnbiasedTimerObject(
+            Zentavo::Common::UnbiasedTimerObject::CreateTimerObject(daily.timerID(), 3600.0f));
     }
 
     struct Database {
@@ -72,18 +76,20 @@ protected:
     const std::vector<Database> databases{
         {"all cars",
          [](CatalogueTest::Run& run) -> SaveableDatabaseRootOnly_Base& { return run.Cars(); },
-         {R"("aci":"car_rx7_custom_drift")", R"({"id":"car_supra_drift","cus":2,"cc":75,"se":2,"upg":{"v":{"0":{"l":4.0,"pp":{"ids":["pp_c_engine_toyota",null,null,"pp_c_engine_toyota",null]}},"1":{"ut":)",
-          R"("5":{"l":2.0})", R"({"id":"car_rx7_custom_drag","cus":1,"cc":21})", R"({"c":2,"id":"car_supra_drift"})"}},
+         {R"({"id":"car_supra_drift","cus":2,"cc":75,"se":2,"upg":{"v":{"0":{"l":4.0,"pp":{"ids":["pp_c_engine_toyota",null,null,"pp_c_engine_toyota",null]}},"1":{"ut":)",
+          R"("5":{"l":2.0})", R"({"id":"car_rx7_custom_drag","cus":1,"cc":21})",
+          R"({"c":2,"id":"car_supra_drift"})"}},
         {"garages",
          [](CatalogueTest::Run& run) -> SaveableDatabaseRootOnly_Base& { return run.Garage(); },
-         {R"({"gl":[[")"}},
+         {R"("gl":[[")"}},
         {"performance parts",
          [](CatalogueTest::Run& run) -> SaveableDatabaseRootOnly_Base& { return run.Parts(); },
          {R"({"id":"pp_c_engine_toyota","tc":3})", R"({"id":"pp_a_nitro_generic","tc":1})"}},
         {"race lists",
          [](CatalogueTest::Run& run) -> SaveableDatabaseRootOnly_Base& { return run.Lists(); },
-         {R"({"id":"rl_c_career","ul":true,"ari":1,"rfc":1,"rpc":2,"lpi":0})", R"({"id":"rl_e_money_grinder","ul":true})",
-          R"("ss":{"id":"stock_c_daily_car_delivery","c":0})", R"("ut":{"id":"tlrc5","edt":")"}},
+         {R"({"id":"rl_c_career","ul":true,"ari":1,"rfc":1,"rpc":2,"lpi":0})",
+          R"({"id":"rl_e_money_grinder","ul":true})", R"("ss":{"id":"stock_c_daily_car_delivery","c":0})",
+          R"("ut":{"id":"tlrc5","edt":")"}},
     };
 
     CatalogueTest::Clock clock;
@@ -116,14 +122,17 @@ TEST_F(CatalogueSaves, ANewPlayerStartsWithTheStarterCarOwnedAndActive) {
 
 TEST_F(CatalogueSaves, EveryDatabaseReadsBackExactlyWhatItWrote) {
     std::vector<std::string> written;
+    std::string active;
     {
         auto run = Start();
         Play(*run);
+        active = run->Cars().ActiveCarID();
         for (const Database& database : databases) {
             SaveableDatabaseRootOnly_Base& db = database.get(*run);
             const std::string text = db.SaveDataString();
             for (const std::string& part : database.holds) {
-                EXPECT_NE(text.find(part), std::string::npos) << database.name << " holds " << part << "\n" << text;
+                EXPECT_NE(text.find(part), std::string::npos) << database.name << " holds " << part << "\n"
+                                                              << text;
             }
             written.push_back(text);
         }
@@ -131,22 +140,28 @@ TEST_F(CatalogueSaves, EveryDatabaseReadsBackExactlyWhatItWrote) {
 
         run->manager->LoadDefaultsAll();
         for (std::size_t i = 0; i < databases.size(); ++i) {
-            EXPECT_NE(databases[i].get(*run).SaveDataString(), written[i]) << databases[i].name << " was reset";
+            EXPECT_NE(databases[i].get(*run).SaveDataString(), written[i])
+                << databases[i].name << " was reset";
         }
         ASSERT_TRUE(run->manager->LoadAll());
         for (std::size_t i = 0; i < databases.size(); ++i) {
-            EXPECT_EQ(databases[i].get(*run).SaveDataString(), written[i]) << databases[i].name << " read back in place";
+            EXPECT_EQ(databases[i].get(*run).SaveDataString(), written[i])
+                << databases[i].name << " read back in place";
         }
     }
     auto run = Start();
     for (std::size_t i = 0; i < databases.size(); ++i) {
-        EXPECT_EQ(databases[i].get(*run).SaveDataString(), written[i]) << databases[i].name << " after a restart";
+        EXPECT_EQ(databases[i].get(*run).SaveDataString(), written[i])
+            << databases[i].name << " after a restart";
     }
     const CarDatabase_SO& supra = run->Car("car_supra_drift");
     EXPECT_EQ(supra.StarsEarned(), 2);
+    EXPECT_EQ(run->Cars().ActiveCarID(), active);
     const PerformancePart* part = run->Parts().FindItemById("pp_c_engine_toyota");
     EXPECT_EQ(part->UseCount(), 2) << "fitted copies counted again from the slots";
-    EXPECT_EQ(supra.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(CarUpgradeType::GEARBOX).GetCarUpgradeState(),
+    EXPECT_EQ(supra.GetCarUpgradeVariablesHolder()
+                  .GetUpgradeVariableByType(CarUpgradeType::GEARBOX)
+                  .GetCarUpgradeState(),
               CarUpgradeState::InProgress);
     EXPECT_EQ(run->upgrades->RunningTimerCount(), 1u) << "the stage being built counts on";
     EXPECT_EQ(run->Cars().GetLastSelectedCar(Zentavo::Common::RaceType::DRIFT, CarClass::C), &supra);

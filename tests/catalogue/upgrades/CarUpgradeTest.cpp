@@ -21,7 +21,8 @@ class CarUpgrades : public ::testing::Test {
 protected:
     void Start() {
         run = std::make_unique<CatalogueTest::Run>(store, false);
-        EventManager::OnCarUpgraded.Subscribe(this, [this](CarDatabase_SO*, CarUpgradeType type) { upgraded.push_back(type); });
+        EventManager::OnCarUpgraded.Subscribe(
+            this, [this](CarDatabase_SO*, CarUpgradeType type) { upgraded.push_back(type); });
         EventManager::OnCarUpgradeTimerStarted.Subscribe(
             this, [this](CarDatabase_SO*, CarUpgradeType type) { started.push_back(type); });
         run->StartManagers();
@@ -75,7 +76,8 @@ TEST_F(CarUpgrades, EnoughCashPaysOnceStartsTheCountdownAndSavesAtOnce) {
     EXPECT_DOUBLE_EQ(Cash(), 100.0) << "a stage in progress is not paid again";
     EXPECT_EQ(started, std::vector<CarUpgradeType>{CarUpgradeType::ENGINE});
     EXPECT_EQ(Variable(CarUpgradeType::ENGINE).GetCarUpgradeState(), CarUpgradeState::InProgress);
-    EXPECT_FLOAT_EQ(Variable(CarUpgradeType::ENGINE).StageLevel(), 1.0f) << "the stage comes when the countdown ends";
+    EXPECT_FLOAT_EQ(Variable(CarUpgradeType::ENGINE).StageLevel(), 1.0f)
+        << "the stage comes when the countdown ends";
     EXPECT_NE(Stored().find("\"ut\""), std::string::npos) << "written before the frame ends: " << Stored();
 
     clock.Advance(engine::TimeSpan::FromSeconds(29));
@@ -128,7 +130,7 @@ TEST_F(CarUpgrades, TheStateFollowsLevelStarsAndTimer) {
         CarUpgradeState state;
     };
     // Five stages before the first star, five more stars, ten levels in all.
-    const Case cases[] = {{0, 0, CarUpgradeState::Available},     {4, 0, CarUpgradeState::Available},
+    const Case cases[] = {{0, 0, CarUpgradeState::Available},      {4, 0, CarUpgradeState::Available},
                           {5, 0, CarUpgradeState::StarUpRequired}, {5, 1, CarUpgradeState::Available},
                           {6, 1, CarUpgradeState::StarUpRequired}, {9, 5, CarUpgradeState::Available},
                           {10, 5, CarUpgradeState::MaxOut}};
@@ -152,14 +154,16 @@ TEST_F(CarUpgrades, StagePricesFollowTheTierAndStageMultipliers) {
     cash.stageEvenPriceMultiplier = 2.0f;
     const std::pair<int, float> stages[] = {{1, 100.0f}, {2, 200.0f}, {3, 300.0f}, {4, 600.0f}, {5, 900.0f}};
     for (const auto& [stage, price] : stages) {
-        EXPECT_FLOAT_EQ(CarUpgradePriceCalculator::GetUpgradePrice(0, CarUpgradeType::GEARBOX, stage), price) << stage;
+        EXPECT_FLOAT_EQ(CarUpgradePriceCalculator::GetUpgradePrice(0, CarUpgradeType::GEARBOX, stage), price)
+            << stage;
     }
     cash.tierPriceMultiplier = 2.0f;
     EXPECT_FLOAT_EQ(CarUpgradePriceCalculator::GetUpgradePrice(2, CarUpgradeType::GEARBOX, 1), 400.0f);
     const std::pair<float, float> halves[] = {{250.5f, 250.0f}, {251.5f, 252.0f}, {250.4f, 250.0f}};
     for (const auto& [base, price] : halves) {
         cash.baseUpgradePrices[1] = base;
-        EXPECT_FLOAT_EQ(CarUpgradePriceCalculator::GetUpgradePrice(0, CarUpgradeType::GEARBOX, 1), price) << base;
+        EXPECT_FLOAT_EQ(CarUpgradePriceCalculator::GetUpgradePrice(0, CarUpgradeType::GEARBOX, 1), price)
+            << base;
     }
 }
 
@@ -189,10 +193,13 @@ TEST_F(CarUpgrades, TheCheapestAvailableTypeIsSuggested) {
 TEST_F(CarUpgrades, AnUnlockedCarGetsItsStagePrices) {
     Start();
     CarDatabase_SO& locked = run->Car("car_gtr_street");
-    EXPECT_DOUBLE_EQ(locked.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(CarUpgradeType::TIRES).UpgradePrice(), 0.0);
+    EXPECT_DOUBLE_EQ(
+        locked.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(CarUpgradeType::TIRES).UpgradePrice(),
+        0.0);
     EventManager::UnlockCar(&locked);
-    EXPECT_DOUBLE_EQ(locked.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(CarUpgradeType::TIRES).UpgradePrice(),
-                     CarUpgradePriceCalculator::GetUpgradePrice(4, CarUpgradeType::TIRES, 1));
+    EXPECT_DOUBLE_EQ(
+        locked.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(CarUpgradeType::TIRES).UpgradePrice(),
+        CarUpgradePriceCalculator::GetUpgradePrice(4, CarUpgradeType::TIRES, 1));
 }
 
 } // namespace

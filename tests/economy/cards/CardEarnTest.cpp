@@ -36,7 +36,9 @@ protected:
     void SetUp() override {
         World::SetUp();
         Zentavo::Common::EventManager::OnCurrencyChange.Subscribe(
-            this, [this](LocalCurrencyType type, double difference) { walletChanges.emplace_back(type, difference); });
+            this, [this](LocalCurrencyType type, double difference) {
+                walletChanges.emplace_back(type, difference);
+            });
         Zentavo::CarSystem::EventManager::OnCarDatabaseCardEarned.Subscribe(
             this, [this](CarDatabase_SO* car, int count) { carCards.emplace_back(car, count); });
     }
@@ -55,7 +57,8 @@ TEST_F(CardEarnTest, ACurrencyCardAddsItsAmountTimesItsCountInOneGo) {
     const double before = Balance(LocalCurrencyType::CASH);
     card.OnCardEarned();
     EXPECT_EQ(Balance(LocalCurrencyType::CASH), before + 750);
-    EXPECT_EQ(walletChanges, (std::vector<std::pair<LocalCurrencyType, double>>{{LocalCurrencyType::CASH, 750}}));
+    EXPECT_EQ(walletChanges,
+              (std::vector<std::pair<LocalCurrencyType, double>>{{LocalCurrencyType::CASH, 750}}));
     EXPECT_EQ(card.Name(), "<sprite=1>250");
     EXPECT_THROW(card.ModelName(), std::logic_error);
 }
@@ -80,9 +83,9 @@ TEST_F(CardEarnTest, ALookUpCardGrowsWithTheBestOpenClass) {
 TEST_F(CardEarnTest, ACarCardByUnlockGivesTheClassStepWhateverItsCount) {
     CarDatabase_SO* car = Car("car_crx_street");
     ASSERT_NE(car, nullptr);
-    const int unlockStep =
-        Zentavo::CarSystem::CarSystemConstantsHolder_SO::Instance()->UnlockSystemConstants().GetRequiredCardCountForNextStep(
-            car->CarClass(), true, 0);
+    const int unlockStep = Zentavo::CarSystem::CarSystemConstantsHolder_SO::Instance()
+                               ->UnlockSystemConstants()
+                               .GetRequiredCardCountForNextStep(car->CarClass(), true, 0);
     const CarCard byUnlock(99, 1.0f, car, CarCardCountType::GIVE_BY_UNLOCK);
     const CarCard normal(4, 1.0f, car);
     EXPECT_EQ(byUnlock.Count(), unlockStep);
@@ -120,7 +123,8 @@ TEST_F(CardEarnTest, APackRewardGivesEveryDrawnCard) {
     CardPackReward reward(engine::Resources::Load<CardPack>("Pack_Starter"));
     CarDatabase_SO* crx = Car("car_crx_street");
     EXPECT_FALSE(reward.CheckCarRewardIsExist(crx)) << "guaranteed slots are not looked at";
-    EXPECT_EQ(reward.GetGuaranteedRewardTypes(), (std::vector<CardType>{CardType::CAR, CardType::LOCAL_CURRENCY}));
+    EXPECT_EQ(reward.GetGuaranteedRewardTypes(),
+              (std::vector<CardType>{CardType::CAR, CardType::LOCAL_CURRENCY}));
 
     const double cashBefore = Balance(LocalCurrencyType::CASH);
     const RewardResult given = reward.GiveReward();

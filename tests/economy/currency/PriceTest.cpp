@@ -49,8 +49,9 @@ TEST(PriceText, ShowsCodeAndGroupedAmount) {
 
 TEST(PriceText, ListShowsEveryPriceOnItsOwnLine) {
     EXPECT_EQ(CurrencyHelper::GetString({}), "");
-    EXPECT_EQ(CurrencyHelper::GetString({std::make_shared<CashCurrency>(100), std::make_shared<FuelCurrency>(1)}),
-              "<sprite=1> 100\nx1<sprite=2>\n");
+    EXPECT_EQ(
+        CurrencyHelper::GetString({std::make_shared<CashCurrency>(100), std::make_shared<FuelCurrency>(1)}),
+        "<sprite=1> 100\nx1<sprite=2>\n");
 }
 
 TEST(PriceClone, MergesOnTheCloneOnly) {

@@ -16,10 +16,18 @@ namespace {
 using namespace Zentavo::StoreSystem;
 using EconomyTest::LocalCurrencyType;
 
-std::shared_ptr<Currency> Cash(double amount) { return std::make_shared<CashCurrency>(amount); }
-std::shared_ptr<Currency> Gold(double amount) { return std::make_shared<GoldCurrency>(amount); }
-std::shared_ptr<Currency> Tickets(double amount) { return std::make_shared<TicketCurrency>(amount); }
-std::shared_ptr<Currency> Video() { return std::make_shared<RewardedVideoCurrency>(); }
+std::shared_ptr<Currency> Cash(double amount) {
+    return std::make_shared<CashCurrency>(amount);
+}
+std::shared_ptr<Currency> Gold(double amount) {
+    return std::make_shared<GoldCurrency>(amount);
+}
+std::shared_ptr<Currency> Tickets(double amount) {
+    return std::make_shared<TicketCurrency>(amount);
+}
+std::shared_ptr<Currency> Video() {
+    return std::make_shared<RewardedVideoCurrency>();
+}
 
 // The ads layer: it keeps the callbacks of the videos it was asked to show until the test plays them.
 class TransactionTest : public EconomyTest::World {
@@ -33,7 +41,9 @@ protected:
         EventManager::OnShowRewardedVideo.Subscribe(
             this, [this](const std::function<void()>& onWatched) { videos.push_back(onWatched); });
         Zentavo::Common::EventManager::OnCurrencyChange.Subscribe(
-            this, [this](LocalCurrencyType type, double difference) { payments.push_back({type, difference}); });
+            this, [this](LocalCurrencyType type, double difference) {
+                payments.push_back({type, difference});
+            });
     }
 
     bool Spend(const CurrencyList& prices) {

@@ -6,6 +6,7 @@
 #include "game/economy/cards/CardPack.h"
 #include "game/economy/store/DailyRewardsHolder_SO.h"
 #include "game/economy/store/StoreItem.h"
+#include "game/foundation/save/SaveAssetTypes.h"
 
 #include <filesystem>
 #include <string>
@@ -16,11 +17,13 @@ namespace {
 using namespace Zentavo::StoreSystem;
 using Problems = EconomyContentCheck::Problems;
 
-std::string BrokenFolder() { return EconomyTest::FixtureFolder() + "/broken"; }
+std::string BrokenFolder() {
+    return EconomyTest::FixtureFolder() + "/broken";
+}
 
 // Whether some problem names that file (by its name) and that field, and says something like that.
-bool Names(const std::vector<engine::ContentDiagnostic>& problems, const std::string& file, const std::string& field,
-           const std::string& words) {
+bool Names(const std::vector<engine::ContentDiagnostic>& problems, const std::string& file,
+           const std::string& field, const std::string& words) {
     for (const auto& problem : problems) {
         if (std::filesystem::path(problem.file).filename() == file + ".json" && problem.field == field &&
             problem.message.find(words) != std::string::npos) {
@@ -41,6 +44,7 @@ std::string Listed(const std::vector<engine::ContentDiagnostic>& problems) {
 class ContentCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Zentavo::SaveSystem::RegisterSaveAssetTypes();
         Zentavo::CarSystem::RegisterCatalogueAssetTypes();
         RegisterEconomyAssetTypes();
     }
@@ -48,7 +52,8 @@ protected:
 
 TEST_F(ContentCheckTest, TheGamesOwnEconomyContentLoadsStrictlyAndChecksClean) {
     engine::ScopedResources resources(EconomyTest::ContentFolder(), true);
-    const StoreVariables_SO* store = engine::Resources::Load<StoreVariables_SO>(StoreVariables_SO::ResourceName);
+    const StoreVariables_SO* store =
+        engine::Resources::Load<StoreVariables_SO>(StoreVariables_SO::ResourceName);
     ASSERT_NE(store, nullptr);
     Problems problems = EconomyContentCheck::Check(*store);
     for (const auto& [category, items] : store->GetStoreCategories()) {
@@ -67,7 +72,8 @@ TEST_F(ContentCheckTest, TheGamesOwnEconomyContentLoadsStrictlyAndChecksClean) {
     ASSERT_NE(wallet, nullptr);
     const Problems walletProblems = EconomyContentCheck::Check(*wallet);
     problems.insert(problems.end(), walletProblems.begin(), walletProblems.end());
-    EXPECT_NE(engine::Resources::Load<Zentavo::Common::DailyRewardsHolder_SO>("DailyRewardsHolder_SO"), nullptr);
+    EXPECT_NE(engine::Resources::Load<Zentavo::Common::DailyRewardsHolder_SO>("DailyRewardsHolder_SO"),
+              nullptr);
     EXPECT_TRUE(problems.empty()) << Listed(problems);
     EXPECT_TRUE(resources.registry().Diagnostics().empty()) << "nothing the loader itself had to report";
 }
@@ -75,14 +81,18 @@ TEST_F(ContentCheckTest, TheGamesOwnEconomyContentLoadsStrictlyAndChecksClean) {
 TEST_F(ContentCheckTest, BadWeightsAndEmptySubPoolsAreNamedByFileAndField) {
     engine::LogCapture log;
     engine::ScopedResources resources(BrokenFolder());
-    const Problems shortWeights = EconomyContentCheck::Check(*engine::Resources::Load<CardPack>("Pack_ShortWeights"));
+    const Problems shortWeights =
+        EconomyContentCheck::Check(*engine::Resources::Load<CardPack>("Pack_ShortWeights"));
     EXPECT_TRUE(Names(shortWeights, "Pack_ShortWeights", "/packContents/1/probabilityArray", "add up to"))
         << Listed(shortWeights);
-    EXPECT_TRUE(Names(shortWeights, "Pack_ShortWeights", "/packContents/1/poolDict/3/cardDictNew/1/cards", "no card"))
+    EXPECT_TRUE(
+        Names(shortWeights, "Pack_ShortWeights", "/packContents/1/poolDict/3/cardDictNew/1/cards", "no card"))
         << Listed(shortWeights);
 
-    const Problems missingPool = EconomyContentCheck::Check(*engine::Resources::Load<CardPack>("Pack_MissingPool"));
-    EXPECT_TRUE(Names(missingPool, "Pack_MissingPool", "/packContents/0/poolDict/4", "no pool")) << Listed(missingPool);
+    const Problems missingPool =
+        EconomyContentCheck::Check(*engine::Resources::Load<CardPack>("Pack_MissingPool"));
+    EXPECT_TRUE(Names(missingPool, "Pack_MissingPool", "/packContents/0/poolDict/4", "no pool"))
+        << Listed(missingPool);
 }
 
 TEST_F(ContentCheckTest, StockIdsMustBeUniqueAndOffersStocksSaved) {
@@ -91,12 +101,15 @@ TEST_F(ContentCheckTest, StockIdsMustBeUniqueAndOffersStocksSaved) {
     const auto* store = engine::Resources::Load<StoreVariables_SO>("StoreVariables_Duplicates");
     ASSERT_NE(store, nullptr);
     const Problems problems = EconomyContentCheck::Check(*store);
-    EXPECT_TRUE(Names(problems, "StoreVariables_Duplicates", "/stockItems/1", "used twice")) << Listed(problems);
-    EXPECT_TRUE(Names(problems, "StoreVariables_Duplicates", "/stockItems", "Stock_Elsewhere")) << Listed(problems);
+    EXPECT_TRUE(Names(problems, "StoreVariables_Duplicates", "/stockItems/1", "used twice"))
+        << Listed(problems);
+    EXPECT_TRUE(Names(problems, "StoreVariables_Duplicates", "/stockItems", "Stock_Elsewhere"))
+        << Listed(problems);
 
     const auto* wallet = engine::Resources::Load<EconomyTest::Wallet>("Wallet_WithoutFuel");
     ASSERT_NE(wallet, nullptr);
-    EXPECT_TRUE(Names(EconomyContentCheck::Check(*wallet), "Wallet_WithoutFuel", "/currencyDictionary/3", "FUEL"));
+    EXPECT_TRUE(
+        Names(EconomyContentCheck::Check(*wallet), "Wallet_WithoutFuel", "/currencyDictionary/3", "FUEL"));
 }
 
 TEST_F(ContentCheckTest, ABrokenFileNamesItsFileAndWhereItBreaks) {
@@ -110,6 +123,7 @@ TEST_F(ContentCheckTest, ABrokenFileNamesItsFileAndWhereItBreaks) {
         {"Offer_BadPriceKind", "/price/kind", "Diamonds"},
         {"Offer_Unparsable", "", ""},
     };
+    engine::LogCapture log;
     for (const auto& [asset, field, words] : cases) {
         engine::ScopedResources resources(BrokenFolder(), true);
         try {

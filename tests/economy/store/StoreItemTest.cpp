@@ -20,10 +20,12 @@ class StoreItemTest : public EconomyTest::World {
 protected:
     void SetUp() override {
         World::SetUp();
-        EventManager::OnStoreItemBuyed.Subscribe(this, [this](StoreItem* item, const std::vector<RewardResult>& results) {
-            bought.push_back({item, results.size()});
-        });
-        Zentavo::Common::EventManager::OnStockHasChanged.Subscribe(this, [this](Stock_SO*) { ++stockChanges; });
+        EventManager::OnStoreItemBuyed.Subscribe(
+            this, [this](StoreItem* item, const std::vector<RewardResult>& results) {
+                bought.push_back({item, results.size()});
+            });
+        Zentavo::Common::EventManager::OnStockHasChanged.Subscribe(this,
+                                                                   [this](Stock_SO*) { ++stockChanges; });
     }
 
     static StoreItem& Item(const char* name) { return *engine::Resources::Load<StoreItem>(name); }
@@ -68,7 +70,8 @@ TEST_F(StoreItemTest, AStockedOfferRunsOutAndStaysOutAfterARestart) {
     TheWallet().Set(LocalCurrencyType::GOLD, 100);
     int onBought = 0;
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(offer.Buy(BuyPackAmount::Buy_1, [&onBought](const std::vector<RewardResult>&) { ++onBought; }));
+        EXPECT_TRUE(
+            offer.Buy(BuyPackAmount::Buy_1, [&onBought](const std::vector<RewardResult>&) { ++onBought; }));
     }
     EXPECT_EQ(onBought, 2);
     EXPECT_EQ(Balance(LocalCurrencyType::GOLD), 90);

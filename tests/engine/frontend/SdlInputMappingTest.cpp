@@ -100,8 +100,8 @@ TEST(SdlPointerMapTest, WindowPointsBecomePixelsFromTheBottomLeft) {
         {10, 10, 0, 0, 0, 0, {10, -10}},
     };
     for (const Case& c : cases) {
-        const Vector2 p = SdlPointerMap::ScreenPosition(c.x, c.y, c.windowWidth, c.windowHeight, c.drawableWidth,
-                                                        c.drawableHeight);
+        const Vector2 p = SdlPointerMap::ScreenPosition(c.x, c.y, c.windowWidth, c.windowHeight,
+                                                        c.drawableWidth, c.drawableHeight);
         EXPECT_FLOAT_EQ(p.x, c.expected.x) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(p.y, c.expected.y) << c.x << "," << c.y;
     }

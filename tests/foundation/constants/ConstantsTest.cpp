@@ -71,8 +71,10 @@ TEST_F(ConstantsTest, StatValueSpansTheRangeOverTheUpgradeStepsWithoutClamping) 
 }
 
 TEST_F(ConstantsTest, MinMaxOfAStatOverAllClasses) {
-    EXPECT_EQ(cars.GetMinMaxRangeForStat(RaceType::DRAG, CarStatType::TopSpeed), std::make_pair(1.0f, 150.0f));
-    EXPECT_EQ(cars.GetMinMaxRangeForStat(RaceType::DRAG, CarStatType::Handling), std::make_pair(-2.0f, 12.0f));
+    EXPECT_EQ(cars.GetMinMaxRangeForStat(RaceType::DRAG, CarStatType::TopSpeed),
+              std::make_pair(1.0f, 150.0f));
+    EXPECT_EQ(cars.GetMinMaxRangeForStat(RaceType::DRAG, CarStatType::Handling),
+              std::make_pair(-2.0f, 12.0f));
 }
 
 TEST_F(ConstantsTest, TablesTooSmallAreReportedAndNeverReadPastTheirEnd) {
@@ -102,12 +104,13 @@ TEST_F(ConstantsTest, CardThresholdsFollowTheStarsEarned) {
         int required;
     };
     constexpr int none = std::numeric_limits<int>::max();
-    const Case cases[] = {{true, 0, 10, 0, 10}, {false, 0, 25, 10, 15}, {false, 1, 45, 25, 20},
+    const Case cases[] = {{true, 0, 10, 0, 10},   {false, 0, 25, 10, 15},       {false, 1, 45, 25, 20},
                           {false, 2, 70, 45, 25}, {false, 3, none, none, none}, {true, 3, none, none, none}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stars) + (c.locked ? " locked" : ""));
         EXPECT_EQ(unlock.GetTotalRequiredCardCountForNextStep(CarClass::B, c.locked, c.stars), c.nextTotal);
-        EXPECT_EQ(unlock.GetTotalRequiredCardCountForCurrentStep(CarClass::B, c.locked, c.stars), c.currentTotal);
+        EXPECT_EQ(unlock.GetTotalRequiredCardCountForCurrentStep(CarClass::B, c.locked, c.stars),
+                  c.currentTotal);
         EXPECT_EQ(unlock.GetRequiredCardCountForNextStep(CarClass::B, c.locked, c.stars), c.required);
     }
 }
@@ -131,8 +134,9 @@ TEST(ShippedConstants, LoadWithoutAProblem) {
     Zentavo::SaveSystem::RegisterSaveAssetTypes();
     engine::ScopedResources resources(engine::Resources::DefaultFolder(), true);
     engine::LogCapture log;
-    for (const char* name : {"GlobalConstantsHolder_SO", "UIElementsConstantsHolder_SO",
-                             "UpgradeUIElementsConstantsHolder_SO", "CarConstantsHolder_SO", "UnlockSystemConstants"}) {
+    for (const char* name :
+         {"GlobalConstantsHolder_SO", "UIElementsConstantsHolder_SO", "UpgradeUIElementsConstantsHolder_SO",
+          "CarConstantsHolder_SO", "UnlockSystemConstants"}) {
         EXPECT_NE(engine::Resources::Load(name), nullptr) << name;
     }
     EXPECT_TRUE(log.TextsAt(engine::LogLevel::Error).empty()) << log.TextsAt(engine::LogLevel::Error).front();

@@ -190,17 +190,25 @@ TEST_F(CompactJsonTest, ValueFormsRoundTrip) {
         {"double", [](Sample& s) { s.amount = 0.1 + 0.2; }, R"("a":0.30000000000000004)"},
         {"whole double", [](Sample& s) { s.amount = 1500.0; }, R"("a":1500.0)"},
         {"negative int", [](Sample& s) { s.count = -42; }, R"("n":-42)"},
-        {"text with escapes", [](Sample& s) { s.text = "a\"b\\c\n\xC3\xA7"; }, "\"t\":\"a\\\"b\\\\c\\n\xC3\xA7\""},
+        {"text with escapes", [](Sample& s) { s.text = "a\"b\\c\n\xC3\xA7"; },
+         "\"t\":\"a\\\"b\\\\c\\n\xC3\xA7\""},
         {"enumeration", [](Sample& s) { s.currency = LocalCurrencyType::FUEL; }, R"("c":3)"},
         {"local date", [](Sample& s) { s.end = DateTime::FromUtc(2024, 3, 5, 7, 8, 9, 250); },
          R"("edt":"2024-03-05T09:08:09.25+02:00")"},
         {"span with fraction", [](Sample& s) { s.span = TimeSpan::FromMilliseconds(1500); },
          R"("sp":"00:00:01.5000000")"},
-        {"span of days", [](Sample& s) { s.span = TimeSpan(1, 2, 3, 4, 500); }, R"("sp":"1.02:03:04.5000000")"},
+        {"span of days", [](Sample& s) { s.span = TimeSpan(1, 2, 3, 4, 500); },
+         R"("sp":"1.02:03:04.5000000")"},
         {"negative span", [](Sample& s) { s.span = -TimeSpan(0, 0, 0, 5); }, R"("sp":"-00:00:05")"},
-        {"vector without its zeros", [](Sample& s) { s.position = {0.0f, 5.0f, 0.0f}; }, R"("p":{"y":5.0})"},
+        {"vector without its zeros",
+         [](Sample& s) {
+             s.position = {0.0f, 5.0f, 0.0f};
+         },
+         R"("p":{"y":5.0})"},
         {"enumeration-keyed map",
-         [](Sample& s) { s.balances = {{LocalCurrencyType::CASH, 0.0}, {LocalCurrencyType::FUEL, 10.0}}; },
+         [](Sample& s) {
+             s.balances = {{LocalCurrencyType::CASH, 0.0}, {LocalCurrencyType::FUEL, 10.0}};
+         },
          R"("b":{"0":0.0,"3":10.0})"},
     };
     for (const Case& c : cases) {
@@ -219,8 +227,9 @@ TEST_F(CompactJsonTest, ValueFormsRoundTrip) {
 
 TEST_F(CompactJsonTest, DatesReadFromAnyOffsetAsTheSameMoment) {
     const DateTime expected = DateTime::FromUtc(2024, 3, 5, 7, 8, 9, 250);
-    for (const char* text : {R"({"edt":"2024-03-05T07:08:09.25Z"})", R"({"edt":"2024-03-05T09:08:09.25+02:00"})",
-                             R"({"edt":"2024-03-05T02:08:09.2500000-05:00"})"}) {
+    for (const char* text :
+         {R"({"edt":"2024-03-05T07:08:09.25Z"})", R"({"edt":"2024-03-05T09:08:09.25+02:00"})",
+          R"({"edt":"2024-03-05T02:08:09.2500000-05:00"})"}) {
         Sample sample;
         ASSERT_TRUE(Save::ReadSaveText(sample, text).IsClean()) << text;
         EXPECT_EQ(sample.end, expected) << text;
@@ -242,8 +251,8 @@ TEST_F(CompactJsonTest, SavedItemsAreFilledByIdAndNeverAddedOrRemoved) {
     Holder holder;
     holder.items = {Item("a", 1), Item("b", 2), Item(std::nullopt, 3)};
 
-    const auto outcome = Save::ReadSaveText(
-        holder, R"({"it":[{"id":"zz","n":9},{"id":"b","n":5},{"id":"b","n":6},{"n":7}]})");
+    const auto outcome =
+        Save::ReadSaveText(holder, R"({"it":[{"id":"zz","n":9},{"id":"b","n":5},{"id":"b","n":6},{"n":7}]})");
     ASSERT_TRUE(outcome.IsClean()) << outcome.Describe();
     ASSERT_EQ(holder.items.size(), 3u);
     EXPECT_EQ(holder.items[0].count, 1) << "an item no element names keeps its value";
@@ -332,7 +341,8 @@ TEST_F(CompactJsonTest, PolymorphicObjectsCarryTheirKind) {
     EXPECT_NE(dynamic_cast<PremiumReward*>(read.rewards[0].get()), nullptr);
     const auto* readPack = dynamic_cast<PackReward*>(read.rewards[2].get());
     ASSERT_NE(readPack, nullptr);
-    EXPECT_NE(dynamic_cast<PremiumReward*>(readPack->inner.get()), nullptr) << "nested objects use the registry too";
+    EXPECT_NE(dynamic_cast<PremiumReward*>(readPack->inner.get()), nullptr)
+        << "nested objects use the registry too";
     EXPECT_EQ(Text(read), text);
 }
 

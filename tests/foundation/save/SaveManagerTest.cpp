@@ -121,9 +121,10 @@ protected:
     }
 
     std::filesystem::path TempFolder() {
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("zentavo-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const auto folder =
+            std::filesystem::temp_directory_path() /
+            ("zentavo-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return folder;
@@ -153,12 +154,14 @@ TEST_F(SaveManagerTest, EveryDatabaseIsSavedAtTheEndOfTheFrameAndReadBackAfterAR
         for (SaveableDatabaseRootOnly_Base* database : run.manager.Databases()) {
             database->SaveAtEndOfTheFrame();
         }
-        EXPECT_FALSE(PlayerPrefs::HasKey("GlobalVariables")) << "nothing is written before the end of the frame";
+        EXPECT_FALSE(PlayerPrefs::HasKey("GlobalVariables"))
+            << "nothing is written before the end of the frame";
         engine::Engine::Step(Frame);
 
         for (SaveableDatabaseRootOnly_Base* database : run.manager.Databases()) {
             EXPECT_FALSE(database->HasPendingSave());
-            EXPECT_EQ(PlayerPrefs::GetString(database->Save_Key()), database->SaveDataString()) << database->name;
+            EXPECT_EQ(PlayerPrefs::GetString(database->Save_Key()), database->SaveDataString())
+                << database->name;
         }
         EXPECT_EQ(PlayerPrefs::GetString("Store"), R"({"pt":10,"it":[{"lv":11,"id":"store_b"}]})");
         EXPECT_EQ(PlayerPrefs::GetString("Tutorial"), R"({"it":[{"c":true,"id":"first_race"}]})");
@@ -296,10 +299,11 @@ TEST_F(SaveManagerTest, TheFullSaveTextHoldsEveryDatabaseAndRestoresThemAll) {
     ASSERT_TRUE(run.manager.SaveAll());
     const auto document = Zentavo::SaveSystem::ParseSaveText(full);
     const std::map<std::string, std::string> keyOf = {{"gb", "GlobalVariables"}, {"grg", "Garage"},
-                                                      {"tsd", "Tutorial"},      {"av", "Analytics"},
+                                                      {"tsd", "Tutorial"},       {"av", "Analytics"},
                                                       {"sv", "Store"},           {"acd", "Cars"}};
     for (const auto& [member, storageKey] : keyOf) {
-        EXPECT_EQ(PlayerPrefs::GetString(storageKey), Zentavo::SaveSystem::ToSaveText((*document)[member])) << member;
+        EXPECT_EQ(PlayerPrefs::GetString(storageKey), Zentavo::SaveSystem::ToSaveText((*document)[member]))
+            << member;
     }
 }
 

@@ -39,10 +39,12 @@ TEST_F(GlobalAndSettingsTest, SettingsAreWrittenAsTheirSwitchesWithQualityLeftOu
     settings.SfxVolume()->SetValue(false);
     settings.IsMetricKMH()->SetValue(true);
     settings.IsTrailEnabled()->SetValue(true);
-    EXPECT_EQ(Save::WriteSaveText(settings), R"({"qs":2,"mv":{"v":true},"sxv":{"v":false},"km":{"v":true},"tr":{"v":true}})");
+    EXPECT_EQ(Save::WriteSaveText(settings),
+              R"({"qs":2,"mv":{"v":true},"sxv":{"v":false},"km":{"v":true},"tr":{"v":true}})");
 
     settings.SetQualitySettings(QualitySettings::MEDIUM);
-    EXPECT_EQ(Save::WriteSaveText(settings), R"({"mv":{"v":true},"sxv":{"v":false},"km":{"v":true},"tr":{"v":true}})");
+    EXPECT_EQ(Save::WriteSaveText(settings),
+              R"({"mv":{"v":true},"sxv":{"v":false},"km":{"v":true},"tr":{"v":true}})");
     settings.SetQualitySettings(QualitySettings::LOW);
     EXPECT_EQ(Save::WriteSaveText(settings).substr(0, 7), R"({"qs":0)");
 }
@@ -77,7 +79,8 @@ TEST_F(GlobalAndSettingsTest, PlayerProgressValuesAreWrittenUnderTheirKeys) {
     globals.ConsentEUState = ConsentEUState::NonEU;
     globals.IsWrittenOnConsentService = true;
     const std::string text = globals.SaveDataString();
-    for (const char* expected : {R"("lcamp":{"y":2.0})", R"("dr":{"lc":0})", R"("ws":2)", R"("ceus":2)", R"("iwoi":true)"}) {
+    for (const char* expected :
+         {R"("lcamp":{"y":2.0})", R"("dr":{"lc":0})", R"("ws":2)", R"("ceus":2)", R"("iwoi":true)"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
     }
     globals.LoseStreak = 0;
