@@ -77,9 +77,10 @@ bool IsUnlit(const Material* material) {
 std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
     const Matrix4x4 inverseTranspose = model.inverse().transpose();
     std::array<float, 9> normal{};
+    std::size_t next = 0;
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row) {
-            normal[static_cast<std::size_t>(column * 3 + row)] = inverseTranspose(row, column);
+            normal[next++] = inverseTranspose(row, column);
         }
     }
     return normal;

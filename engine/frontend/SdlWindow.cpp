@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -34,6 +35,20 @@ GlVersion CurrentGlVersion() {
     return version;
 }
 
+// The video drivers that start without any display: a run on them would show nothing, so it is
+// treated as having no display unless the user picked the driver on purpose.
+bool IsWindowless(const char* driver) {
+    if (driver == nullptr) {
+        return true;
+    }
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") {
+        return false;
+    }
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    return chosen == nullptr || name != chosen;
+}
+
 std::string GlText(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
     return text != nullptr ? std::string(text) : std::string("?");
@@ -52,6 +67,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     }
     auto opened = std::make_unique<SdlWindow>();
     opened->videoStarted = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); IsWindowless(driver)) {
+        if (error != nullptr) {
+            *error = std::string("no display (only the ") + driver + " video driver started)";
+        }
+        return nullptr;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -112,8 +133,9 @@ bool SdlWindow::CreateContext(std::string* error) {
     } else {
         glslLine = version.AtLeast(3, 3) ? "#version 330" : "#version 130";
     }
-    driverText =
-        "OpenGL " + GlText(GL_VERSION) + (core ? " core" : " compatibility") + ", " + GlText(GL_RENDERER);
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    driverText = "OpenGL " + GlText(GL_VERSION) + (core ? " core" : " compatibility") + ", " +
+                 GlText(GL_RENDERER) + ", video " + (videoDriver != nullptr ? videoDriver : "?");
     return true;
 }
 

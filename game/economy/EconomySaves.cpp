@@ -1,42 +1,27 @@
 #include "game/economy/EconomySaves.h"
 
+#include "game/catalogue/AllCarsDatabase_SO.h"
+#include "game/catalogue/AllPerformanceParts_SO.h"
 #include "game/foundation/save/SaveManager.h"
-
-#include <cstddef>
 
 namespace Zentavo::StoreSystem {
 
 namespace {
 
-// Positions in SaveManager::Databases().
-constexpr std::size_t GlobalVariablesIndex = 0;
-constexpr std::size_t StoreVariablesIndex = 1;
-constexpr std::size_t AllCarsIndex = 2;
-constexpr std::size_t PerformancePartsIndex = 4;
-
-void SaveAtEndOfFrame(std::size_t index) {
-    if (SaveSystem::SaveableDatabaseRootOnly_Base* database =
-            SaveSystem::SaveManager::Instance().Databases()[index]) {
+void SaveAtEndOfFrame(SaveSystem::SaveableDatabaseRootOnly_Base* database) {
+    if (database != nullptr) {
         database->SaveAtEndOfTheFrame();
     }
 }
 
 } // namespace
 
-void EconomySaves::GlobalVariablesAtEndOfFrame() {
-    SaveAtEndOfFrame(GlobalVariablesIndex);
-}
-
-void EconomySaves::StoreVariablesAtEndOfFrame() {
-    SaveAtEndOfFrame(StoreVariablesIndex);
-}
-
 void EconomySaves::AllCarsAtEndOfFrame() {
-    SaveAtEndOfFrame(AllCarsIndex);
+    SaveAtEndOfFrame(SaveSystem::SaveManager::Instance().AllCarsDatabase());
 }
 
 void EconomySaves::PerformancePartsAtEndOfFrame() {
-    SaveAtEndOfFrame(PerformancePartsIndex);
+    SaveAtEndOfFrame(SaveSystem::SaveManager::Instance().AllPerformancePartsSO());
 }
 
 } // namespace Zentavo::StoreSystem

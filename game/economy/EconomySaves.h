@@ -2,12 +2,9 @@
 
 namespace Zentavo::StoreSystem {
 
-// The saves the economy asks for when it changes progress that other databases hold: a card earned
-// changes the cars, the parts or the wallet, and the store variables hold the stocks.
+// The saves the economy asks for when a card changes progress that the catalogue's databases hold.
 class EconomySaves {
 public:
-    static void GlobalVariablesAtEndOfFrame();
-    static void StoreVariablesAtEndOfFrame();
     static void AllCarsAtEndOfFrame();
     static void PerformancePartsAtEndOfFrame();
 };

@@ -5,7 +5,6 @@
 #include "game/economy/EconomyContentCheck.h"
 #include "game/foundation/audio/AudioPlayerUI_SO.h"
 #include "game/foundation/events/CommonEventManager.h"
-#include "game/foundation/save/DateTimeCodecs.h"
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 

@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/foundation/assets/CoroutineHelper.h"
+#include "game/catalogue/CatalogueAssetTypes.h"
+#include "game/economy/EconomyAssetTypes.h"
+#include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 #include "game/foundation/save/SaveAssetTypes.h"
 #include "game/foundation/time/UnbiasedTimerManager.h"
 #include "game/shell/GlobalManager.h"
@@ -27,7 +30,10 @@ void BuildGlobalManager(engine::GameObject& root) {
 } // namespace
 
 void GameStartup::RegisterAll() {
+    RegisterAbstractSubTypeConverters::InitializeAll();
     SaveSystem::RegisterSaveAssetTypes();
+    CarSystem::RegisterCatalogueAssetTypes();
+    StoreSystem::RegisterEconomyAssetTypes();
     engine::AssetTypes::Register<OnGameLoadedPrefabInstantiater>(OnGameLoadedPrefabInstantiater::ResourceName);
     OnGameLoadedPrefabInstantiater::RegisterTemplate("GlobalManager", BuildGlobalManager);
     if (!engine::SceneManager::IsSceneRegistered(FirstSceneName)) {

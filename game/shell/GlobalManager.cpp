@@ -12,7 +12,7 @@ namespace Zentavo::Managers {
 
 void GlobalManager::Awake() {
     if (!referenceManager_Global) {
-        referenceManager_Global = engine::WeakRef<ReferenceManager_Global>(gameObject().GetComponent<ReferenceManager_Global>());
+        referenceManager_Global = engine::WeakRef<ReferenceManager_Global>(gameObject()->GetComponent<ReferenceManager_Global>());
     }
     Init();
 }
@@ -24,19 +24,19 @@ void GlobalManager::Init() {
     }
     isInitDone = true;
     references->AwakeInit();
-    if (auto* coroutineHelper = references->CoroutineHelper()) {
+    if (auto* coroutineHelper = references->coroutineHelper.get()) {
         coroutineHelper->InitAwake();
     }
     Common::OnlineTime::Instance().Init();
     SaveSystem::SaveManager::Instance().LoadAll();
-    if (auto* timers = references->UnbiasedTimerManager()) {
+    if (auto* timers = references->unbiasedTimerManager.get()) {
         timers->InitAwake();
     }
 }
 
 void GlobalManager::OnEnable() {
     if (ReferenceManager_Global* references = referenceManager_Global.get()) {
-        if (auto* timers = references->UnbiasedTimerManager()) {
+        if (auto* timers = references->unbiasedTimerManager.get()) {
             timers->OnEnableInit();
         }
     }
@@ -44,7 +44,7 @@ void GlobalManager::OnEnable() {
 
 void GlobalManager::OnDisable() {
     if (ReferenceManager_Global* references = referenceManager_Global.get()) {
-        if (auto* timers = references->UnbiasedTimerManager()) {
+        if (auto* timers = references->unbiasedTimerManager.get()) {
             timers->OnDisableInit();
         }
     }
@@ -52,7 +52,7 @@ void GlobalManager::OnDisable() {
 
 void GlobalManager::Update() {
     if (ReferenceManager_Global* references = referenceManager_Global.get()) {
-        if (auto* timers = references->UnbiasedTimerManager()) {
+        if (auto* timers = references->unbiasedTimerManager.get()) {
             timers->UpdateInit(engine::Time::unscaledDeltaTime);
         }
     }

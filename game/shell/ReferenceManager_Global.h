@@ -23,9 +23,6 @@ public:
 
     void AwakeInit();
 
-    Helper::CoroutineHelper* CoroutineHelper() const { return coroutineHelper.get(); }
-    UnbiasedTimerManager* UnbiasedTimerManager() const { return unbiasedTimerManager.get(); }
-
     engine::WeakRef<Helper::CoroutineHelper> coroutineHelper;
     engine::WeakRef<Managers::UnbiasedTimerManager> unbiasedTimerManager;
 

@@ -1,6 +1,7 @@
 #include "game/catalogue/cars/CarModel_SO.h"
 
 #include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
+#include "game/vehicle/sound/CarSound_SO.h"
 
 namespace Zentavo::CarSystem {
 
@@ -36,6 +37,7 @@ void CarModel_SO::Describe(engine::reflect::Describer<CarModel_SO>& d) {
     d.Field("carClass", "", &CarModel_SO::carClass);
     d.Field("carManufacturer", "", &CarModel_SO::carManufacturer);
     d.Field("carModel", "", &CarModel_SO::carModel);
+    d.Field("carSoundSo", "", &CarModel_SO::carSoundSo);
     d.Field("streetAddressable", "", &CarModel_SO::streetAddressable);
     d.Field("driftAddressable", "", &CarModel_SO::driftAddressable);
     d.Field("dragAddressable", "", &CarModel_SO::dragAddressable);

@@ -10,6 +10,8 @@
 
 namespace Zentavo::CarSystem {
 
+class CarSound_SO;
+
 // One car model: its class, maker and model, and the templates spawned for each race type. A model
 // stands in the catalogue as up to three cars, one per race type. Designer data, never saved.
 class CarModel_SO : public engine::DataAsset {
@@ -17,6 +19,8 @@ public:
     Common::CarClass carClass = Common::CarClass::E;
     CarSystem::CarManufacturer carManufacturer = CarManufacturer::GENERIC;
     CarSystem::CarModel carModel = CarModel::AMG;
+    // The engine sound of the model.
+    CarSystem::CarSound_SO* carSoundSo = nullptr;
     CarAddressableHolder streetAddressable;
     CarAddressableHolder driftAddressable;
     CarAddressableHolder dragAddressable;
@@ -24,6 +28,7 @@ public:
     Common::CarClass CarClass() const { return carClass; }
     CarSystem::CarManufacturer CarManufacturer() const { return carManufacturer; }
     CarSystem::CarModel CarModel() const { return carModel; }
+    CarSystem::CarSound_SO* CarSound_SO() const { return carSoundSo; }
 
     // DRAG takes the drag templates, DRIFT the drift ones, anything else the street ones.
     const CarAddressableHolder& GetAddressableHolder(Common::RaceType raceType) const;

@@ -47,6 +47,9 @@ void CarUpgradeVariablesHolder::Init(CarDatabase_SO* car) {
 }
 
 const Common::CarConstantsHolder_SO& CarUpgradeVariablesHolder::CarConstants() const {
+    if (carDatabase_SO != nullptr) {
+        return carDatabase_SO->Constants().CarConstantsHolder();
+    }
     return CarSystemConstantsHolder_SO::Instance()->CarConstantsHolder();
 }
 

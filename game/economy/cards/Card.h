@@ -71,8 +71,6 @@ using CardList = std::vector<std::shared_ptr<Card>>;
 // A card that stands for one thing of type T (a car, a part, an item, an amount).
 template <class T> class CardOf : public Card {
 public:
-    using ObjectType = T;
-
     CardOf() = default;
     CardOf(int count, float probabilityFactor, T object)
         : Card(count, probabilityFactor), cardObject(std::move(object)) {}

@@ -4,10 +4,15 @@
 #include "engine/log/Debug.h"
 #include "game/economy/PlayerLevelConstants_SO.h"
 #include "game/foundation/common/EnumTable.h"
+#include "game/foundation/text/LocalizationHelper.h"
 
 #include <stdexcept>
 
 namespace Zentavo::Common {
+
+std::string CustomizationItemInfo::LocalizedInfo() const {
+    return LocalizationHelper::GetTranslation(localizedKey);
+}
 
 GlobalConstantsHolder_SO& GlobalConstantsHolder_SO::Instance() {
     auto* constants = engine::Resources::Load<GlobalConstantsHolder_SO>(ResourceName);

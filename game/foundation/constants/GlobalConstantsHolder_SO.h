@@ -30,6 +30,9 @@ struct CustomizationItemInfo {
     // The icon's sprite name.
     std::string icon;
 
+    // The text in the current language.
+    std::string LocalizedInfo() const;
+
     static void Describe(engine::reflect::Describer<CustomizationItemInfo>& d) {
         d.Field("localizedKey", "", &CustomizationItemInfo::localizedKey);
         d.Field("icon", "", &CustomizationItemInfo::icon);

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 #include "game/foundation/common/EnumTable.h"
+#include "game/foundation/text/LocalizationHelper.h"
 
 #include <stdexcept>
 
@@ -21,6 +22,10 @@ void ReportMissing(const Map& map, const std::string& asset, const char* field) 
 }
 
 } // namespace
+
+std::string UIElementConstantsForRarity::LocalizedString() const {
+    return LocalizationHelper::GetTranslation(localizedKey);
+}
 
 UIElementsConstantsHolder_SO& UIElementsConstantsHolder_SO::Instance() {
     auto* constants = engine::Resources::Load<UIElementsConstantsHolder_SO>(ResourceName);

@@ -18,6 +18,9 @@ struct UIElementConstantsForRarity {
     std::string PerformancePartRaritySprite;
     std::string localizedKey;
 
+    // The rarity's name in the current language.
+    std::string LocalizedString() const;
+
     static void Describe(engine::reflect::Describer<UIElementConstantsForRarity>& d) {
         d.Field("PerformancePartRaritySprite", "", &UIElementConstantsForRarity::PerformancePartRaritySprite);
         d.Field("localizedKey", "", &UIElementConstantsForRarity::localizedKey);

@@ -3,10 +3,19 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 #include "game/foundation/common/EnumTable.h"
+#include "game/foundation/text/LocalizationHelper.h"
 
 #include <stdexcept>
 
 namespace Zentavo::Common {
+
+std::string UpgradeUIElementConstants::LocalizedString() const {
+    return LocalizationHelper::GetTranslation(localizedKey);
+}
+
+std::string UIElementConstants::LocalizedString() const {
+    return LocalizationHelper::GetTranslation(localizedKey);
+}
 
 UpgradeUIElementsConstantsHolder_SO& UpgradeUIElementsConstantsHolder_SO::Instance() {
     auto* constants = engine::Resources::Load<UpgradeUIElementsConstantsHolder_SO>(ResourceName);

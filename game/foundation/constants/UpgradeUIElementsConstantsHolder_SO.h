@@ -16,6 +16,8 @@ struct UpgradeUIElementConstants {
     std::string localizedKey;
 
     const std::string& Sprite() const { return sprite; }
+    // The upgrade type's name in the current language.
+    std::string LocalizedString() const;
 
     static void Describe(engine::reflect::Describer<UpgradeUIElementConstants>& d) {
         d.Field("sprite", "", &UpgradeUIElementConstants::sprite);
@@ -27,6 +29,9 @@ struct UpgradeUIElementConstants {
 struct UIElementConstants {
     std::string Sprite;
     std::string localizedKey;
+
+    // The part kind's name in the current language.
+    std::string LocalizedString() const;
 
     static void Describe(engine::reflect::Describer<UIElementConstants>& d) {
         d.Field("Sprite", "", &UIElementConstants::Sprite);

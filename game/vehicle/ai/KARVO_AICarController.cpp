@@ -165,6 +165,8 @@ void KARVO_AICarController::FeedController() {
         const float share = maximumSpeed > 0.0f ? controller->speed / maximumSpeed : 1.0f;
         throttle *= Mathf::Clamp01(Mathf::Lerp(10.0f, 0.0f, share));
     }
-    controller->throttleInput = forward ? throttle : 0.0f;
-    controller->brakeInput = forward ? brakeInput : gasInput;
+    // The kit turns throttle into drive along its direction, so a car backing out of a jam needs
+    // its gas as throttle; as brake it would only hold the car against what blocks it.
+    controller->throttleInput = forward ? throttle : gasInput;
+    controller->brakeInput = forward ? brakeInput : 0.0f;
 }

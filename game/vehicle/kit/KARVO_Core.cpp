@@ -266,13 +266,10 @@ void KARVO_Core::UpdateWheelColliders(KARVO_CarControllerV3& controller) {
 namespace {
 
 // The holder as the running game loaded it. Only looked up, never loaded here: a scene built
-// without the game's start-up (a test ground, a tool) counts as neither menu nor race. The name
-// is the holder's own and the holder loads itself under it by its type, so the asset found there
-// is the holder.
+// without the game's start-up (a test ground, a tool) counts as neither menu nor race.
 const Zentavo::Common::GlobalVariablesHolder_SO* LoadedGlobalVariables() {
-    const engine::DataAsset* asset =
-        engine::Resources::Registry().Find(Zentavo::Common::GlobalVariablesHolder_SO::ResourceName);
-    return static_cast<const Zentavo::Common::GlobalVariablesHolder_SO*>(asset);
+    return dynamic_cast<const Zentavo::Common::GlobalVariablesHolder_SO*>(
+        engine::Resources::Registry().Find(Zentavo::Common::GlobalVariablesHolder_SO::ResourceName));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/foundation/save/CompactJson.h"
 #include "game/foundation/save/SaveableClass.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly.h"
+#include "game/foundation/save/SaveableScriptableObjectJsonConverter.h"
 #include "game/foundation/save/SerializableVector3.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,21 @@ struct Part final : Save::SaveableScriptableObject {
 
 struct PartsDatabase final : Save::SaveableDatabaseRootOnly<Part> {
     static void Describe(Describer<PartsDatabase>& d) { d.Base<Save::SaveableDatabaseRootOnly<Part>>(); }
+};
+
+// A saved record that points at a part: the part is kept as its id.
+PartsDatabase* partsForReferences = nullptr;
+
+struct PartConverter : Save::SaveableScriptableObjectJsonConverter<PartConverter, Part> {
+    static Save::SaveableDatabaseRootOnly<Part>* GetDB() { return partsForReferences; }
+};
+
+struct PartCard {
+    Part* part = nullptr;
+
+    static void Describe(Describer<PartCard>& d) {
+        d.Field("part", "co", &PartCard::part).Converter(PartConverter::Writer(), PartConverter::Reader());
+    }
 };
 
 template <class T> std::unique_ptr<T> MakeAsset(std::string name) {
@@ -377,6 +393,26 @@ TEST_F(CompactJsonTest, SavedItemAssetsAreWrittenByIdAndAListWithAGapIsNotWritte
 
     database->Items().push_back(nullptr);
     EXPECT_THROW(database->SaveDataString(), Save::SaveFormatError);
+}
+
+TEST_F(CompactJsonTest, ReferencesToSavedItemsAreKeptAsTheirIds) {
+    auto part = MakeAsset<Part>("turbo");
+    part->SetID("turbo_b");
+    auto database = MakeAsset<PartsDatabase>("parts");
+    database->Items() = {part.get()};
+    partsForReferences = database.get();
+
+    PartCard card;
+    EXPECT_EQ(Text(card), "{}");
+    card.part = part.get();
+    EXPECT_EQ(Text(card), R"({"co":"turbo_b"})");
+
+    PartCard read;
+    ASSERT_TRUE(Save::ReadSaveText(read, R"({"co":"turbo_b"})").IsClean());
+    EXPECT_EQ(read.part, part.get());
+    ASSERT_TRUE(Save::ReadSaveText(read, R"({"co":"no_such_part"})").IsClean());
+    EXPECT_EQ(read.part, nullptr) << "an unknown id gives no item";
+    partsForReferences = nullptr;
 }
 
 TEST_F(CompactJsonTest, TextThatIsNotUtf8IsWrittenWithReplacements) {

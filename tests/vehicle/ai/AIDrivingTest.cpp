@@ -5,14 +5,15 @@
 #include "game/vehicle/ai/KARVO_AICarController.h"
 #include "game/vehicle/ai/KARVO_AIWaypointsContainer.h"
 
-#include <cstdio>
+#include <cmath>
+#include <vector>
 
 using namespace Zentavo;
 using Common::RaceType;
 
 namespace {
 
-// One opponent on the test track, on the second grid spot.
+// One opponent on the test track, on the second grid spot, settled on its wheels.
 class AIDrivingTest : public VehicleRaceTest {
 protected:
     void SetUp() override {
@@ -26,6 +27,7 @@ protected:
     }
 
     engine::Vector3 Position() const { return proxy->transform()->position(); }
+    float ForwardVelocity() const { return proxy->transform()->InverseTransformDirection(kit->rigid->velocity()).z; }
 
     Vehicle::TestRaceDriver* race = nullptr;
     KARVOTranslator::AIKarvoProxyController* proxy = nullptr;
@@ -35,17 +37,87 @@ protected:
 
 } // namespace
 
-TEST_F(AIDrivingTest, ProbeBlocked) {
+TEST_F(AIDrivingTest, DrivesTheWholeLoopOnTheRoad) {
+    EXPECT_LT(kit->speed, 0.1f) << "nothing moves before the start";
+    race->StartRace();
+    float offRoad = 0.0f;
+    float farthestOff = 0.0f;
+    const float seconds = RunUntil(90.0f, [&] {
+        const float off = track.DistanceFromRoad(Position());
+        offRoad += off > 0.0f ? Step : 0.0f;
+        farthestOff = engine::Mathf::Max(farthestOff, off);
+        return ai->Lap == 1;
+    });
+    ASSERT_GT(seconds, 0.0f) << "no lap within 90 s; stopped at waypoint " << ai->currentWaypoint;
+    EXPECT_EQ(ai->TotalWaypointPassed, ai->waypointsContainer->Count());
+    EXPECT_EQ(ai->currentWaypoint, 0) << "a new lap starts over at the first waypoint";
+    EXPECT_LT(offRoad, 1.0f) << "seconds off the road";
+    EXPECT_LT(farthestOff, 3.0f) << "metres beyond the road's edge";
+}
+
+TEST_F(AIDrivingTest, BacksOutOfAJamAndDrivesOn) {
+    const engine::Vector3 start = Position();
     engine::GameObject* wall = engine::GameObject::Create("Wall");
-    wall->transform()->SetPosition(Position() + engine::Vector3{1.0f, 1.0f, 4.0f});
+    wall->transform()->SetPosition(start + engine::Vector3{1.0f, 1.0f, 4.0f});
     wall->AddComponent<engine::BoxCollider>()->size = {3.0f, 2.0f, 1.0f};
     race->StartRace();
-    for (int i = 0; i < 50 * 30; ++i) {
-        Steps(1);
-        const auto p = Position();
-        if (i % 25 == 0) {
-            std::printf("t=%.1f pos=(%.1f,%.1f) kmh=%.0f fwd=%.2f thr=%.2f br=%.2f st=%.2f dir=%d reset=%.1f ray=%.2f wp=%d\n", i*Step, p.x, p.z, kit->speed,
-                        proxy->transform()->InverseTransformDirection(kit->rigid->velocity()).z, kit->throttleInput, kit->brakeInput, kit->steerInput, kit->direction, ai->resetTime, ai->rayInput, ai->currentWaypoint);
+
+    float reversedFrom = -1.0f;
+    bool backedOut = false;
+    float clock = 0.0f;
+    const float seconds = RunUntil(30.0f, [&] {
+        clock += Step;
+        if (kit->direction == -1 && reversedFrom < 0.0f) {
+            reversedFrom = clock;
         }
+        backedOut = backedOut || (kit->direction == -1 && ForwardVelocity() < -1.0f);
+        return Position().z > start.z + 20.0f;
+    });
+    EXPECT_NEAR(reversedFrom, 2.0f, 0.1f) << "a stuck car backs out after 2 s";
+    EXPECT_TRUE(backedOut) << "and really rolls backward";
+    ASSERT_GT(seconds, 0.0f) << "never got past the wall";
+    EXPECT_EQ(kit->direction, 1);
+    EXPECT_EQ(track.DistanceFromRoad(Position()), 0.0f);
+}
+
+TEST(AICarControllerTest, AICarsTakeTurnsCastingRays) {
+    struct Case {
+        int aiIndex;
+        int aiCount;
+        std::vector<int> framesWithRays;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, {1, 4, 7}}, {0, 1, {0, 1, 2, 3, 4, 5, 6, 7}}, {0, 0, {0, 1, 2, 3, 4, 5, 6, 7}}, {5, 4, {1, 5}}};
+    for (const Case& c : cases) {
+        KARVO_AICarController ai;
+        ai.aiIndex = c.aiIndex;
+        ai.aiCount = c.aiCount;
+        std::vector<int> frames;
+        for (int frame = 0; frame < 8; ++frame) {
+            if (ai.CastsRaysThisFrame(frame)) {
+                frames.push_back(frame);
+            }
+        }
+        EXPECT_EQ(frames, c.framesWithRays) << c.aiIndex << " of " << c.aiCount;
+    }
+}
+
+TEST(AICarControllerTest, BrakeZonesSlowTheCarToTheirSpeed) {
+    struct Case {
+        float limit;
+        float speed;
+        float gas;
+        float brake;
+    };
+    const std::vector<Case> cases = {{60, 54, 1, 0},     {60, 57, 0.95f, 0}, {60, 60, 0.9f, 0}, {60, 66, 0.8f, 0.5f},
+                                     {60, 72, 0.7f, 1}, {60, 114, 0, 1},    {0, 0, 0, 1},      {0, 30, 0, 1}};
+    for (const Case& c : cases) {
+        KARVO_AICarController ai;
+        ai.maximumSpeedInBrakeZone = c.limit;
+        const float gas = ai.BrakeZoneGas(c.speed);
+        const float brake = ai.BrakeZoneBrake(c.speed);
+        ASSERT_TRUE(std::isfinite(gas) && std::isfinite(brake)) << c.limit << " at " << c.speed;
+        EXPECT_NEAR(gas, c.gas, 1e-5f) << c.limit << " at " << c.speed;
+        EXPECT_NEAR(brake, c.brake, 1e-5f) << c.limit << " at " << c.speed;
     }
 }

@@ -177,3 +177,26 @@ TEST_F(KitTest, TheSameInputsGiveTheSamePositionsBitForBit) {
     EXPECT_GT(Vector3::Distance(first.front(), first.back()), 20.0f);
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(Vector3)), 0);
 }
+
+TEST_F(KitTest, ACopyOfACarTemplateDrivesOnItsOwnWheels) {
+    Ground();
+    KitCarDescription description;
+    description.activate = false;
+    KARVO_CarControllerV3* original = Car(description);
+    engine::GameObject* copy = engine::Object::Instantiate(*original->gameObject());
+    copy->transform()->SetPosition({5.0f, 0.3f, 0.0f});
+    copy->SetActive(true);
+    KARVO_CarControllerV3* car = copy->GetComponent<KARVO_CarControllerV3>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_EQ(car->allWheelColliders.size(), 4u);
+    for (KARVO_WheelCollider* wheel : Wheels(*car)) {
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_TRUE(wheel->transform()->IsChildOf(*copy->transform()));
+        EXPECT_TRUE(wheel->wheelModel->IsChildOf(*copy->transform()));
+    }
+    EXPECT_TRUE(car->COM->IsChildOf(*copy->transform()));
+    Steps(50);
+    car->inputs.throttleInput = 1.0f;
+    EXPECT_GT(RunUntil(15.0f, [car] { return car->speed >= 50.0f; }), 0.0f);
+    EXPECT_FALSE(original->gameObject()->activeSelf());
+}
