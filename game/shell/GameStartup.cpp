@@ -5,6 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "game/foundation/assets/CoroutineHelper.h"
 #include "game/catalogue/CatalogueAssetTypes.h"
+#include "game/catalogue/garage/CarCardManager.h"
+#include "game/catalogue/parts/PerformancePartsManager.h"
+#include "game/catalogue/upgrades/CarUpgradeManager.h"
 #include "game/economy/EconomyAssetTypes.h"
 #include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 #include "game/foundation/save/SaveAssetTypes.h"
@@ -23,6 +26,12 @@ void BuildGlobalManager(engine::GameObject& root) {
     auto* references = root.AddComponent<ReferenceManager_Global>();
     references->coroutineHelper = engine::WeakRef<Helper::CoroutineHelper>(root.AddComponent<Helper::CoroutineHelper>());
     references->unbiasedTimerManager = engine::WeakRef<UnbiasedTimerManager>(root.AddComponent<UnbiasedTimerManager>());
+    references->performancePartsManager =
+        engine::WeakRef<CarSystem::PerformancePartsManager>(root.AddComponent<CarSystem::PerformancePartsManager>());
+    references->carUpgradeManager =
+        engine::WeakRef<CarSystem::CarUpgradeManager>(root.AddComponent<CarSystem::CarUpgradeManager>());
+    references->carCardManager =
+        engine::WeakRef<CarSystem::CarCardManager>(root.AddComponent<CarSystem::CarCardManager>());
     auto* driver = root.AddComponent<GlobalManager>();
     driver->referenceManager_Global = engine::WeakRef<ReferenceManager_Global>(references);
 }

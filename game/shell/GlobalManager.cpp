@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/catalogue/garage/CarCardManager.h"
+#include "game/catalogue/parts/PerformancePartsManager.h"
+#include "game/catalogue/upgrades/CarUpgradeManager.h"
 #include "game/foundation/assets/CoroutineHelper.h"
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/time/OnlineTime.h"
@@ -32,21 +35,46 @@ void GlobalManager::Init() {
     if (auto* timers = references->unbiasedTimerManager.get()) {
         timers->InitAwake();
     }
+    if (auto* parts = references->performancePartsManager.get()) {
+        parts->InitAwake();
+    }
+    if (auto* upgrades = references->carUpgradeManager.get()) {
+        upgrades->InitAwake();
+    }
+    if (auto* cards = references->carCardManager.get()) {
+        cards->InitAwake();
+    }
 }
 
 void GlobalManager::OnEnable() {
-    if (ReferenceManager_Global* references = referenceManager_Global.get()) {
-        if (auto* timers = references->unbiasedTimerManager.get()) {
-            timers->OnEnableInit();
-        }
+    ReferenceManager_Global* references = referenceManager_Global.get();
+    if (references == nullptr) {
+        return;
+    }
+    if (auto* timers = references->unbiasedTimerManager.get()) {
+        timers->OnEnableInit();
+    }
+    if (auto* upgrades = references->carUpgradeManager.get()) {
+        upgrades->OnEnableInit();
+    }
+    if (auto* cards = references->carCardManager.get()) {
+        cards->OnEnableInit();
     }
 }
 
 void GlobalManager::OnDisable() {
-    if (ReferenceManager_Global* references = referenceManager_Global.get()) {
-        if (auto* timers = references->unbiasedTimerManager.get()) {
-            timers->OnDisableInit();
-        }
+    ReferenceManager_Global* references = referenceManager_Global.get();
+    if (references == nullptr) {
+        return;
+    }
+    if (auto* timers = references->unbiasedTimerManager.get()) {
+        timers->OnDisableInit();
+    }
+    if (auto* upgrades = references->carUpgradeManager.get()) {
+        upgrades->OnDisableInit();
+    }
+    if (auto* cards = references->carCardManager.get()) {
+        cards->OnDisableInit();
     }
 }
 

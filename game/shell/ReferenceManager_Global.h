@@ -9,6 +9,11 @@ class CoroutineHelper;
 namespace Zentavo::Managers {
 class UnbiasedTimerManager;
 }
+namespace Zentavo::CarSystem {
+class PerformancePartsManager;
+class CarUpgradeManager;
+class CarCardManager;
+} // namespace Zentavo::CarSystem
 
 namespace Zentavo::Managers {
 
@@ -25,6 +30,9 @@ public:
 
     engine::WeakRef<Helper::CoroutineHelper> coroutineHelper;
     engine::WeakRef<Managers::UnbiasedTimerManager> unbiasedTimerManager;
+    engine::WeakRef<CarSystem::PerformancePartsManager> performancePartsManager;
+    engine::WeakRef<CarSystem::CarUpgradeManager> carUpgradeManager;
+    engine::WeakRef<CarSystem::CarCardManager> carCardManager;
 
 private:
     static inline engine::WeakRef<ReferenceManager_Global> instance;

@@ -8,6 +8,7 @@
 #include "engine/modules/EngineModules.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "game/catalogue/AllCarsDatabase_SO.h"
 #include "game/shell/GameStartup.h"
 #include "game/shell/ReferenceManager_Global.h"
 
@@ -48,6 +49,8 @@ protected:
             engine::Engine::Step(1.0f / 60.0f);
         }
         EXPECT_NE(Zentavo::Managers::ReferenceManager_Global::Instance(), nullptr);
+        // A new player has the starter car to race from the first frame on, and keeps it.
+        EXPECT_NE(Zentavo::CarSystem::AllCarsDatabase_SO::Instance()->ActiveCarDatabase(), nullptr);
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), Zentavo::Managers::GameStartup::FirstSceneName);
         Zentavo::Managers::GameStartup::Shutdown();
         engine::Engine::Reset();
