@@ -86,7 +86,8 @@ void BM_FullFieldOnTheTestTrack(benchmark::State& state) {
     engine::ScopedHook endHook(engine::EnginePhase::Input, [&] {
         timer.seconds += std::chrono::duration<double>(Clock::now() - timer.frameStart).count();
     });
-    engine::ScopedHook countHook(engine::EnginePhase::FixedStep, [&] { ++timer.steps; }, 100000);
+    engine::ScopedHook countHook(
+        engine::EnginePhase::FixedStep, [&] { ++timer.steps; }, 100000);
     for (auto _ : state) {
         field.Advance();
     }

@@ -27,7 +27,8 @@ public:
     KARVOTranslator::ActiveCarKARVOVariablesHolder_SO* PlayerActiveCarKarvoValuesHolder() const {
         return playerActiveCarKarvoValuesHolder;
     }
-    const std::vector<KARVOTranslator::ActiveCarKARVOVariablesHolder_SO*>& AIActiveCarKarvoValuesHolderList() const {
+    const std::vector<KARVOTranslator::ActiveCarKARVOVariablesHolder_SO*>&
+    AIActiveCarKarvoValuesHolderList() const {
         return aiActiveCarKarvoValuesHolderList;
     }
 

@@ -9,6 +9,8 @@
 #include "game/catalogue/parts/PerformancePartsManager.h"
 #include "game/catalogue/upgrades/CarUpgradeManager.h"
 #include "game/economy/EconomyAssetTypes.h"
+#include "game/economy/currency/CurrencyTransactionManager.h"
+#include "game/economy/currency/FuelCurrencyController.h"
 #include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 #include "game/foundation/save/SaveAssetTypes.h"
 #include "game/foundation/time/UnbiasedTimerManager.h"
@@ -32,6 +34,10 @@ void BuildGlobalManager(engine::GameObject& root) {
         engine::WeakRef<CarSystem::CarUpgradeManager>(root.AddComponent<CarSystem::CarUpgradeManager>());
     references->carCardManager =
         engine::WeakRef<CarSystem::CarCardManager>(root.AddComponent<CarSystem::CarCardManager>());
+    references->currencyTransactionManager = engine::WeakRef<StoreSystem::CurrencyTransactionManager>(
+        root.AddComponent<StoreSystem::CurrencyTransactionManager>());
+    references->fuelCurrencyController =
+        engine::WeakRef<Common::FuelCurrencyController>(root.AddComponent<Common::FuelCurrencyController>());
     auto* driver = root.AddComponent<GlobalManager>();
     driver->referenceManager_Global = engine::WeakRef<ReferenceManager_Global>(references);
 }

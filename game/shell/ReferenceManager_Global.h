@@ -9,6 +9,12 @@ class CoroutineHelper;
 namespace Zentavo::Managers {
 class UnbiasedTimerManager;
 }
+namespace Zentavo::StoreSystem {
+class CurrencyTransactionManager;
+}
+namespace Zentavo::Common {
+class FuelCurrencyController;
+}
 namespace Zentavo::CarSystem {
 class PerformancePartsManager;
 class CarUpgradeManager;
@@ -33,6 +39,8 @@ public:
     engine::WeakRef<CarSystem::PerformancePartsManager> performancePartsManager;
     engine::WeakRef<CarSystem::CarUpgradeManager> carUpgradeManager;
     engine::WeakRef<CarSystem::CarCardManager> carCardManager;
+    engine::WeakRef<StoreSystem::CurrencyTransactionManager> currencyTransactionManager;
+    engine::WeakRef<Common::FuelCurrencyController> fuelCurrencyController;
 
 private:
     static inline engine::WeakRef<ReferenceManager_Global> instance;

@@ -42,9 +42,9 @@ protected:
     }
 
     // Builds the named track and a driver for a race of raceType on it.
-    Zentavo::Vehicle::TestRaceDriver& Race(const char* trackName, Zentavo::Common::RaceType raceType,
-                                           bool automaticGears = true,
-                                           Zentavo::Common::CarControlType control = Zentavo::Common::CarControlType::MANUEL) {
+    Zentavo::Vehicle::TestRaceDriver&
+    Race(const char* trackName, Zentavo::Common::RaceType raceType, bool automaticGears = true,
+         Zentavo::Common::CarControlType control = Zentavo::Common::CarControlType::MANUEL) {
         track = Zentavo::Vehicle::TestTrack::Load(trackName);
         track.Build();
         auto* driver = engine::GameObject::Create("Race")->AddComponent<Zentavo::Vehicle::TestRaceDriver>();

@@ -69,6 +69,11 @@ template <class T> std::string WriteSaveText(const T& value) {
 
 template <class T> ReadOutcome ReadSaveText(T& value, std::string_view text) {
     if constexpr (std::is_base_of_v<engine::DataAsset, T>) {
+        if constexpr (engine::reflect::Described<T> && !std::is_abstract_v<T>) {
+            if (typeid(value) == typeid(T)) {
+                return ReadSaveText(&value, engine::reflect::ObjectTypeOf<T>(), text);
+            }
+        }
         return ReadSaveText(static_cast<engine::DataAsset&>(value), text);
     } else {
         return ReadSaveText(&value, engine::reflect::ObjectTypeOf<T>(), text);

@@ -30,6 +30,12 @@ public:
 
     template <class T> void Read(T& value, const Json& json) {
         if constexpr (std::is_base_of_v<engine::DataAsset, T>) {
+            if constexpr (engine::reflect::Described<T> && !std::is_abstract_v<T>) {
+                if (typeid(value) == typeid(T)) {
+                    ReadObject(&value, engine::reflect::ObjectTypeOf<T>(), json);
+                    return;
+                }
+            }
             ReadAsset(value, json);
         } else {
             ReadValue(&value, engine::reflect::TypeOf<T>(), json);

@@ -3,6 +3,8 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Reflect.h"
 
+#include <typeinfo>
+
 namespace Zentavo::SaveSystem {
 
 // Writes saved objects as compact JSON by their member tables, with the rules that keep saves small:
@@ -26,6 +28,11 @@ public:
 
     template <class T> Json Write(const T& value) const {
         if constexpr (std::is_base_of_v<engine::DataAsset, T>) {
+            if constexpr (engine::reflect::Described<T> && !std::is_abstract_v<T>) {
+                if (typeid(value) == typeid(T)) {
+                    return WriteObject(&value, engine::reflect::ObjectTypeOf<T>());
+                }
+            }
             return WriteAsset(value);
         } else {
             return WriteValue(&value, engine::reflect::TypeOf<T>());

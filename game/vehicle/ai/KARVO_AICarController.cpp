@@ -12,8 +12,8 @@ namespace {
 
 using engine::Mathf;
 
-constexpr float FullGasBelow = 10.0f;     // km/h
-constexpr float CornerBrakeFrom = 25.0f;  // km/h
+constexpr float FullGasBelow = 10.0f;    // km/h
+constexpr float CornerBrakeFrom = 25.0f; // km/h
 constexpr float CornerBrakeMaximum = 0.25f;
 constexpr float IgnoreWaypointsAbove = 10.0f;
 
@@ -98,18 +98,22 @@ void KARVO_AICarController::AINavigation() {
     } else if (speed < FullGasBelow) {
         gasInput = changingGear ? 0.0f : 1.0f;
     } else {
-        gasInput = changingGear ? 0.0f
-                                : Mathf::Clamp(Mathf::Abs(rayInput / 10.0f) - Mathf::Abs(NavigatorInput / 10.0f) + 1.0f,
-                                               0.75f, 1.0f);
+        gasInput =
+            changingGear
+                ? 0.0f
+                : Mathf::Clamp(Mathf::Abs(rayInput / 10.0f) - Mathf::Abs(NavigatorInput / 10.0f) + 1.0f,
+                               0.75f, 1.0f);
     }
 
     const float direction = static_cast<float>(controller->direction);
-    SteerInput = Mathf::Clamp(ignoreWaypointNow ? rayInput : NavigatorInput + rayInput, -1.0f, 1.0f) * direction;
+    SteerInput =
+        Mathf::Clamp(ignoreWaypointNow ? rayInput : NavigatorInput + rayInput, -1.0f, 1.0f) * direction;
 
     if (inBrakeZone) {
         brakeInput = BrakeZoneBrake(speed);
     } else {
-        brakeInput = speed >= CornerBrakeFrom ? Mathf::Lerp(0.0f, CornerBrakeMaximum, Mathf::Abs(SteerInput)) : 0.0f;
+        brakeInput =
+            speed >= CornerBrakeFrom ? Mathf::Lerp(0.0f, CornerBrakeMaximum, Mathf::Abs(SteerInput)) : 0.0f;
     }
 }
 
@@ -127,7 +131,9 @@ void KARVO_AICarController::FixedRaycasts() {
     bool tightHits[2] = {false, false};
     float minusSevenValue = 0.0f;
     for (const Ray& ray : Rays) {
-        const float length = static_cast<float>(ray.side ? sideRayLength : ray.wide ? wideRayLength : tightRayLength);
+        const float length = static_cast<float>(ray.side   ? sideRayLength
+                                                : ray.wide ? wideRayLength
+                                                           : tightRayLength);
         const engine::Vector3 direction = engine::Quaternion::AngleAxis(ray.angle, car.up()) * car.forward();
         engine::RaycastHit hit;
         // Trigger volumes (zones, checkpoints) are never in the way.
@@ -135,7 +141,8 @@ void KARVO_AICarController::FixedRaycasts() {
                                       engine::QueryTriggerInteraction::Ignore)) {
             continue;
         }
-        const float value = Mathf::Lerp(ray.valueAtContact, 0.0f, length > 0.0f ? hit.distance / length : 1.0f);
+        const float value =
+            Mathf::Lerp(ray.valueAtContact, 0.0f, length > 0.0f ? hit.distance / length : 1.0f);
         sum += value;
         anyHit = true;
         if (!ray.wide && !ray.side) {

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr float StuckSpeed = 5.0f;          // km/h
+constexpr float StuckSpeed = 5.0f;           // km/h
 constexpr float StuckForwardVelocity = 1.0f; // m/s
-constexpr float ReverseAfter = 2.0f;        // s
-constexpr float GiveUpReverseAfter = 4.0f;  // s
-constexpr float FreeSpeed = 25.0f;          // km/h
+constexpr float ReverseAfter = 2.0f;         // s
+constexpr float GiveUpReverseAfter = 4.0f;   // s
+constexpr float FreeSpeed = 25.0f;           // km/h
 constexpr float SteerSmoothing = 20.0f;
 
 } // namespace
@@ -101,7 +101,8 @@ void KARVO_AISteeringController::Navigation() {
             if (agent->isOnNavMesh()) {
                 agent->SetDestination(lanePoint);
             }
-            if ((transform()->position() - lanePoint).sqrMagnitude() < static_cast<float>(nextWaypointPassRadius)) {
+            if ((transform()->position() - lanePoint).sqrMagnitude() <
+                static_cast<float>(nextWaypointPassRadius)) {
                 ++currentWaypoint;
                 ++TotalWaypointPassed;
                 if (currentWaypoint >= container->Count()) {
@@ -140,9 +141,9 @@ void KARVO_AISteeringController::FeedController() {
     if (controller == nullptr) {
         return;
     }
-    controller->steerInput =
-        smoothedSteer ? engine::Mathf::Lerp(controller->steerInput, SteerInput, engine::Time::deltaTime * SteerSmoothing)
-                      : SteerInput;
+    controller->steerInput = smoothedSteer ? engine::Mathf::Lerp(controller->steerInput, SteerInput,
+                                                                 engine::Time::deltaTime * SteerSmoothing)
+                                           : SteerInput;
 }
 
 bool KARVO_AISteeringController::RaceStarted() const {
@@ -156,7 +157,8 @@ float KARVO_AISteeringController::FrontOffset() const {
         return 0.0f;
     }
     const KARVO_WheelCollider* frontLeft = controller->FrontLeftWheelCollider.get();
-    return frontLeft != nullptr ? transform()->InverseTransformPoint(frontLeft->transform()->position()).z : 0.0f;
+    return frontLeft != nullptr ? transform()->InverseTransformPoint(frontLeft->transform()->position()).z
+                                : 0.0f;
 }
 
 void KARVO_AISteeringController::RemapReferences(const engine::CloneMap& map) {

@@ -14,14 +14,16 @@ void KARVO_Waypoint::Init() {
     const engine::Vector3 position = transform()->position();
     const engine::Transform* checkpoint = GetNearestStandardCheckpoint();
     if (checkpoint == nullptr) {
-        engine::Debug::LogError(gameObject()->name + ": no \"CheckpointHolder\" with checkpoints in the scene, "
-                                                        "every lane follows the waypoint itself");
+        engine::Debug::LogError(gameObject()->name +
+                                ": no \"CheckpointHolder\" with checkpoints in the scene, "
+                                "every lane follows the waypoint itself");
         targetPositionArray.fill(position);
         return;
     }
     const engine::Vector3 right = checkpoint->right();
     for (int lane = 0; lane < LaneCount; ++lane) {
-        targetPositionArray[static_cast<std::size_t>(lane)] = position + right * LaneOffsets[static_cast<std::size_t>(lane)];
+        targetPositionArray[static_cast<std::size_t>(lane)] =
+            position + right * LaneOffsets[static_cast<std::size_t>(lane)];
     }
 }
 
@@ -50,4 +52,6 @@ engine::Vector3 KARVO_Waypoint::GetTargetPosition(int lane) const {
     return targetPositionArray[static_cast<std::size_t>(wrapped)];
 }
 
-void KARVO_Waypoint::Start() { Init(); }
+void KARVO_Waypoint::Start() {
+    Init();
+}

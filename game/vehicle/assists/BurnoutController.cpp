@@ -27,14 +27,19 @@ using engine::Random;
 
 constexpr float SlidePush = -40.0f;
 
-bool FlameTick(float clock, float period) { return std::fmod(clock, period) < 0.01f; }
+bool FlameTick(float clock, float period) {
+    return std::fmod(clock, period) < 0.01f;
+}
 
 } // namespace
 
-BurnoutController::~BurnoutController() { OnDisableInit(); }
+BurnoutController::~BurnoutController() {
+    OnDisableInit();
+}
 
 void BurnoutController::Init(KARVO_CarControllerV3& carController, Common::RaceType type,
-                             KarvoInputOverrideProxy& overrideProxy, ActiveCarKARVOVariablesHolder_SO& holder) {
+                             KarvoInputOverrideProxy& overrideProxy,
+                             ActiveCarKARVOVariablesHolder_SO& holder) {
     carControllerV3 = &carController;
     raceType = type;
     karvoInputOverrideProxy = &overrideProxy;
@@ -81,7 +86,9 @@ void BurnoutController::OnBurnoutBeforeRace(Common::RaceType type, bool fullThro
     _isBurnoutBeforeRaceBeforeRaceEnabled = true;
 }
 
-void BurnoutController::OnStartWheelSpin() { burnoutEnabled = true; }
+void BurnoutController::OnStartWheelSpin() {
+    burnoutEnabled = true;
+}
 
 void BurnoutController::OnRaceStarted() {
     if (KARVO_CarControllerV3* controller = carControllerV3.get()) {
@@ -107,7 +114,8 @@ float BurnoutController::RevThrottleBeforeRace() {
         isThrottleAcceleratingBeforeRace = true;
         lerpTime = Random::Range(3.0f, 10.0f);
     }
-    throttleInputBeforeRace = Mathf::Lerp(throttleInputBeforeRace, target, engine::Time::deltaTime * lerpTime);
+    throttleInputBeforeRace =
+        Mathf::Lerp(throttleInputBeforeRace, target, engine::Time::deltaTime * lerpTime);
     return throttleInputBeforeRace;
 }
 
@@ -206,8 +214,6 @@ void BurnoutController::LateFixedUpdateBeforeRaceStarted() {
         body->AddForceAtPosition(push, at.position(), engine::ForceMode::Impulse);
     }
 }
-
-void BurnoutController::SetExhaustFlame(bool state) { exhaustFlameOn = state; }
 
 bool BurnoutController::IsDrifting() const {
     return activeCarKarvoVariablesHolderSo != nullptr && activeCarKarvoVariablesHolderSo->IsDrifting().Value;

@@ -3,6 +3,15 @@
 #include "engine/core/WeakRef.h"
 #include "game/foundation/common/CarEnums.h"
 
+// Race-phase driving assists: the burnout on the grid (BurnoutController), the automatic gas and
+// brake of players who chose it (PlayerVehicleAutoGasAndBrake) and the handle through which the
+// race replaces one kit input for one frame (KarvoInputOverrideProxy).
+//
+// Rules of use: the car's proxy owns the burnout and calls its hooks in the race's phases; the
+// automatic gas is a component of the player's car that the player's proxy sets up and runs every
+// physics step after the start. Both act on their own car only and stop listening to the race's
+// events when their owner is disabled.
+
 class KARVO_CarControllerV3;
 
 namespace engine {
@@ -24,8 +33,8 @@ public:
     BurnoutController(const BurnoutController&) = delete;
     BurnoutController& operator=(const BurnoutController&) = delete;
 
-    void Init(KARVO_CarControllerV3& carController, Common::RaceType type, KarvoInputOverrideProxy& overrideProxy,
-              ActiveCarKARVOVariablesHolder_SO& holder);
+    void Init(KARVO_CarControllerV3& carController, Common::RaceType type,
+              KarvoInputOverrideProxy& overrideProxy, ActiveCarKARVOVariablesHolder_SO& holder);
     // Draws the shimmy's direction and frequency again.
     void SetBurnoutValues();
 
@@ -53,11 +62,11 @@ public:
     float SlideSpeed() const { return slideSpeed; }
     bool ReverseSlide() const { return reverseSlide; }
     float CurrentRotation() const { return currentRotation; }
-    // Whether the flame step last asked for the exhaust flame.
+    // The exhaust flame the burnout asks for: the car's exhaust effects show it while it is on.
     bool IsExhaustFlameOn() const { return exhaustFlameOn; }
+    void SetExhaustFlame(bool state) { exhaustFlameOn = state; }
 
 private:
-    void SetExhaustFlame(bool state);
     bool IsDrifting() const;
 
     ActiveCarKARVOVariablesHolder_SO* activeCarKarvoVariablesHolderSo = nullptr;

@@ -47,6 +47,8 @@ float KarvoInputOverrideProxy::GetOriginalSteeringInput() const {
     return overrider != nullptr ? overrider->original_steeringInput : 0.0f;
 }
 
-void KarvoInputOverrideProxy::RemapReferences(const engine::CloneMap& map) { map.Remap(karvoInputOverrider); }
+void KarvoInputOverrideProxy::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(karvoInputOverrider);
+}
 
 } // namespace Zentavo::KARVOTranslator

@@ -61,7 +61,8 @@ void PlayerVehicleAutoGasAndBrake::FixedUpdateAfterRaceStarted() {
     }
 }
 
-void PlayerVehicleAutoGasAndBrake::OnBrakeZoneEntered(bool inside, engine::Transform* transform, float speedLimit) {
+void PlayerVehicleAutoGasAndBrake::OnBrakeZoneEntered(bool inside, engine::Transform* transform,
+                                                      float speedLimit) {
     if (transform == nullptr || transform != this->transform()) {
         return;
     }

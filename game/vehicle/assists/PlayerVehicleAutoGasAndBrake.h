@@ -34,7 +34,8 @@ public:
     engine::WeakRef<engine::Transform> carTransform;
     Common::FloatVariable* nitroValue = nullptr;
 
-    void Init(const Common::CarControlTypeVariable* carControlTypeVariable, ActiveCarKARVOVariablesHolder_SO& holder);
+    void Init(const Common::CarControlTypeVariable* carControlTypeVariable,
+              ActiveCarKARVOVariablesHolder_SO& holder);
     void FixedUpdateAfterRaceStarted();
 
     // Automatic throttle inside a brake zone of speed limit: full below 0.9 of it, none from 1.9.

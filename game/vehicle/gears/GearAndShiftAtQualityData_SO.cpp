@@ -16,7 +16,8 @@ Common::ShiftQuality GearAndShiftAtQualityData_SO::At(int gear) const {
 }
 
 void GearAndShiftAtQualityData_SO::Describe(engine::reflect::Describer<GearAndShiftAtQualityData_SO>& d) {
-    d.Field("gearAndShiftAtQualityDictionary", "", &GearAndShiftAtQualityData_SO::gearAndShiftAtQualityDictionary);
+    d.Field("gearAndShiftAtQualityDictionary", "",
+            &GearAndShiftAtQualityData_SO::gearAndShiftAtQualityDictionary);
 }
 
 } // namespace Zentavo::KARVOTranslator

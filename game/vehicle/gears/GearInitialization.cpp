@@ -24,20 +24,21 @@ std::optional<int> WholeSpeed(float value) {
 }
 
 void Refuse(const Common::GearAndRatiosHolder& holder, std::size_t count, const std::string& why) {
-    engine::Debug::LogError(holder.name + ": the " + std::to_string(count) + "-gear row cannot build gears (" + why +
-                            "); the car keeps its gears");
+    engine::Debug::LogError(holder.name + ": the " + std::to_string(count) +
+                            "-gear row cannot build gears (" + why + "); the car keeps its gears");
 }
 
 } // namespace
 
 void GearInitialization::InitializeGear(std::vector<KARVO_CarControllerV3::Gear>& gears,
-                                        const Common::GearAndRatiosHolder& gearAndRatiosHolder, float maxSpeed,
-                                        float gearShiftUpRPM, float maxEngineRPM) {
+                                        const Common::GearAndRatiosHolder& gearAndRatiosHolder,
+                                        float maxSpeed, float gearShiftUpRPM, float maxEngineRPM) {
     const std::size_t count = gears.size();
     const auto& table = gearAndRatiosHolder.GearAndRatiosDict();
     const auto row = table.find(static_cast<int>(count));
     if (row == table.end()) {
-        throw std::out_of_range(gearAndRatiosHolder.name + ": no gear ratios for " + std::to_string(count) + " gears");
+        throw std::out_of_range(gearAndRatiosHolder.name + ": no gear ratios for " + std::to_string(count) +
+                                " gears");
     }
     if (count == 0) {
         return;
@@ -66,7 +67,8 @@ void GearInitialization::InitializeGear(std::vector<KARVO_CarControllerV3::Gear>
     }
     speeds[count - 1] = *top;
     for (std::size_t i = count - 1; i-- > 0;) {
-        const std::optional<int> speed = WholeSpeed(ratios[i + 1] / ratios[i] * static_cast<float>(speeds[i + 1]));
+        const std::optional<int> speed =
+            WholeSpeed(ratios[i + 1] / ratios[i] * static_cast<float>(speeds[i + 1]));
         if (!speed) {
             Refuse(gearAndRatiosHolder, count, "gear " + std::to_string(i + 1) + " speed");
             return;

@@ -4,6 +4,14 @@
 
 #include <vector>
 
+// Gears and shift windows: the gear records a car races with, built from its race's gear table,
+// and the drag race's shift windows (GearAndRpmDetailed: a perfect, a good and a bad engine-speed
+// band per gear, each with the share of final drive a shift inside it costs).
+//
+// Rules of use: gears are built once per race, when the car is set up (the proxy's SetCarStats);
+// shift windows are worked out with Init when the drag race loads the car. Neither ever turns an
+// infinite or out-of-range speed into a gear record.
+
 namespace Zentavo::Common {
 class GearAndRatiosHolder;
 }

@@ -22,8 +22,8 @@ public:
     // Builds the band of shiftQuality around [targetRPMMin, targetRPMMax] and keeps it. The perfect
     // band never carries a penalty; the good band is never narrower than 1000. Throws
     // std::out_of_range for a quality outside the three.
-    std::array<float, 2> SetRPMRange(Common::ShiftQuality shiftQuality, float targetRPMMin, float targetRPMMax,
-                                     float rpmRangePercentage, float penaltyPercentage);
+    std::array<float, 2> SetRPMRange(Common::ShiftQuality shiftQuality, float targetRPMMin,
+                                     float targetRPMMax, float rpmRangePercentage, float penaltyPercentage);
 };
 
 } // namespace Zentavo::KARVOTranslator

@@ -105,10 +105,13 @@ InputCarController::InputCarController(std::string_view json, std::string_view s
     ui.trackedDeviceOrientation = Require(uiMap, "TrackedDeviceOrientation");
 }
 
-InputCarController::~InputCarController() { Dispose(); }
+InputCarController::~InputCarController() {
+    Dispose();
+}
 
 std::string InputCarController::ReadShippedAsset() {
-    const std::string path = engine::Application::contentPath() + "/input/" + std::string(AssetName) + ".json";
+    const std::string path =
+        engine::Application::contentPath() + "/input/" + std::string(AssetName) + ".json";
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw std::runtime_error("cannot read the input actions asset " + path);
@@ -132,7 +135,9 @@ const engine::InputControlScheme& InputCarController::KeyboardScheme() {
     return Scheme(keyboardSchemeIndex, "Keyboard");
 }
 
-const engine::InputControlScheme& InputCarController::MobileScheme() { return Scheme(mobileSchemeIndex, "Mobile"); }
+const engine::InputControlScheme& InputCarController::MobileScheme() {
+    return Scheme(mobileSchemeIndex, "Mobile");
+}
 
 const engine::InputControlScheme& InputCarController::Scheme(int& cachedIndex, std::string_view name) {
     if (cachedIndex < 0) {

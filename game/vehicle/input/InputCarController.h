@@ -145,10 +145,14 @@ public:
     engine::InputActionAsset& asset() const { return *actionAsset; }
 
     const std::optional<engine::InputBinding>& bindingMask() const { return actionAsset->bindingMask(); }
-    void SetBindingMask(std::optional<engine::InputBinding> mask) { actionAsset->SetBindingMask(std::move(mask)); }
+    void SetBindingMask(std::optional<engine::InputBinding> mask) {
+        actionAsset->SetBindingMask(std::move(mask));
+    }
     const std::optional<std::vector<int>>& devices() const { return actionAsset->devices(); }
     void SetDevices(std::optional<std::vector<int>> ids) { actionAsset->SetDevices(std::move(ids)); }
-    const std::vector<engine::InputControlScheme>& controlSchemes() const { return actionAsset->controlSchemes(); }
+    const std::vector<engine::InputControlScheme>& controlSchemes() const {
+        return actionAsset->controlSchemes();
+    }
     std::vector<engine::InputBinding> bindings() const { return actionAsset->bindings(); }
 
     bool Contains(const engine::InputAction& action) const { return actionAsset->Contains(action); }

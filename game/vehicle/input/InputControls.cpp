@@ -61,11 +61,17 @@ void InputControls::OnKARVOPlayerSpawned(KARVO_CarControllerV3* controller) {
     spawned = true;
 }
 
-void InputControls::OnGas(const CallbackContext& context) { rawThrottle = context.ReadValue<float>(); }
+void InputControls::OnGas(const CallbackContext& context) {
+    rawThrottle = context.ReadValue<float>();
+}
 
-void InputControls::OnSteering(const CallbackContext& context) { rawSteer = context.ReadValue<float>(); }
+void InputControls::OnSteering(const CallbackContext& context) {
+    rawSteer = context.ReadValue<float>();
+}
 
-void InputControls::OnHandbrake(const CallbackContext& context) { handBrakeInput = context.ReadValue<float>(); }
+void InputControls::OnHandbrake(const CallbackContext& context) {
+    handBrakeInput = context.ReadValue<float>();
+}
 
 void InputControls::OnNOS(const CallbackContext& context) {
     if (context.performed() && !_isNitroUsed) {
@@ -86,7 +92,9 @@ void InputControls::OnShiftDown(const CallbackContext& context) {
     }
 }
 
-void InputControls::OnAcceleratorSteering(const CallbackContext& context) { (void)context; }
+void InputControls::OnAcceleratorSteering(const CallbackContext& context) {
+    (void)context;
+}
 
 void InputControls::OnEscape(const CallbackContext& context) {
     if (context.performed() && backButtonAction) {

@@ -2,4 +2,6 @@
 
 #include "game/foundation/events/RaceEventManager.h"
 
-void InputSystemManager::Start() { Zentavo::InGameSystem::Events::EventManager::FireOnOverrideInputController(true); }
+void InputSystemManager::Start() {
+    Zentavo::InGameSystem::Events::EventManager::FireOnOverrideInputController(true);
+}

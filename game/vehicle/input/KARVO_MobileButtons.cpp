@@ -108,7 +108,8 @@ void KARVO_MobileButtons::Show(const std::vector<engine::WeakRef<engine::GameObj
 }
 
 void KARVO_MobileButtons::RemapReferences(const engine::CloneMap& map) {
-    for (auto* group : {&StreetRaceElements, &DriftRaceElements, &DragRaceElements, &DragRaceElementsAfterRaceStart}) {
+    for (auto* group :
+         {&StreetRaceElements, &DriftRaceElements, &DragRaceElements, &DragRaceElementsAfterRaceStart}) {
         for (auto& element : *group) {
             map.Remap(element);
         }

@@ -35,7 +35,8 @@ void AIKarvoProxyController::OnRaceStarted() {
 }
 
 void AIKarvoProxyController::UpdateSetKAVROValuesToHolderValues() {
-    if (const KARVO_CarControllerV3* kit = Kit(); kit != nullptr && activeCarKarvoVariablesHolderSo != nullptr) {
+    if (const KARVO_CarControllerV3* kit = Kit();
+        kit != nullptr && activeCarKarvoVariablesHolderSo != nullptr) {
         activeCarKarvoVariablesHolderSo->SteerInput().Value = kit->steerInput;
     }
     KarvoProxyControllerBase::UpdateSetKAVROValuesToHolderValues();

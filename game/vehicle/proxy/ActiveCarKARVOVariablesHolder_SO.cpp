@@ -7,7 +7,9 @@
 
 namespace Zentavo::KARVOTranslator {
 
-ActiveCarKARVOVariablesHolder_SO::ActiveCarKARVOVariablesHolder_SO() { EnsureVariables(); }
+ActiveCarKARVOVariablesHolder_SO::ActiveCarKARVOVariablesHolder_SO() {
+    EnsureVariables();
+}
 
 ActiveCarKARVOVariablesHolder_SO::~ActiveCarKARVOVariablesHolder_SO() = default;
 
@@ -51,9 +53,12 @@ void ActiveCarKARVOVariablesHolder_SO::EnsureVariables() {
     Ensure(isInDriftZone);
 }
 
-void ActiveCarKARVOVariablesHolder_SO::OnEnable() { EnsureVariables(); }
+void ActiveCarKARVOVariablesHolder_SO::OnEnable() {
+    EnsureVariables();
+}
 
-void ActiveCarKARVOVariablesHolder_SO::Describe(engine::reflect::Describer<ActiveCarKARVOVariablesHolder_SO>& d) {
+void ActiveCarKARVOVariablesHolder_SO::Describe(
+    engine::reflect::Describer<ActiveCarKARVOVariablesHolder_SO>& d) {
     using H = ActiveCarKARVOVariablesHolder_SO;
     d.Field("steerInput", "", &H::steerInput);
     d.Field("minEngineRPM", "", &H::minEngineRPM);

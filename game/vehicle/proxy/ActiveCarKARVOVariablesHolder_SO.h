@@ -81,7 +81,9 @@ public:
     Common::FloatVariable& FinalDriftScore() const { return *finalDriftScore; }
     Common::FloatVariable& DriftScoreMultiplierTimer() const { return *driftScoreMultiplierTimer; }
     Common::BoolVariable& IsWheelsOnGround() const { return *isWheelsOnGround; }
-    Common::FloatVariable& CurrentExactEarnedDriftScoreVariable() const { return *currentExactEarnedDriftScoreVariable; }
+    Common::FloatVariable& CurrentExactEarnedDriftScoreVariable() const {
+        return *currentExactEarnedDriftScoreVariable;
+    }
     Common::BoolVariable& IsCarResetting() const { return *isCarResetting; }
     Common::FloatVariable& CarTotalDamage() const { return *carTotalDamage; }
     Common::FloatVariable& RaceFinishTime() const { return *raceFinishTime; }

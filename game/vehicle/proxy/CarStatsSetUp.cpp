@@ -18,12 +18,15 @@ using Common::CarUpgradeType;
 // Puts a stage level back when the set-up is over, however it ends.
 class StageLevelRestore {
 public:
-    explicit StageLevelRestore(CarSystem::UpgradeVariable& upgrade) : upgrade(upgrade), level(upgrade.StageLevel()) {}
+    explicit StageLevelRestore(CarSystem::UpgradeVariable& upgrade)
+        : upgrade(upgrade), level(upgrade.StageLevel()) {}
     ~StageLevelRestore() { upgrade.SetStageLevel(level); }
     StageLevelRestore(const StageLevelRestore&) = delete;
     StageLevelRestore& operator=(const StageLevelRestore&) = delete;
 
-    void Raise(float difference, float minimum) { upgrade.SetStageLevel(engine::Mathf::Max(level + difference, minimum)); }
+    void Raise(float difference, float minimum) {
+        upgrade.SetStageLevel(engine::Mathf::Max(level + difference, minimum));
+    }
 
 private:
     CarSystem::UpgradeVariable& upgrade;
@@ -42,7 +45,8 @@ void CarStatsSetUp::SetCarStatsFromDatabase(KarvoProxyControllerBase& proxy, Car
     gearbox.Raise(upgradeDifference, minimumUpgradeValue);
 
     if (levelDifference > 0.4f) {
-        proxy.ExtraApplyForceOnDriftRatio = engine::Mathf::Lerp(0.025f, 0.1f, (levelDifference - 0.4f) / 1.1f);
+        proxy.ExtraApplyForceOnDriftRatio =
+            engine::Mathf::Lerp(0.025f, 0.1f, (levelDifference - 0.4f) / 1.1f);
         proxy.IsAfterDriftZoneAccelerationLimiterActive = false;
     } else {
         proxy.ExtraApplyForceOnDriftRatio = 0.0f;
@@ -61,7 +65,8 @@ void CarStatsSetUp::SetCarStatsFromDatabase(KarvoProxyControllerBase& proxy, Car
 
 void CarStatsSetUp::SetCarStatsFromDatabase(KarvoProxyControllerBase& proxy, CarSystem::CarDatabase_SO& car,
                                             float upgradeDifference, float levelDifference) {
-    const CarSystem::CarSystemConstantsHolder_SO* constants = CarSystem::CarSystemConstantsHolder_SO::Instance();
+    const CarSystem::CarSystemConstantsHolder_SO* constants =
+        CarSystem::CarSystemConstantsHolder_SO::Instance();
     SetCarStatsFromDatabase(proxy, car, upgradeDifference, levelDifference,
                             constants->RaceConstants().upgradeDifferenceMinimumUpgradeValue);
 }

@@ -18,7 +18,8 @@ public:
     // put back afterwards, also when the set-up ends in an error (which then reaches the caller), so
     // a race never leaves the player's upgrades changed.
     static void SetCarStatsFromDatabase(KarvoProxyControllerBase& proxy, CarSystem::CarDatabase_SO& car,
-                                        float upgradeDifference, float levelDifference, float minimumUpgradeValue);
+                                        float upgradeDifference, float levelDifference,
+                                        float minimumUpgradeValue);
     // The same with the race constants' minimum upgrade value.
     static void SetCarStatsFromDatabase(KarvoProxyControllerBase& proxy, CarSystem::CarDatabase_SO& car,
                                         float upgradeDifference, float levelDifference);

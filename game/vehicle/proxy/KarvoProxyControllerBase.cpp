@@ -39,22 +39,26 @@ constexpr float OtherRaceEndSlowing = 0.2f;
 
 } // namespace
 
-KarvoProxyControllerBase::KarvoProxyControllerBase() : _burnoutController(std::make_unique<BurnoutController>()) {}
+KarvoProxyControllerBase::KarvoProxyControllerBase()
+    : _burnoutController(std::make_unique<BurnoutController>()) {}
 
 KarvoProxyControllerBase::KarvoProxyControllerBase(const KarvoProxyControllerBase& other)
     : engine::MonoBehaviour(other), karvoInputOverrideProxy(other.karvoInputOverrideProxy),
       gearAndRatiosHolder(other.gearAndRatiosHolder), carControllerV3(other.carControllerV3),
-      activeCarKarvoVariablesHolderSo(other.activeCarKarvoVariablesHolderSo), isAutomaticGear(other.isAutomaticGear),
-      carControlTypeVariable(other.carControlTypeVariable), raceType(other.raceType),
-      ExtraApplyForceOnDriftRatio(other.ExtraApplyForceOnDriftRatio),
+      activeCarKarvoVariablesHolderSo(other.activeCarKarvoVariablesHolderSo),
+      isAutomaticGear(other.isAutomaticGear), carControlTypeVariable(other.carControlTypeVariable),
+      raceType(other.raceType), ExtraApplyForceOnDriftRatio(other.ExtraApplyForceOnDriftRatio),
       IsAfterDriftZoneAccelerationLimiterActive(other.IsAfterDriftZoneAccelerationLimiterActive),
       _burnoutController(std::make_unique<BurnoutController>()) {}
 
 KarvoProxyControllerBase::~KarvoProxyControllerBase() = default;
 
-void KarvoProxyControllerBase::Awake() { carControllerV3 = GetComponent<KARVO_CarControllerV3>(); }
+void KarvoProxyControllerBase::Awake() {
+    carControllerV3 = GetComponent<KARVO_CarControllerV3>();
+}
 
-void KarvoProxyControllerBase::Init(Common::GearAndRatiosHolder* gearAndRatios, ActiveCarKARVOVariablesHolder_SO* holder,
+void KarvoProxyControllerBase::Init(Common::GearAndRatiosHolder* gearAndRatios,
+                                    ActiveCarKARVOVariablesHolder_SO* holder,
                                     Common::BoolVariable* automaticGear, Common::RaceType type,
                                     Common::CarClass carClass, Common::CarControlTypeVariable* controlType,
                                     CarSystem::CarSound_SO* carSoundSo) {
@@ -150,8 +154,8 @@ void KarvoProxyControllerBase::SetCarStats(double topSpeed, float topSpeed_ratio
     kit->forwardFrictionRatio = Mathf::Max(handling_ratio + static_cast<float>(carClass) * 0.05f, 0.0f);
     kit->InitGears();
     if (gearAndRatiosHolder != nullptr) {
-        GearInitialization::InitializeGear(kit->gears, *gearAndRatiosHolder, kit->maxspeed, kit->gearShiftUpRPM,
-                                           kit->maxEngineRPM);
+        GearInitialization::InitializeGear(kit->gears, *gearAndRatiosHolder, kit->maxspeed,
+                                           kit->gearShiftUpRPM, kit->maxEngineRPM);
     } else {
         engine::Debug::LogError(gameObject()->name + ": no gear table; the car keeps its gears");
     }
@@ -196,13 +200,21 @@ void KarvoProxyControllerBase::FixedUpdateSetKAVROValuesToHolderValues() {
     holder->AngularVelocityY().Value = kit->velocityAngle;
 }
 
-void KarvoProxyControllerBase::UpdateBeforeRaceStarted() { _burnoutController->UpdateBeforeRaceStarted(); }
+void KarvoProxyControllerBase::UpdateBeforeRaceStarted() {
+    _burnoutController->UpdateBeforeRaceStarted();
+}
 
-void KarvoProxyControllerBase::UpdateAfterRaceStarted() { _burnoutController->UpdateAfterRaceStarted(); }
+void KarvoProxyControllerBase::UpdateAfterRaceStarted() {
+    _burnoutController->UpdateAfterRaceStarted();
+}
 
-void KarvoProxyControllerBase::FixedUpdateBeforeRaceStarted() { SetCarHandBrake(1.0f); }
+void KarvoProxyControllerBase::FixedUpdateBeforeRaceStarted() {
+    SetCarHandBrake(1.0f);
+}
 
-void KarvoProxyControllerBase::FixedUpdateAfterRaceEnd() { RaceEndPhysicValues(); }
+void KarvoProxyControllerBase::FixedUpdateAfterRaceEnd() {
+    RaceEndPhysicValues();
+}
 
 void KarvoProxyControllerBase::LateFixedUpdateBeforeRaceStarted() {
     _burnoutController->LateFixedUpdateBeforeRaceStarted();
@@ -238,11 +250,7 @@ void KarvoProxyControllerBase::OnRaceStarted() {
 
 engine::Routine KarvoProxyControllerBase::HideExhaustFlameAfterStart() {
     co_await engine::WaitForSeconds{ExhaustFlameAfterStartSeconds};
-    SetExhaustFlame(false);
-}
-
-void KarvoProxyControllerBase::SetExhaustFlame(bool state) {
-    (void)state;
+    _burnoutController->SetExhaustFlame(false);
 }
 
 void KarvoProxyControllerBase::OnSetCarBehaviour(engine::Transform* car, Common::VehicleMode mode) {
@@ -267,7 +275,8 @@ void KarvoProxyControllerBase::OnRaceIsOverForCar(engine::Transform* car, Common
     }
     Events::OnRaceIsOverForCar.Unsubscribe(this, &KarvoProxyControllerBase::OnRaceIsOverForCar);
     if (activeCarKarvoVariablesHolderSo != nullptr) {
-        activeCarKarvoVariablesHolderSo->RaceFinishTime().Value = raceTime != nullptr ? raceTime->Value : 0.0f;
+        activeCarKarvoVariablesHolderSo->RaceFinishTime().Value =
+            raceTime != nullptr ? raceTime->Value : 0.0f;
         activeCarKarvoVariablesHolderSo->IsRaceOverForThisCar().Value = true;
     }
     if (auto* driver = GetComponent<KARVO_AICarController>()) {
@@ -309,9 +318,13 @@ bool KarvoProxyControllerBase::IsOwnCar(const engine::Transform* carTransformOfE
     return carTransformOfEvent != nullptr && carTransformOfEvent == transform();
 }
 
-engine::Transform* KarvoProxyControllerBase::carTransform() const { return transform(); }
+engine::Transform* KarvoProxyControllerBase::carTransform() const {
+    return transform();
+}
 
-float KarvoProxyControllerBase::KARVO_FinalRatio() const { return Kit() != nullptr ? Kit()->finalRatio : 0.0f; }
+float KarvoProxyControllerBase::KARVO_FinalRatio() const {
+    return Kit() != nullptr ? Kit()->finalRatio : 0.0f;
+}
 
 void KarvoProxyControllerBase::SetKARVO_FinalRatio(float value) {
     if (KARVO_CarControllerV3* kit = Kit()) {
@@ -319,7 +332,9 @@ void KarvoProxyControllerBase::SetKARVO_FinalRatio(float value) {
     }
 }
 
-float KarvoProxyControllerBase::KARVO_EngineRPM() const { return Kit() != nullptr ? Kit()->engineRPM : 0.0f; }
+float KarvoProxyControllerBase::KARVO_EngineRPM() const {
+    return Kit() != nullptr ? Kit()->engineRPM : 0.0f;
+}
 
 void KarvoProxyControllerBase::SetKARVO_EngineRPM(float value) {
     if (KARVO_CarControllerV3* kit = Kit()) {
@@ -327,7 +342,9 @@ void KarvoProxyControllerBase::SetKARVO_EngineRPM(float value) {
     }
 }
 
-int KarvoProxyControllerBase::KARVO_CurrentGear() const { return Kit() != nullptr ? Kit()->currentGear : 0; }
+int KarvoProxyControllerBase::KARVO_CurrentGear() const {
+    return Kit() != nullptr ? Kit()->currentGear : 0;
+}
 
 float KarvoProxyControllerBase::KARVO_GearShiftUpRPM() const {
     return Kit() != nullptr ? Kit()->gearShiftUpRPM : 0.0f;
@@ -339,7 +356,9 @@ void KarvoProxyControllerBase::SetKARVO_GearShiftUpRPM(float value) {
     }
 }
 
-float KarvoProxyControllerBase::KARVO_Speed() const { return Kit() != nullptr ? Kit()->speed : 0.0f; }
+float KarvoProxyControllerBase::KARVO_Speed() const {
+    return Kit() != nullptr ? Kit()->speed : 0.0f;
+}
 
 float KarvoProxyControllerBase::KARVO_RigidbodySpeed() const {
     return Kit() != nullptr ? Kit()->rigidbodySpeed : 0.0f;
@@ -402,7 +421,9 @@ void KarvoProxyControllerBase::SetKARVO_HighSteeringZoneSteerAngleValue(float va
     }
 }
 
-bool KarvoProxyControllerBase::KARVO_ABS() const { return Kit() != nullptr && Kit()->ABS; }
+bool KarvoProxyControllerBase::KARVO_ABS() const {
+    return Kit() != nullptr && Kit()->ABS;
+}
 
 void KarvoProxyControllerBase::SetKARVO_ABS(bool value) {
     if (KARVO_CarControllerV3* kit = Kit()) {
@@ -410,7 +431,9 @@ void KarvoProxyControllerBase::SetKARVO_ABS(bool value) {
     }
 }
 
-bool KarvoProxyControllerBase::KARVO_TCS() const { return Kit() != nullptr && Kit()->TCS; }
+bool KarvoProxyControllerBase::KARVO_TCS() const {
+    return Kit() != nullptr && Kit()->TCS;
+}
 
 void KarvoProxyControllerBase::SetKARVO_TCS(bool value) {
     if (KARVO_CarControllerV3* kit = Kit()) {
@@ -418,7 +441,9 @@ void KarvoProxyControllerBase::SetKARVO_TCS(bool value) {
     }
 }
 
-bool KarvoProxyControllerBase::KARVO_ESP() const { return Kit() != nullptr && Kit()->ESP; }
+bool KarvoProxyControllerBase::KARVO_ESP() const {
+    return Kit() != nullptr && Kit()->ESP;
+}
 
 void KarvoProxyControllerBase::SetKARVO_ESP(bool value) {
     if (KARVO_CarControllerV3* kit = Kit()) {
@@ -452,9 +477,13 @@ void KarvoProxyControllerBase::SetCarHandBrake(float value) {
     }
 }
 
-bool KarvoProxyControllerBase::KARVO_CutGas() const { return Kit() != nullptr && Kit()->cutGas; }
+bool KarvoProxyControllerBase::KARVO_CutGas() const {
+    return Kit() != nullptr && Kit()->cutGas;
+}
 
-int KarvoProxyControllerBase::KARVO_TotalGears() const { return Kit() != nullptr ? Kit()->totalGears : 0; }
+int KarvoProxyControllerBase::KARVO_TotalGears() const {
+    return Kit() != nullptr ? Kit()->totalGears : 0;
+}
 
 void KarvoProxyControllerBase::StopSounds() {
     if (KARVO_CarControllerV3* kit = Kit()) {
@@ -468,8 +497,9 @@ void KarvoProxyControllerBase::SetWaypointContainer(engine::Transform* waypointT
         return;
     }
     steering->waypointsContainer =
-        waypointTransform != nullptr ? waypointTransform->gameObject()->GetComponent<KARVO_AIWaypointsContainer>()
-                                     : nullptr;
+        waypointTransform != nullptr
+            ? waypointTransform->gameObject()->GetComponent<KARVO_AIWaypointsContainer>()
+            : nullptr;
 }
 
 void KarvoProxyControllerBase::RemapReferences(const engine::CloneMap& map) {

@@ -68,7 +68,8 @@ public:
                       Common::BoolVariable* automaticGear, Common::RaceType type, Common::CarClass carClass,
                       Common::CarControlTypeVariable* controlType, CarSystem::CarSound_SO* carSoundSo);
     void SetCarStats(double topSpeed, float topSpeed_ratio, double acceleration, float acceleration_ratio,
-                     double handling, float handling_ratio, double nitro, float nitro_ratio, Common::CarClass carClass);
+                     double handling, float handling_ratio, double nitro, float nitro_ratio,
+                     Common::CarClass carClass);
 
     // Phase hooks of the race.
     virtual void UpdateInit();
@@ -154,7 +155,6 @@ private:
     void SetCarVariablesBasedOnRaceType();
     void SetCarVariablesBasedOnCarClass(Common::CarClass carClass);
     void SetWheelColliderValues();
-    void SetExhaustFlame(bool state);
 
     void OnSetCarBehaviour(engine::Transform* car, Common::VehicleMode mode);
     void OnRaceIsOverForCar(engine::Transform* car, Common::FloatVariable* raceTime);
@@ -165,8 +165,6 @@ private:
     engine::Routine RaceEndSlower();
 
     std::unique_ptr<BurnoutController> _burnoutController;
-    bool listeningToRaceStart = false;
-    bool listeningToRaceOver = false;
 };
 
 } // namespace Zentavo::KARVOTranslator

@@ -27,10 +27,12 @@ constexpr int PlayerWaypointLane = 3;
 } // namespace
 
 void PlayerKarvoProxyController::Init(Common::GearAndRatiosHolder* gearAndRatios,
-                                      ActiveCarKARVOVariablesHolder_SO* holder, Common::BoolVariable* automaticGear,
-                                      Common::RaceType type, Common::CarClass carClass,
-                                      Common::CarControlTypeVariable* controlType, CarSystem::CarSound_SO* carSoundSo) {
-    KarvoProxyControllerBase::Init(gearAndRatios, holder, automaticGear, type, carClass, controlType, carSoundSo);
+                                      ActiveCarKARVOVariablesHolder_SO* holder,
+                                      Common::BoolVariable* automaticGear, Common::RaceType type,
+                                      Common::CarClass carClass, Common::CarControlTypeVariable* controlType,
+                                      CarSystem::CarSound_SO* carSoundSo) {
+    KarvoProxyControllerBase::Init(gearAndRatios, holder, automaticGear, type, carClass, controlType,
+                                   carSoundSo);
     if (holder != nullptr) {
         holder->TotalDriftLength().Value = 0.0f;
     }
@@ -60,7 +62,8 @@ void PlayerKarvoProxyController::FixedUpdateAfterRaceStarted() {
 }
 
 void PlayerKarvoProxyController::UpdateSetKAVROValuesToHolderValues() {
-    if (const KARVO_CarControllerV3* kit = Kit(); kit != nullptr && activeCarKarvoVariablesHolderSo != nullptr) {
+    if (const KARVO_CarControllerV3* kit = Kit();
+        kit != nullptr && activeCarKarvoVariablesHolderSo != nullptr) {
         activeCarKarvoVariablesHolderSo->SteerInput().Value = kit->inputs.steerInput;
     }
     KarvoProxyControllerBase::UpdateSetKAVROValuesToHolderValues();
@@ -86,14 +89,16 @@ void PlayerKarvoProxyController::FixedUpdateSetKAVROValuesToHolderValues() {
 }
 
 void PlayerKarvoProxyController::AddListeners() {
-    KARVO_CarControllerV3::OnKARVOPlayerSpawned.Subscribe(this, &PlayerKarvoProxyController::OnKARVOPlayerSpawned);
+    KARVO_CarControllerV3::OnKARVOPlayerSpawned.Subscribe(this,
+                                                          &PlayerKarvoProxyController::OnKARVOPlayerSpawned);
     Events::OnPlayerCarGearShift.Subscribe(this, &PlayerKarvoProxyController::OnPlayerCarGearShift);
     Events::OnPlayerCarUseNitro.Subscribe(this, &PlayerKarvoProxyController::OnPlayerCarUseNitro);
     Events::OnRaceEnd.Subscribe(this, &PlayerKarvoProxyController::OnRaceEnd);
 }
 
 void PlayerKarvoProxyController::RemoveListeners() {
-    KARVO_CarControllerV3::OnKARVOPlayerSpawned.Unsubscribe(this, &PlayerKarvoProxyController::OnKARVOPlayerSpawned);
+    KARVO_CarControllerV3::OnKARVOPlayerSpawned.Unsubscribe(
+        this, &PlayerKarvoProxyController::OnKARVOPlayerSpawned);
     Events::OnPlayerCarGearShift.Unsubscribe(this, &PlayerKarvoProxyController::OnPlayerCarGearShift);
     Events::OnPlayerCarUseNitro.Unsubscribe(this, &PlayerKarvoProxyController::OnPlayerCarUseNitro);
     Events::OnRaceEnd.Unsubscribe(this, &PlayerKarvoProxyController::OnRaceEnd);
@@ -103,7 +108,8 @@ void PlayerKarvoProxyController::OnKARVOPlayerSpawned(KARVO_CarControllerV3* con
     if (controller == nullptr || controller != Kit()) {
         return;
     }
-    KARVO_CarControllerV3::OnKARVOPlayerSpawned.Unsubscribe(this, &PlayerKarvoProxyController::OnKARVOPlayerSpawned);
+    KARVO_CarControllerV3::OnKARVOPlayerSpawned.Unsubscribe(
+        this, &PlayerKarvoProxyController::OnKARVOPlayerSpawned);
     CarSystem::EventManager::PlayerCarSpawned(this);
     if (auto* steering = GetComponent<KARVO_AISteeringController>()) {
         steering->WaypointOffsetIndex = PlayerWaypointLane;

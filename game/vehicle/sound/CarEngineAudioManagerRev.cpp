@@ -35,7 +35,8 @@ float Evaluate(const Common::AnimationCurve_SO* curve, float time) {
 
 std::shared_ptr<engine::AudioMixerGroup> CarEngineMixerGroup() {
     try {
-        return Common::SoundPlayer::FindMixerGroup(Common::GlobalConstantsHolder_SO::Instance().CarEngineMixerGroup());
+        return Common::SoundPlayer::FindMixerGroup(
+            Common::GlobalConstantsHolder_SO::Instance().CarEngineMixerGroup());
     } catch (const std::exception& error) {
         engine::Debug::LogWarning(std::string("Engine sound plays without its mixer group: ") + error.what());
         return nullptr;
@@ -126,7 +127,9 @@ void CarEngineAudioManagerRev::PauseEngine() {
     }
 }
 
-void CarEngineAudioManagerRev::DestroyEngine() { engineSimulator.reset(); }
+void CarEngineAudioManagerRev::DestroyEngine() {
+    engineSimulator.reset();
+}
 
 float CarEngineAudioManagerRev::GetRpmForAUDIO() {
     const KARVOTranslator::ActiveCarKARVOVariablesHolder_SO* holder = activeCarKarvoVarHolder;
@@ -135,7 +138,8 @@ float CarEngineAudioManagerRev::GetRpmForAUDIO() {
     }
     if (holder->IsDrifting().Value && holder->DriftAngle().Value > DriftAngleForRevPattern) {
         if (audioWhileDrifting == nullptr) {
-            audioWhileDrifting = std::make_unique<CarEngineAudioWhileDrifting>(carSoundSo->audioWhileDriftingData);
+            audioWhileDrifting =
+                std::make_unique<CarEngineAudioWhileDrifting>(carSoundSo->audioWhileDriftingData);
         }
         const Common::AnimationCurve_SO* drifting = carSoundSo->DriftingCurve();
         static const engine::AnimationCurve none;
@@ -158,6 +162,8 @@ void CarEngineAudioManagerRev::Update() {
     player->SetVelocity(activeCarKarvoVarHolder->Speed().Value);
 }
 
-void CarEngineAudioManagerRev::RemapReferences(const engine::CloneMap& map) { map.Remap(engineSimulator); }
+void CarEngineAudioManagerRev::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(engineSimulator);
+}
 
 } // namespace Zentavo::Sound::Car

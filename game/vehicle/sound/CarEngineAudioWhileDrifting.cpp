@@ -34,7 +34,8 @@ void CarEngineAudioWhileDrifting::SetRevCount() {
 }
 
 float CarEngineAudioWhileDrifting::GetLongRevTime() {
-    revValue = engine::Random::Range(data.slowMinimumRevAddOn.x, data.slowMinimumRevAddOn.y) * data.revLimits.x;
+    revValue =
+        engine::Random::Range(data.slowMinimumRevAddOn.x, data.slowMinimumRevAddOn.y) * data.revLimits.x;
     return engine::Random::Range(data.lerpSpeedLimits.x, data.lerpSpeedThreshold.x);
 }
 

@@ -4,7 +4,8 @@
 
 namespace Zentavo::Sound::Car {
 
-void CarEngineAudioWhileDriftingData::Describe(engine::reflect::Describer<CarEngineAudioWhileDriftingData>& d) {
+void CarEngineAudioWhileDriftingData::Describe(
+    engine::reflect::Describer<CarEngineAudioWhileDriftingData>& d) {
     using Data = CarEngineAudioWhileDriftingData;
     d.Field("revLimits", "", &Data::revLimits).Default(engine::Vector2{0.6f, 1.0f});
     d.Field("slowMinimumRevAddOn", "", &Data::slowMinimumRevAddOn).Default(engine::Vector2{0.8f, 1.2f});

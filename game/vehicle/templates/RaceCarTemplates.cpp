@@ -28,7 +28,8 @@ namespace Zentavo::Vehicle {
 
 namespace {
 
-constexpr Common::RaceType RaceTypes[] = {Common::RaceType::DRIFT, Common::RaceType::DRAG, Common::RaceType::STREET};
+constexpr Common::RaceType RaceTypes[] = {Common::RaceType::DRIFT, Common::RaceType::DRAG,
+                                          Common::RaceType::STREET};
 
 std::string RaceTypeName(Common::RaceType raceType) {
     return std::string(Common::EnumName(raceType));
@@ -96,7 +97,8 @@ const RaceCarTemplate_SO& RaceCarTemplates::Load(Common::RaceType raceType, bool
     return *carTemplate;
 }
 
-KARVO_CarControllerV3* RaceCarTemplates::BuildInto(engine::GameObject& root, const RaceCarTemplate_SO& carTemplate) {
+KARVO_CarControllerV3* RaceCarTemplates::BuildInto(engine::GameObject& root,
+                                                   const RaceCarTemplate_SO& carTemplate) {
     root.SetActive(false);
     if (carTemplate.isPlayer) {
         root.AddComponent<KARVOTranslator::PlayerKarvoProxyController>();

@@ -13,7 +13,9 @@ constexpr int FirstUserLayer = 8;
 
 } // namespace
 
-int VehicleLayers::Ground() { return Ensure(GroundName); }
+int VehicleLayers::Ground() {
+    return Ensure(GroundName);
+}
 
 int VehicleLayers::Ensure(std::string_view name) {
     if (const int layer = engine::LayerMask::NameToLayer(name); layer >= 0) {

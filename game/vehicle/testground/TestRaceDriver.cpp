@@ -75,7 +75,8 @@ engine::GameObject* TestRaceDriver::NewCar(const RaceCarTemplate_SO& carTemplate
     return car;
 }
 
-PlayerKarvoProxyController* TestRaceDriver::SpawnPlayer(const RaceCarTemplate_SO& carTemplate, TrackPose pose) {
+PlayerKarvoProxyController* TestRaceDriver::SpawnPlayer(const RaceCarTemplate_SO& carTemplate,
+                                                        TrackPose pose) {
     engine::GameObject* car = NewCar(carTemplate, pose);
     holders.front()->carPlayerType = Common::CarPlayerType::PLAYER;
     spawning = &carTemplate;
@@ -84,8 +85,8 @@ PlayerKarvoProxyController* TestRaceDriver::SpawnPlayer(const RaceCarTemplate_SO
     return car->GetComponent<PlayerKarvoProxyController>();
 }
 
-AIKarvoProxyController* TestRaceDriver::SpawnAI(const RaceCarTemplate_SO& carTemplate, TrackPose pose, int aiIndex,
-                                                int aiCount) {
+AIKarvoProxyController* TestRaceDriver::SpawnAI(const RaceCarTemplate_SO& carTemplate, TrackPose pose,
+                                                int aiIndex, int aiCount) {
     while (holders.size() <= static_cast<std::size_t>(aiIndex) + 1) {
         holders.push_back(std::make_unique<ActiveCarKARVOVariablesHolder_SO>());
         holders.back()->carPlayerType = Common::CarPlayerType::AI;
@@ -109,8 +110,8 @@ void TestRaceDriver::SpawnField(int count) {
     }
     SpawnPlayer(RaceCarTemplates::Load(raceType, true), track->spawnPoints[0]);
     for (int i = 1; i < count; ++i) {
-        SpawnAI(RaceCarTemplates::Load(raceType, false), track->spawnPoints[static_cast<std::size_t>(i)], i - 1,
-                count - 1);
+        SpawnAI(RaceCarTemplates::Load(raceType, false), track->spawnPoints[static_cast<std::size_t>(i)],
+                i - 1, count - 1);
     }
 }
 
@@ -138,8 +139,8 @@ void TestRaceDriver::SetUpCar(KarvoProxyControllerBase& proxy, ActiveCarKARVOVar
     proxy.Init(gearTable, &holder, automaticGear.get(), raceType, carClass, carControlType.get(),
                spawning != nullptr ? spawning->carSound : nullptr);
     const RaceCarStats stats = spawning != nullptr ? spawning->stats : RaceCarStats{};
-    proxy.SetCarStats(stats.topSpeed, stats.topSpeedRatio, stats.acceleration, stats.accelerationRatio, stats.handling,
-                      stats.handlingRatio, stats.nitro, stats.nitroRatio, carClass);
+    proxy.SetCarStats(stats.topSpeed, stats.topSpeedRatio, stats.acceleration, stats.accelerationRatio,
+                      stats.handling, stats.handlingRatio, stats.nitro, stats.nitroRatio, carClass);
     if (track != nullptr) {
         proxy.SetWaypointContainer(track->WaypointsTransform());
     }
@@ -149,7 +150,9 @@ ActiveCarKARVOVariablesHolder_SO& TestRaceDriver::AIHolder(int aiIndex) const {
     return *holders.at(static_cast<std::size_t>(aiIndex) + 1);
 }
 
-PlayerKarvoProxyController* TestRaceDriver::Player() const { return player.get(); }
+PlayerKarvoProxyController* TestRaceDriver::Player() const {
+    return player.get();
+}
 
 KARVO_CarControllerV3* TestRaceDriver::Kit(const KarvoProxyControllerBase& proxy) const {
     return proxy.carControllerV3.get();
@@ -221,9 +224,8 @@ void TestRaceDriver::LatePhysicsPass() {
 void TestRaceDriver::OnEnable() {
     CarEvents::OnPlayerCarSpawned.Subscribe(this, &TestRaceDriver::OnPlayerCarSpawned);
     CarEvents::OnAICarSpawned.Subscribe(this, &TestRaceDriver::OnAICarSpawned);
-    latePass = engine::ScopedHook(engine::Engine::AddFixedStepSystem([this] { LatePhysicsPass(); },
-                                                                     engine::FixedStepOrder::LatePhysicsPass,
-                                                                     "test race late pass"));
+    latePass = engine::ScopedHook(engine::Engine::AddFixedStepSystem(
+        [this] { LatePhysicsPass(); }, engine::FixedStepOrder::LatePhysicsPass, "test race late pass"));
 }
 
 void TestRaceDriver::OnDisable() {

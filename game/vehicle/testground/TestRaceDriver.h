@@ -56,7 +56,8 @@ public:
     void Setup(Common::RaceType type, const TestTrack& raceTrack, bool automaticGears,
                Common::CarControlType controlType);
 
-    KARVOTranslator::PlayerKarvoProxyController* SpawnPlayer(const RaceCarTemplate_SO& carTemplate, TrackPose pose);
+    KARVOTranslator::PlayerKarvoProxyController* SpawnPlayer(const RaceCarTemplate_SO& carTemplate,
+                                                             TrackPose pose);
     KARVOTranslator::AIKarvoProxyController* SpawnAI(const RaceCarTemplate_SO& carTemplate, TrackPose pose,
                                                      int aiIndex, int aiCount);
     // The player and count - 1 opponents on the track's first spawn points.
@@ -67,7 +68,9 @@ public:
 
     KARVOTranslator::ActiveCarKARVOVariablesHolder_SO& PlayerHolder() const { return *holders.front(); }
     KARVOTranslator::ActiveCarKARVOVariablesHolder_SO& AIHolder(int aiIndex) const;
-    const std::vector<engine::WeakRef<KARVOTranslator::KarvoProxyControllerBase>>& Proxies() const { return proxies; }
+    const std::vector<engine::WeakRef<KARVOTranslator::KarvoProxyControllerBase>>& Proxies() const {
+        return proxies;
+    }
     KARVOTranslator::PlayerKarvoProxyController* Player() const;
     KARVO_CarControllerV3* Kit(const KARVOTranslator::KarvoProxyControllerBase& proxy) const;
     Common::GearAndRatiosHolder* GearTable() const { return gearTable; }

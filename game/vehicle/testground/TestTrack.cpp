@@ -81,16 +81,20 @@ float DistanceToSegment(engine::Vector3 point, engine::Vector3 a, engine::Vector
     point.y = a.y = b.y = 0.0f;
     const engine::Vector3 along = b - a;
     const float length = along.sqrMagnitude();
-    const float t = length > 0.0f ? engine::Mathf::Clamp01(engine::Vector3::Dot(point - a, along) / length) : 0.0f;
+    const float t =
+        length > 0.0f ? engine::Mathf::Clamp01(engine::Vector3::Dot(point - a, along) / length) : 0.0f;
     return (point - (a + along * t)).magnitude();
 }
 
-engine::Quaternion Yaw(float degrees) { return engine::Quaternion::Euler(0.0f, degrees, 0.0f); }
+engine::Quaternion Yaw(float degrees) {
+    return engine::Quaternion::Euler(0.0f, degrees, 0.0f);
+}
 
 } // namespace
 
 TestTrack TestTrack::Load(std::string_view trackName) {
-    const std::string path = engine::Application::contentPath() + "/tracks/" + std::string(trackName) + ".json";
+    const std::string path =
+        engine::Application::contentPath() + "/tracks/" + std::string(trackName) + ".json";
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         engine::ContentDiagnostic diagnostic;
@@ -174,7 +178,8 @@ void TestTrack::Build() {
 
     engine::GameObject* holder = engine::GameObject::Create("CheckpointHolder");
     for (std::size_t i = 0; i < checkpoints.size(); ++i) {
-        engine::GameObject* checkpoint = engine::GameObject::Create("CheckPoint " + std::to_string(i), holder->transform());
+        engine::GameObject* checkpoint =
+            engine::GameObject::Create("CheckPoint " + std::to_string(i), holder->transform());
         checkpoint->tag = "CheckPoint";
         checkpoint->transform()->SetPositionAndRotation(checkpoints[i].position, Yaw(checkpoints[i].yaw));
     }
@@ -182,7 +187,8 @@ void TestTrack::Build() {
     engine::GameObject* routeObject = engine::GameObject::Create(name + " Waypoints");
     auto* container = routeObject->AddComponent<KARVO_AIWaypointsContainer>();
     for (std::size_t i = 0; i < waypoints.size(); ++i) {
-        engine::GameObject* point = engine::GameObject::Create("Waypoint " + std::to_string(i), routeObject->transform());
+        engine::GameObject* point =
+            engine::GameObject::Create("Waypoint " + std::to_string(i), routeObject->transform());
         point->transform()->SetPosition(waypoints[i]);
         auto* waypoint = point->AddComponent<KARVO_Waypoint>();
         waypoint->Init();
@@ -194,8 +200,8 @@ void TestTrack::Build() {
         const TrackBrakeZone& zone = brakeZones[i];
         engine::GameObject* zoneObject = engine::GameObject::Create("Brake Zone " + std::to_string(i));
         zoneObject->tag = "BrakeZone";
-        zoneObject->transform()->SetPositionAndRotation(zone.pose.position + engine::Vector3{0.0f, zone.size.y * 0.5f, 0.0f},
-                                                        Yaw(zone.pose.yaw));
+        zoneObject->transform()->SetPositionAndRotation(
+            zone.pose.position + engine::Vector3{0.0f, zone.size.y * 0.5f, 0.0f}, Yaw(zone.pose.yaw));
         auto* box = zoneObject->AddComponent<engine::BoxCollider>();
         box->isTrigger = true;
         box->size = zone.size;
@@ -212,8 +218,8 @@ float TestTrack::DistanceFromRoad(engine::Vector3 point) const {
     float nearest = std::numeric_limits<float>::infinity();
     const std::size_t segments = roadClosed ? centreline.size() : centreline.size() - 1;
     for (std::size_t i = 0; i < segments; ++i) {
-        nearest = engine::Mathf::Min(nearest,
-                                     DistanceToSegment(point, centreline[i], centreline[(i + 1) % centreline.size()]));
+        nearest = engine::Mathf::Min(
+            nearest, DistanceToSegment(point, centreline[i], centreline[(i + 1) % centreline.size()]));
     }
     return engine::Mathf::Max(nearest - roadWidth * 0.5f, 0.0f);
 }

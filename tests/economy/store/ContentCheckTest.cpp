@@ -78,8 +78,9 @@ TEST_F(ContentCheckTest, TheGamesOwnEconomyContentLoadsStrictlyAndChecksClean) {
     // Strict loading already stopped at any error; the economy's own files must not even warn.
     for (const engine::ContentDiagnostic& problem : resources.registry().Diagnostics()) {
         const std::string file = std::filesystem::path(problem.file).stem().string();
-        for (const char* own : {"Pack_", "StoreItem_", "Stock_Store_", "StoreVariables_SO", "Local Currency Manager SO",
-                                "CurrencyVariable", "DailyRewardsHolder_SO", "IsNoAdsBought"}) {
+        for (const char* own :
+             {"Pack_", "StoreItem_", "Stock_Store_", "StoreVariables_SO", "Local Currency Manager SO",
+              "CurrencyVariable", "DailyRewardsHolder_SO", "IsNoAdsBought"}) {
             EXPECT_EQ(file.find(own), std::string::npos) << problem.ToString();
         }
     }

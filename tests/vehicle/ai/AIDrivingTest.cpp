@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         VehicleRaceTest::SetUp();
         race = &Race("TestTrack", RaceType::STREET);
-        proxy = race->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), track.spawnPoints[1], 0, 1);
+        proxy = race->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), track.spawnPoints[1],
+                              0, 1);
         ASSERT_NE(proxy, nullptr);
         ai = proxy->karvoAICarController.get();
         kit = race->Kit(*proxy);
@@ -27,7 +28,9 @@ protected:
     }
 
     engine::Vector3 Position() const { return proxy->transform()->position(); }
-    float ForwardVelocity() const { return proxy->transform()->InverseTransformDirection(kit->rigid->velocity()).z; }
+    float ForwardVelocity() const {
+        return proxy->transform()->InverseTransformDirection(kit->rigid->velocity()).z;
+    }
 
     Vehicle::TestRaceDriver* race = nullptr;
     KARVOTranslator::AIKarvoProxyController* proxy = nullptr;
@@ -86,8 +89,10 @@ TEST(AICarControllerTest, AICarsTakeTurnsCastingRays) {
         int aiCount;
         std::vector<int> framesWithRays;
     };
-    const std::vector<Case> cases = {
-        {1, 3, {1, 4, 7}}, {0, 1, {0, 1, 2, 3, 4, 5, 6, 7}}, {0, 0, {0, 1, 2, 3, 4, 5, 6, 7}}, {5, 4, {1, 5}}};
+    const std::vector<Case> cases = {{1, 3, {1, 4, 7}},
+                                     {0, 1, {0, 1, 2, 3, 4, 5, 6, 7}},
+                                     {0, 0, {0, 1, 2, 3, 4, 5, 6, 7}},
+                                     {5, 4, {1, 5}}};
     for (const Case& c : cases) {
         KARVO_AICarController ai;
         ai.aiIndex = c.aiIndex;
@@ -109,8 +114,9 @@ TEST(AICarControllerTest, BrakeZonesSlowTheCarToTheirSpeed) {
         float gas;
         float brake;
     };
-    const std::vector<Case> cases = {{60, 54, 1, 0},     {60, 57, 0.95f, 0}, {60, 60, 0.9f, 0}, {60, 66, 0.8f, 0.5f},
-                                     {60, 72, 0.7f, 1}, {60, 114, 0, 1},    {0, 0, 0, 1},      {0, 30, 0, 1}};
+    const std::vector<Case> cases = {{60, 54, 1, 0},       {60, 57, 0.95f, 0}, {60, 60, 0.9f, 0},
+                                     {60, 66, 0.8f, 0.5f}, {60, 72, 0.7f, 1},  {60, 114, 0, 1},
+                                     {0, 0, 0, 1},         {0, 30, 0, 1}};
     for (const Case& c : cases) {
         KARVO_AICarController ai;
         ai.maximumSpeedInBrakeZone = c.limit;

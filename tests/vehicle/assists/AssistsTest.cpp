@@ -18,10 +18,11 @@ namespace {
 
 class AssistsTest : public VehicleRaceTest {
 protected:
-    KARVOTranslator::PlayerKarvoProxyController& PlayerCar(RaceType raceType,
-                                                          Common::CarControlType control = Common::CarControlType::MANUEL) {
+    KARVOTranslator::PlayerKarvoProxyController&
+    PlayerCar(RaceType raceType, Common::CarControlType control = Common::CarControlType::MANUEL) {
         race = &Race("TestGround", raceType, true, control);
-        auto* proxy = race->SpawnPlayer(Vehicle::RaceCarTemplates::Load(raceType, true), track.spawnPoints[0]);
+        auto* proxy =
+            race->SpawnPlayer(Vehicle::RaceCarTemplates::Load(raceType, true), track.spawnPoints[0]);
         kit = race->Kit(*proxy);
         return *proxy;
     }
@@ -56,7 +57,8 @@ TEST_F(AssistsTest, AnOverrideActsForOneFrameOnly) {
 
 TEST_F(AssistsTest, ThePlayersBurnoutRevsWhileAnOpponentsIsFlatOut) {
     KARVOTranslator::PlayerKarvoProxyController& proxy = PlayerCar(RaceType::STREET);
-    auto* opponent = race->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), {{10, 0, 0}, 0}, 0, 1);
+    auto* opponent =
+        race->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), {{10, 0, 0}, 0}, 0, 1);
     RaceEvents::BurnoutBeforeRace(RaceType::STREET, false);
     RaceEvents::StartWheelSpin();
     Frames(1);
@@ -117,9 +119,15 @@ TEST(AutoGasAndBrakeTest, BrakeZonesEaseTheThrottleAndBrakeToTheirSpeed) {
         float throttle;
         float brake;
     };
-    for (const Case& c : std::vector<Case>{{0.5f, 1, 0}, {0.9f, 1, 0}, {1.0f, 0.9f, 0}, {1.1f, 0.8f, 0.5f},
-                                           {1.2f, 0.7f, 1}, {1.5f, 0.4f, 1}, {2.0f, 0, 1}}) {
-        EXPECT_NEAR(PlayerVehicleAutoGasAndBrake::ZoneThrottle(60.0f * c.speedShare, 60.0f), c.throttle, 1e-5f);
+    for (const Case& c : std::vector<Case>{{0.5f, 1, 0},
+                                           {0.9f, 1, 0},
+                                           {1.0f, 0.9f, 0},
+                                           {1.1f, 0.8f, 0.5f},
+                                           {1.2f, 0.7f, 1},
+                                           {1.5f, 0.4f, 1},
+                                           {2.0f, 0, 1}}) {
+        EXPECT_NEAR(PlayerVehicleAutoGasAndBrake::ZoneThrottle(60.0f * c.speedShare, 60.0f), c.throttle,
+                    1e-5f);
         EXPECT_NEAR(PlayerVehicleAutoGasAndBrake::ZoneBrake(60.0f * c.speedShare, 60.0f), c.brake, 1e-5f);
     }
     for (const float speed : {0.0f, 40.0f}) {
@@ -129,7 +137,8 @@ TEST(AutoGasAndBrakeTest, BrakeZonesEaseTheThrottleAndBrakeToTheirSpeed) {
 }
 
 TEST_F(AssistsTest, AutomaticGasBrakesInZonesUnlessNitroBurns) {
-    KARVOTranslator::PlayerKarvoProxyController& proxy = PlayerCar(RaceType::STREET, Common::CarControlType::AUTO_GAS);
+    KARVOTranslator::PlayerKarvoProxyController& proxy =
+        PlayerCar(RaceType::STREET, Common::CarControlType::AUTO_GAS);
     PlayerVehicleAutoGasAndBrake& autoGas = *proxy.playerVehicleAutoGasAndBrake;
     ASSERT_TRUE(autoGas.isAutoGas);
     EXPECT_TRUE(kit->isPlayerThrottleAutomatic);

@@ -40,7 +40,8 @@ TEST_F(VehicleRaceTest, DragCarShiftsByHandAndEveryShiftIsJudgedByItsWindow) {
         window.Init();
     }
     auto& race = Race("TestGround", RaceType::DRAG, false);
-    auto* proxy = race.SpawnPlayer(Vehicle::RaceCarTemplates::Load(RaceType::DRAG, true), track.spawnPoints[0]);
+    auto* proxy =
+        race.SpawnPlayer(Vehicle::RaceCarTemplates::Load(RaceType::DRAG, true), track.spawnPoints[0]);
     ASSERT_NE(proxy, nullptr);
     KARVO_CarControllerV3& kit = *race.Kit(*proxy);
     ASSERT_FALSE(kit.automaticGear);
@@ -60,7 +61,8 @@ TEST_F(VehicleRaceTest, DragCarShiftsByHandAndEveryShiftIsJudgedByItsWindow) {
         ASSERT_EQ(shifted, proxy);
         const int fromGear = race.PlayerHolder().Gear().Value;
         EXPECT_EQ(gear, fromGear) << "the kit counts gears from 0, the race from 1";
-        judged.push_back({fromGear, shifted->KARVO_EngineRPM(), Judge(windows->At(fromGear), shifted->KARVO_EngineRPM())});
+        judged.push_back(
+            {fromGear, shifted->KARVO_EngineRPM(), Judge(windows->At(fromGear), shifted->KARVO_EngineRPM())});
     });
 
     Steps(25);

@@ -81,11 +81,16 @@ TEST_F(InputCarControllerTest, KeyboardDrivesTheCarActionsUnderEitherScheme) {
         float value;
     };
     const std::vector<Case> cases = {
-        {"Keyboard", Key::UpArrow, "Gas", 1.0f},       {"Mobile", Key::W, "Gas", 1.0f},
-        {"Keyboard", Key::S, "Gas", -1.0f},            {"Mobile", Key::LeftArrow, "Steering", -1.0f},
-        {"Keyboard", Key::D, "Steering", 1.0f},        {"Mobile", Key::Space, "Handbrake", 1.0f},
-        {"Keyboard", Key::RightShift, "NOS", 1.0f},    {"Mobile", Key::LeftShift, "ShiftUp", 1.0f},
-        {"Keyboard", Key::LeftCtrl, "ShiftDown", 1.0f}, {"Mobile", Key::Escape, "Escape", 1.0f},
+        {"Keyboard", Key::UpArrow, "Gas", 1.0f},
+        {"Mobile", Key::W, "Gas", 1.0f},
+        {"Keyboard", Key::S, "Gas", -1.0f},
+        {"Mobile", Key::LeftArrow, "Steering", -1.0f},
+        {"Keyboard", Key::D, "Steering", 1.0f},
+        {"Mobile", Key::Space, "Handbrake", 1.0f},
+        {"Keyboard", Key::RightShift, "NOS", 1.0f},
+        {"Mobile", Key::LeftShift, "ShiftUp", 1.0f},
+        {"Keyboard", Key::LeftCtrl, "ShiftDown", 1.0f},
+        {"Mobile", Key::Escape, "Escape", 1.0f},
     };
     for (const Case& c : cases) {
         InputSystem::Reset();

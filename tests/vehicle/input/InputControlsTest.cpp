@@ -24,7 +24,8 @@ protected:
         engine::InputSystem::Reset();
         controls = engine::GameObject::Create("Input")->AddComponent<InputControls>();
         race = &Race("TestGround", RaceType::STREET);
-        proxy = race->SpawnPlayer(Vehicle::RaceCarTemplates::Load(RaceType::STREET, true), track.spawnPoints[0]);
+        proxy =
+            race->SpawnPlayer(Vehicle::RaceCarTemplates::Load(RaceType::STREET, true), track.spawnPoints[0]);
         kit = race->Kit(*proxy);
     }
     void TearDown() override {
@@ -89,7 +90,8 @@ TEST_F(InputControlsTest, ShiftAndNitroKeysRaiseTheRaceEventsNitroOnlyOnce) {
     RaceEvents::OnPlayerCarGearShift.Subscribe(this, [&](Common::GearShift shift) {
         raised.push_back(shift == Common::GearShift::UP ? "up" : "down");
     });
-    RaceEvents::OnPlayerCarUseNitro.Subscribe(this, [&](bool on) { raised.push_back(on ? "nitro" : "nitro off"); });
+    RaceEvents::OnPlayerCarUseNitro.Subscribe(this,
+                                              [&](bool on) { raised.push_back(on ? "nitro" : "nitro off"); });
     for (const Key key : {Key::LeftShift, Key::LeftCtrl, Key::RightShift, Key::RightShift}) {
         Press(key);
         Frames(2);
@@ -135,8 +137,8 @@ protected:
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->SetActive(false);
         buttons = canvas->AddComponent<KARVO_MobileButtons>();
-        for (auto* group : {&buttons->StreetRaceElements, &buttons->DriftRaceElements, &buttons->DragRaceElements,
-                            &buttons->DragRaceElementsAfterRaceStart}) {
+        for (auto* group : {&buttons->StreetRaceElements, &buttons->DriftRaceElements,
+                            &buttons->DragRaceElements, &buttons->DragRaceElementsAfterRaceStart}) {
             engine::GameObject* element = engine::GameObject::Create("Button", canvas->transform());
             element->SetActive(false);
             group->emplace_back(element);
@@ -148,8 +150,8 @@ protected:
         std::string shown;
         const char* names[] = {"street", "drift", "drag", "after start"};
         int index = 0;
-        for (auto* group : {&buttons->StreetRaceElements, &buttons->DriftRaceElements, &buttons->DragRaceElements,
-                            &buttons->DragRaceElementsAfterRaceStart}) {
+        for (auto* group : {&buttons->StreetRaceElements, &buttons->DriftRaceElements,
+                            &buttons->DragRaceElements, &buttons->DragRaceElementsAfterRaceStart}) {
             if (group->front()->activeSelf()) {
                 shown += shown.empty() ? names[index] : std::string(" ") + names[index];
             }

@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         VehicleRaceTest::SetUp();
         driver = &Race("TestGround", RaceType::STREET);
-        proxy = driver->SpawnPlayer(Vehicle::RaceCarTemplates::Load(RaceType::STREET, true), track.spawnPoints[0]);
+        proxy = driver->SpawnPlayer(Vehicle::RaceCarTemplates::Load(RaceType::STREET, true),
+                                    track.spawnPoints[0]);
         car = engine::Resources::Load<CarSystem::CarDatabase_SO>("Car_GTR_STREET");
         ASSERT_NE(car, nullptr);
         car->Init();
@@ -43,8 +44,10 @@ TEST_F(CarStatsSetUpTest, TheCarRacesWithRaisedStagesThatAreThenPutBack) {
     const float gearbox = Stage(CarUpgradeType::GEARBOX).StageLevel();
     Stage(CarUpgradeType::TIRES).SetStageLevel(tires + 2.0f);
     Stage(CarUpgradeType::GEARBOX).SetStageLevel(gearbox + 2.0f);
-    const float raisedHandling = car->GetCarUpgradeVariablesHolder().GetFinalStatValueByType(CarStatType::Handling);
-    const float raisedTopSpeed = car->GetCarUpgradeVariablesHolder().GetFinalStatValueByType(CarStatType::TopSpeed);
+    const float raisedHandling =
+        car->GetCarUpgradeVariablesHolder().GetFinalStatValueByType(CarStatType::Handling);
+    const float raisedTopSpeed =
+        car->GetCarUpgradeVariablesHolder().GetFinalStatValueByType(CarStatType::TopSpeed);
     Stage(CarUpgradeType::TIRES).SetStageLevel(tires);
     Stage(CarUpgradeType::GEARBOX).SetStageLevel(gearbox);
 
@@ -54,7 +57,8 @@ TEST_F(CarStatsSetUpTest, TheCarRacesWithRaisedStagesThatAreThenPutBack) {
     EXPECT_EQ(Stage(CarUpgradeType::GEARBOX).StageLevel(), gearbox);
     EXPECT_EQ(driver->Kit(*proxy)->highspeedsteerAngleAtspeed_original, raisedHandling);
     EXPECT_EQ(driver->Kit(*proxy)->maxspeed, raisedTopSpeed);
-    EXPECT_NE(raisedTopSpeed, car->GetCarUpgradeVariablesHolder().GetFinalStatValueByType(CarStatType::TopSpeed))
+    EXPECT_NE(raisedTopSpeed,
+              car->GetCarUpgradeVariablesHolder().GetFinalStatValueByType(CarStatType::TopSpeed))
         << "the raised gearbox must show in the top speed for this check to mean anything";
 }
 
@@ -74,8 +78,11 @@ TEST_F(CarStatsSetUpTest, LevelDifferenceSetsTheDriftHelpers) {
         float extraForce;
         bool limiter;
     };
-    for (const Case& c : std::vector<Case>{{0.0f, 0.0f, true}, {0.4f, 0.0f, true}, {0.95f, 0.0625f, false},
-                                           {1.5f, 0.1f, false}, {4.0f, 0.1f, false}}) {
+    for (const Case& c : std::vector<Case>{{0.0f, 0.0f, true},
+                                           {0.4f, 0.0f, true},
+                                           {0.95f, 0.0625f, false},
+                                           {1.5f, 0.1f, false},
+                                           {4.0f, 0.1f, false}}) {
         KARVOTranslator::CarStatsSetUp::SetCarStatsFromDatabase(*proxy, *car, 0.0f, c.levelDifference, 0.0f);
         EXPECT_NEAR(proxy->ExtraApplyForceOnDriftRatio, c.extraForce, 1e-6f) << c.levelDifference;
         EXPECT_EQ(proxy->IsAfterDriftZoneAccelerationLimiterActive, c.limiter) << c.levelDifference;

@@ -30,7 +30,8 @@ class ProxyTest : public VehicleRaceTest {
 protected:
     PlayerKarvoProxyController& PlayerCar(RaceType raceType, bool automaticGears = true) {
         driver = &Race("TestGround", raceType, automaticGears);
-        auto* proxy = driver->SpawnPlayer(Vehicle::RaceCarTemplates::Load(raceType, true), track.spawnPoints[0]);
+        auto* proxy =
+            driver->SpawnPlayer(Vehicle::RaceCarTemplates::Load(raceType, true), track.spawnPoints[0]);
         EXPECT_NE(proxy, nullptr);
         return *proxy;
     }
@@ -55,7 +56,8 @@ TEST_F(ProxyTest, RaceTypePicksThePresetAndNitroDelay) {
                                      {static_cast<RaceType>(7), VehicleMode::DRIFT, 10.0f}};
     PlayerKarvoProxyController& proxy = PlayerCar(RaceType::STREET);
     for (const Case& c : cases) {
-        proxy.Init(driver->GearTable(), &driver->PlayerHolder(), nullptr, c.raceType, CarClass::E, nullptr, nullptr);
+        proxy.Init(driver->GearTable(), &driver->PlayerHolder(), nullptr, c.raceType, CarClass::E, nullptr,
+                   nullptr);
         EXPECT_EQ(Kit(proxy).LastVehicleMode, c.preset) << static_cast<int>(c.raceType);
         EXPECT_EQ(Kit(proxy).NoSRegenerateStartDelay, c.regenerateDelay) << static_cast<int>(c.raceType);
     }
@@ -68,12 +70,12 @@ TEST_F(ProxyTest, CarStatsTuneTheKit) {
         float forwardFrictionRatio;
         float nosMultiplier;
     };
-    const std::vector<Case> cases = {{CarClass::C, 0.3f, 0.4f, 5.75f}, {CarClass::E, -0.1f, 0.0f, 7.0f},
-                                     {CarClass::A, 0.0f, 0.2f, 4.5f}};
+    const std::vector<Case> cases = {
+        {CarClass::C, 0.3f, 0.4f, 5.75f}, {CarClass::E, -0.1f, 0.0f, 7.0f}, {CarClass::A, 0.0f, 0.2f, 4.5f}};
     PlayerKarvoProxyController& proxy = PlayerCar(RaceType::STREET);
     for (const Case& c : cases) {
-        proxy.Init(driver->GearTable(), &driver->PlayerHolder(), nullptr, RaceType::STREET, c.carClass, nullptr,
-                   nullptr);
+        proxy.Init(driver->GearTable(), &driver->PlayerHolder(), nullptr, RaceType::STREET, c.carClass,
+                   nullptr, nullptr);
         proxy.SetCarStats(230.0, 0.5f, 410.0, 0.5f, 180.0, c.handlingRatio, 0.04, 0.5f, c.carClass);
         KARVO_CarControllerV3& kit = Kit(proxy);
         EXPECT_NEAR(kit.forwardFrictionRatio, c.forwardFrictionRatio, 1e-6f);
@@ -157,7 +159,8 @@ TEST_F(ProxyTest, ShiftRequestsReachTheKitButNotBelowFirstGear) {
 
 TEST_F(ProxyTest, EventsAboutAnotherCarAreIgnored) {
     PlayerKarvoProxyController& player = PlayerCar(RaceType::STREET);
-    auto* other = driver->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), {{10, 0, 0}, 0}, 0, 1);
+    auto* other =
+        driver->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), {{10, 0, 0}, 0}, 0, 1);
     ASSERT_NE(other, nullptr);
     Steps(5);
     RaceEvents::SetCarBehaviour(other->transform(), VehicleMode::STREET_DRIFT);
@@ -173,7 +176,8 @@ TEST_F(ProxyTest, EventsAboutAnotherCarAreIgnored) {
 
 TEST_F(ProxyTest, OpponentGetsItsIndexLaneAndControlAtTheStart) {
     PlayerCar(RaceType::STREET);
-    auto* opponent = driver->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), {{10, 0, 0}, 0}, 5, 7);
+    auto* opponent =
+        driver->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), {{10, 0, 0}, 0}, 5, 7);
     KARVO_AICarController& ai = *opponent->karvoAICarController;
     EXPECT_EQ(ai.aiIndex, 5);
     EXPECT_EQ(ai.AICount(), 7);
@@ -227,7 +231,8 @@ TEST_F(ProxyTest, AGoneCarLeavesNoListenerBehind) {
     const std::size_t gearChanges = KARVO_CarControllerV3::OnGearChangedTo.ListenerCount();
     const std::size_t aiSpawns = KARVO_AICarController::OnKARVOAISpawned.ListenerCount();
     PlayerKarvoProxyController& player = PlayerCar(RaceType::STREET);
-    auto* opponent = driver->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), {{10, 0, 0}, 0}, 0, 1);
+    auto* opponent =
+        driver->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false), {{10, 0, 0}, 0}, 0, 1);
     const std::size_t driverStart = RaceEvents::OnRaceStarted.ListenerCount();
     EXPECT_GT(driverStart, raceStart);
     engine::Object::Destroy(player.gameObject());
@@ -241,4 +246,3 @@ TEST_F(ProxyTest, AGoneCarLeavesNoListenerBehind) {
     RaceEvents::RaceStarted();
     RaceEvents::PlayerCarGearShift(Common::GearShift::UP);
 }
-

@@ -101,7 +101,8 @@ protected:
         VehicleRaceTest::SetUp();
         Common::GlobalVariablesHolder_SO::Instance().IsRaceScene = true;
         engine::GameObject* registry = engine::GameObject::Create("Race References");
-        registry->AddComponent<InGameSystem::ReferenceManager_RacingSystem>()->playerActiveCarKarvoValuesHolder = &holder;
+        registry->AddComponent<InGameSystem::ReferenceManager_RacingSystem>()
+            ->playerActiveCarKarvoValuesHolder = &holder;
         sound = engine::Resources::Load<CarSystem::CarSound_SO>("CarSound_I4");
         ASSERT_NE(sound, nullptr);
     }
@@ -133,8 +134,10 @@ TEST_F(EngineSoundTest, EngineSpeedFollowsTheRaceTypesCurveOrTheDriftPattern) {
         float driftAngle;
         bool pattern;
     };
-    const std::vector<Case> cases = {{RaceType::DRAG, false, 0, false},   {RaceType::STREET, true, 35, false},
-                                     {RaceType::DRIFT, true, 36, true},   {RaceType::DRAG, true, 50, true},
+    const std::vector<Case> cases = {{RaceType::DRAG, false, 0, false},
+                                     {RaceType::STREET, true, 35, false},
+                                     {RaceType::DRIFT, true, 36, true},
+                                     {RaceType::DRAG, true, 50, true},
                                      {RaceType::DRIFT, false, 80, false}};
     for (const Case& c : cases) {
         holder.IsDrifting().Value = false;

@@ -30,7 +30,8 @@ TEST_F(VehicleRaceTest, ShippedVehicleContentLoadsCleanAndFitsTogether) {
     engine::ScopedResources strict(engine::Resources::DefaultFolder(), true);
     for (const RaceType raceType : RaceTypes) {
         const std::string type(Common::EnumName(raceType));
-        const auto* table = engine::Resources::Load<Common::GearAndRatiosHolder>("GearAndRatiosHolder_" + type);
+        const auto* table =
+            engine::Resources::Load<Common::GearAndRatiosHolder>("GearAndRatiosHolder_" + type);
         ASSERT_NE(table, nullptr) << type;
         EXPECT_EQ(table->GetRaceType(), raceType);
         for (const bool isPlayer : {true, false}) {
@@ -45,8 +46,8 @@ TEST_F(VehicleRaceTest, ShippedVehicleContentLoadsCleanAndFitsTogether) {
         }
     }
     const auto* windows = engine::Resources::Load<KARVOTranslator::GearAndRpmData_SO>("GearAndRpmData_DRAG");
-    const auto* qualities =
-        engine::Resources::Load<KARVOTranslator::GearAndShiftAtQualityData_SO>("GearAndShiftAtQualityData_DRAG");
+    const auto* qualities = engine::Resources::Load<KARVOTranslator::GearAndShiftAtQualityData_SO>(
+        "GearAndShiftAtQualityData_DRAG");
     ASSERT_NE(windows, nullptr);
     ASSERT_NE(qualities, nullptr);
     for (int gear = 1; gear <= Vehicle::RaceCarTemplates::Load(RaceType::DRAG, true).gearCount; ++gear) {
@@ -87,7 +88,8 @@ TEST(TestTrackTest, ABrokenDescriptionNamesItsFileAndField) {
         const char* json;
         const char* field;
     };
-    const char* good = R"({"name":"T","ground":{"center":[0,0,0],"size":[9,1,9]},"road":{"width":8,"centreline":[[0,0,0],[0,0,9]]},
+    const char* good =
+        R"({"name":"T","ground":{"center":[0,0,0],"size":[9,1,9]},"road":{"width":8,"centreline":[[0,0,0],[0,0,9]]},
         "waypoints":[],"checkpoints":[],"brakeZones":[],"spawnPoints":[]})";
     ASSERT_NO_THROW(Vehicle::TestTrack::FromJson(good, "tracks/T.json"));
     const std::vector<Case> cases = {
@@ -116,8 +118,9 @@ TEST(TestTrackTest, ABrokenDescriptionNamesItsFileAndField) {
 
 TEST_F(VehicleRaceTest, CarTemplatesArePrefabsWhoseCopiesPointAtThemselves) {
     Vehicle::RaceCarTemplates::RegisterPrefabs();
-    auto handle = engine::Addressables::InstantiateAsync(Vehicle::RaceCarTemplates::Address(RaceType::STREET, false),
-                                                         {5, 0.5f, 0}, engine::Quaternion::identity());
+    auto handle =
+        engine::Addressables::InstantiateAsync(Vehicle::RaceCarTemplates::Address(RaceType::STREET, false),
+                                               {5, 0.5f, 0}, engine::Quaternion::identity());
     RunUntil(1.0f, [&] { return handle.IsDone(); });
     ASSERT_EQ(handle.Status(), engine::AsyncOperationStatus::Succeeded) << handle.OperationException();
     engine::GameObject* car = handle.Result();
@@ -126,7 +129,8 @@ TEST_F(VehicleRaceTest, CarTemplatesArePrefabsWhoseCopiesPointAtThemselves) {
     ASSERT_NE(proxy, nullptr);
     EXPECT_EQ(proxy->karvoAICarController.get(), car->GetComponent<KARVO_AICarController>());
     EXPECT_EQ(proxy->carControllerV3.get(), car->GetComponent<KARVO_CarControllerV3>());
-    EXPECT_EQ(proxy->karvoInputOverrideProxy.karvoInputOverrider.get(), car->GetComponent<KarvoInputOverrider>());
+    EXPECT_EQ(proxy->karvoInputOverrideProxy.karvoInputOverrider.get(),
+              car->GetComponent<KarvoInputOverrider>());
     EXPECT_TRUE(proxy->carControllerV3->externalController);
     EXPECT_EQ(car->tag, "AICar");
     EXPECT_EQ(car->GetComponentsInChildren<KARVO_Navigator>().size(), 1u) << "one route finder per car";
