@@ -8,6 +8,7 @@
 #include "game/foundation/rendering/SnapshotHelper.h"
 
 #include <algorithm>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

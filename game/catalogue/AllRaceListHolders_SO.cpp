@@ -5,6 +5,7 @@
 #include "game/catalogue/CatalogueContentCheck.h"
 
 #include <stdexcept>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

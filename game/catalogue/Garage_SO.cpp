@@ -6,6 +6,7 @@
 #include "game/catalogue/CatalogueAssetTypes.h"
 
 #include <algorithm>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common::Currency {
 

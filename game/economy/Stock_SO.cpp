@@ -2,6 +2,7 @@
 
 #include "game/economy/StoreVariables_SO.h"
 #include "game/foundation/events/CommonEventManager.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

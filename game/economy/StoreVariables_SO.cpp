@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -13,6 +13,7 @@
 #include "game/economy/currency/FuelCurrencyController.h"
 #include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 #include "game/foundation/save/SaveAssetTypes.h"
+#include "game/foundation/save/SaveableDatabaseRootOnly_Base.h"
 #include "game/foundation/time/UnbiasedTimerManager.h"
 #include "game/shell/GlobalManager.h"
 #include "game/shell/OnGameLoadedPrefabInstantiater.h"
@@ -62,6 +63,6 @@ void GameStartup::Boot() {
     engine::SceneManager::LoadScene(FirstSceneName);
 }
 
-void GameStartup::Shutdown() {}
+void GameStartup::Shutdown() { SaveSystem::SaveableDatabaseRootOnly_Base::FlushPendingSaves(); }
 
 } // namespace Zentavo::Managers

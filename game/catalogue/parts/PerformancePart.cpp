@@ -1,6 +1,7 @@
 #include "game/catalogue/parts/PerformancePart.h"
 
 #include "game/foundation/common/EnumTable.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -6,6 +6,7 @@
 #include "game/catalogue/races/Race_SO_Base.h"
 
 #include <cmath>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

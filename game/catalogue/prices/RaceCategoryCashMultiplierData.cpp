@@ -1,4 +1,5 @@
 #include "game/catalogue/prices/RaceCategoryCashMultiplierData.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

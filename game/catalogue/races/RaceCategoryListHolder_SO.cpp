@@ -10,6 +10,7 @@
 #include "game/foundation/events/CommonEventManager.h"
 
 #include <algorithm>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

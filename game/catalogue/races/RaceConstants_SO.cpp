@@ -1,4 +1,5 @@
 #include "game/catalogue/races/RaceConstants_SO.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -11,6 +11,7 @@
 #include "game/foundation/text/LocalizationHelper.h"
 
 #include <algorithm>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

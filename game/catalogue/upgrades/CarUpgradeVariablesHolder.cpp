@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -1,4 +1,5 @@
 #include "game/economy/cards/GuaranteedPackContent.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -10,6 +10,7 @@
 #include "game/foundation/text/StringHelper.h"
 
 #include <stdexcept>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

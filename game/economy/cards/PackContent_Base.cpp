@@ -4,6 +4,7 @@
 #include "engine/reflect/PolymorphicRegistry.h"
 #include "game/economy/cards/GuaranteedPackContent.h"
 #include "game/economy/cards/RandomPackContent.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -6,6 +6,7 @@
 #include "game/economy/EconomySaves.h"
 #include "game/foundation/constants/UpgradeUIElementsConstantsHolder_SO.h"
 #include "game/foundation/text/LocalizationHelper.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/PolymorphicRegistry.h"
 #include "game/economy/cards/ActiveCarDatabaseVirtualCard.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -1,6 +1,7 @@
 #include "game/economy/currency/LocalCurrencyBase.h"
 
 #include "game/economy/LocalCurrencyManager_SO.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -8,6 +8,7 @@
 #include "game/foundation/text/LocalizationHelper.h"
 
 #include <algorithm>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -1,6 +1,7 @@
 #include "game/economy/store/PotentialReward.h"
 
 #include "engine/random/Random.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -4,6 +4,7 @@
 #include "game/economy/currency/CurrencyTransactionManager.h"
 #include "game/economy/Stock_SO.h"
 #include "game/economy/store/StoreEventManager.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -1,4 +1,5 @@
 #include "game/foundation/save/CompactJson.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::SaveSystem {
 

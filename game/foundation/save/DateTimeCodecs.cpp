@@ -2,6 +2,7 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/reflect/ReadContext.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace engine::reflect {
 

@@ -9,6 +9,7 @@
 #include "game/tutorial/TutorialSaveDatabase_SO.h"
 
 #include <stdexcept>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::SaveSystem {
 

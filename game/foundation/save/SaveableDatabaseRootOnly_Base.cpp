@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::SaveSystem {
 

@@ -8,6 +8,7 @@
 #include "game/foundation/events/CommonEventManager.h"
 
 #include <stdexcept>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -3,6 +3,7 @@
 #include "game/foundation/common/EnumTable.h"
 
 #include <stdexcept>
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

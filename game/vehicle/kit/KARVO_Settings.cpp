@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include "engine/reflect/TypeOf.h"
 
 namespace {
 

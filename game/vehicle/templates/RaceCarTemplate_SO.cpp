@@ -2,6 +2,7 @@
 
 #include "engine/reflect/MathTypes.h"
 #include "game/vehicle/sound/CarSound_SO.h"
+#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Vehicle {
 
