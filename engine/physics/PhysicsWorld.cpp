@@ -221,6 +221,15 @@ void PhysicsWorld::SyncTransforms() {
     impl->SyncPoses();
 }
 
+void PhysicsWorld::SyncForQuery() {
+    const bool sameStep =
+        impl->shapesCheckedFrame == Time::frameCount && impl->shapesCheckedFixedTime == Time::fixedTimeAsDouble;
+    impl->SyncStructure(!sameStep);
+    impl->SyncPoses();
+    impl->shapesCheckedFrame = Time::frameCount;
+    impl->shapesCheckedFixedTime = Time::fixedTimeAsDouble;
+}
+
 void PhysicsWorld::Step(float deltaTime) {
     RunWheels(deltaTime);
     RunSimulation(deltaTime);
@@ -425,7 +434,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     const Vector3 unit = direction.normalized();
     if (!IsFinite(origin) || !IsFinite(unit) || unit == Vector3::zero() || !(maxDistance > 0.0f))
         return result;
-    SyncTransforms();
+    SyncForQuery();
     const btVector3 from = ToBt(origin);
     float length = maxDistance;
     const float reach = impl->ReachFrom(from);

@@ -48,6 +48,8 @@ public:
                                        QueryTriggerInteraction triggerInteraction);
 
     // Brings colliders, bodies and their poses in line with the components and Transforms.
+    // What a query needs brought in line: poses always, shape settings once per step.
+    void SyncForQuery();
     void SyncTransforms();
 
 private:

@@ -92,6 +92,10 @@ struct WorldImpl {
     std::vector<WheelCollider*> wheels;
     std::uint64_t nextId = 1;
     bool structureDirty = true;
+    // When queries last re-read every collider's shape settings; queries in the same step reuse
+    // that, so a burst of rays (the AI's obstacle rays) costs one full check, not one each.
+    int shapesCheckedFrame = -1;
+    double shapesCheckedFixedTime = -1.0;
 
     std::map<PairKey, PairRecord> pairs;
 
