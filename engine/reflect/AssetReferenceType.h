@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
-#include "engine/reflect/Describer.h"
+#include "engine/reflect/Described.h"
+#include "engine/reflect/ObjectType.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/TypeInfo.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Described.h"
 #include "engine/reflect/MemberInfo.h"
 #include "engine/reflect/ObjectType.h"
 #include "engine/reflect/ReadContext.h"
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace engine::reflect {
-
-template <class T> class Describer;
-
-// Member tables of types that cannot have a Describe of their own (engine math types, say).
-template <class T> struct Description {};
-
-template <class T>
-concept Described = requires(Describer<T>& describer) {
-    T::Describe(describer);
-}
-|| requires(Describer<T>& describer) {
-    Description<T>::Describe(describer);
-};
 
 namespace detail {
 
@@ -312,3 +300,6 @@ template <class T> const ObjectType& ObjectTypeOf() {
 }
 
 } // namespace engine::reflect
+
+// Member tables name value types whose descriptions TypeOf makes; every user of a table needs them.
+#include "engine/reflect/TypeOf.h"

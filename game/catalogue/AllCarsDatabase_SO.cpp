@@ -8,7 +8,6 @@
 #include "game/foundation/rendering/SnapshotHelper.h"
 
 #include <algorithm>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

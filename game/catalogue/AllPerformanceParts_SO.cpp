@@ -3,7 +3,6 @@
 #include "engine/assets/Resources.h"
 #include "game/catalogue/CatalogueAssetTypes.h"
 #include "game/catalogue/CatalogueContentCheck.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

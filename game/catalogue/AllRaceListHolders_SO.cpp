@@ -5,7 +5,6 @@
 #include "game/catalogue/CatalogueContentCheck.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

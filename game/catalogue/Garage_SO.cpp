@@ -6,7 +6,6 @@
 #include "game/catalogue/CatalogueAssetTypes.h"
 
 #include <algorithm>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common::Currency {
 

@@ -2,7 +2,6 @@
 
 #include "game/economy/StoreVariables_SO.h"
 #include "game/foundation/events/CommonEventManager.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

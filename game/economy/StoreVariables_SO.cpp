@@ -7,7 +7,6 @@
 
 #include <stdexcept>
 #include <string>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/log/Debug.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Managers {
 

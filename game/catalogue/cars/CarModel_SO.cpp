@@ -2,7 +2,6 @@
 
 #include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
 #include "game/vehicle/sound/CarSound_SO.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

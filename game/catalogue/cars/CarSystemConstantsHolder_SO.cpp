@@ -11,7 +11,6 @@
 #include "game/foundation/text/LocalizationHelper.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -1,7 +1,6 @@
 #include "game/catalogue/parts/PerformancePart.h"
 
 #include "game/foundation/common/EnumTable.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

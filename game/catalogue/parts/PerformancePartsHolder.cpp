@@ -7,7 +7,6 @@
 #include "game/foundation/save/SaveTypeTraits.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

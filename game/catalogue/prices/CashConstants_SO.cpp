@@ -6,7 +6,6 @@
 #include "game/catalogue/races/Race_SO_Base.h"
 
 #include <cmath>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

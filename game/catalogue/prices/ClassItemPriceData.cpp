@@ -1,5 +1,4 @@
 #include "game/catalogue/prices/ClassItemPriceData.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

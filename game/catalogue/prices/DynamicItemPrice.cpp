@@ -6,7 +6,6 @@
 #include "game/economy/currency/GoldCurrency.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -1,5 +1,4 @@
 #include "game/catalogue/prices/RaceCategoryCashMultiplierData.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

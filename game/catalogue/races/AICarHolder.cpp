@@ -2,7 +2,6 @@
 
 #include "game/catalogue/cars/CarDatabase_SO.h"
 #include "game/catalogue/races/Driver_SO.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -10,7 +10,6 @@
 #include "game/foundation/events/CommonEventManager.h"
 
 #include <algorithm>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -3,7 +3,6 @@
 #include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
 #include "game/catalogue/races/RaceConstants_SO.h"
 #include "game/foundation/text/LocalizationHelper.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -1,5 +1,4 @@
 #include "game/catalogue/races/RaceConstants_SO.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -1,7 +1,6 @@
 #include "game/catalogue/races/Track_SO.h"
 
 #include "game/foundation/constants/GlobalConstantsHolder_SO.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

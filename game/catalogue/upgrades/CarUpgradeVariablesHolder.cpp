@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

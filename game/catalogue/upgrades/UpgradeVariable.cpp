@@ -8,7 +8,6 @@
 #include "game/foundation/save/SaveTypeTraits.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::CarSystem {
 

@@ -5,7 +5,6 @@
 #include "game/catalogue/events/CarSystemEventManager.h"
 #include "game/economy/EconomySaves.h"
 #include "game/foundation/constants/UnlockSystemConstants.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

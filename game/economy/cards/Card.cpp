@@ -7,7 +7,6 @@
 #include "game/economy/cards/PerformancePartCard.h"
 #include "game/economy/cards/VirtualCard.h"
 #include "game/foundation/text/LocalizationHelper.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -3,7 +3,6 @@
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "game/economy/EconomyContentCheck.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

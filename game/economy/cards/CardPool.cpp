@@ -7,7 +7,6 @@
 #include "game/economy/cards/LocalCurrencyPool.h"
 #include "game/economy/cards/PerformancePartPool.h"
 #include "game/economy/cards/VirtualCardPool.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

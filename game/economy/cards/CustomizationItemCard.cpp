@@ -8,7 +8,6 @@
 #include "game/foundation/text/LocalizationHelper.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

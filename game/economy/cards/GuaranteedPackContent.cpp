@@ -1,5 +1,4 @@
 #include "game/economy/cards/GuaranteedPackContent.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

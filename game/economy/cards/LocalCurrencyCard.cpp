@@ -10,7 +10,6 @@
 #include "game/foundation/text/StringHelper.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -4,7 +4,6 @@
 #include "engine/reflect/PolymorphicRegistry.h"
 #include "game/economy/cards/GuaranteedPackContent.h"
 #include "game/economy/cards/RandomPackContent.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

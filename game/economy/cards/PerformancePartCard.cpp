@@ -6,7 +6,6 @@
 #include "game/economy/EconomySaves.h"
 #include "game/foundation/constants/UpgradeUIElementsConstantsHolder_SO.h"
 #include "game/foundation/text/LocalizationHelper.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -4,7 +4,6 @@
 #include "game/economy/cards/CustomizationItemCardPool.h"
 #include "game/economy/cards/LocalCurrencyPool.h"
 #include "game/economy/cards/PerformancePartPool.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

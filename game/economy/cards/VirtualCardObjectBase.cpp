@@ -2,7 +2,6 @@
 
 #include "engine/reflect/PolymorphicRegistry.h"
 #include "game/economy/cards/ActiveCarDatabaseVirtualCard.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -9,7 +9,6 @@
 #include "game/economy/currency/RewardedVideoCurrency.h"
 #include "game/economy/currency/TicketCurrency.h"
 #include "game/foundation/text/StringHelper.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

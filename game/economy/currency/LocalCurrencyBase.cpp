@@ -1,7 +1,6 @@
 #include "game/economy/currency/LocalCurrencyBase.h"
 
 #include "game/economy/LocalCurrencyManager_SO.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -3,7 +3,6 @@
 #include "engine/log/Debug.h"
 #include "game/economy/cards/CarCard.h"
 #include "game/economy/cards/VirtualCard.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

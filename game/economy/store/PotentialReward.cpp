@@ -1,7 +1,6 @@
 #include "game/economy/store/PotentialReward.h"
 
 #include "engine/random/Random.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -3,7 +3,6 @@
 #include "engine/reflect/PolymorphicRegistry.h"
 #include "game/economy/store/CardPackReward.h"
 #include "game/economy/store/CardReward.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -4,7 +4,6 @@
 #include "game/economy/currency/CurrencyTransactionManager.h"
 #include "game/economy/Stock_SO.h"
 #include "game/economy/store/StoreEventManager.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::StoreSystem {
 

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 #include <string>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

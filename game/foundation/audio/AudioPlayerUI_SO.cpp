@@ -2,7 +2,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -1,5 +1,4 @@
 #include "game/foundation/save/CompactJson.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::SaveSystem {
 

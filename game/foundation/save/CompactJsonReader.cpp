@@ -7,7 +7,6 @@
 #include <limits>
 #include <string_view>
 #include <unordered_map>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::SaveSystem {
 

@@ -2,7 +2,6 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/reflect/ReadContext.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace engine::reflect {
 

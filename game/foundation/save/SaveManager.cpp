@@ -9,7 +9,6 @@
 #include "game/tutorial/TutorialSaveDatabase_SO.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::SaveSystem {
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <vector>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::SaveSystem {
 

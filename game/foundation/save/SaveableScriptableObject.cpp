@@ -1,7 +1,6 @@
 #include "game/foundation/save/SaveableScriptableObject.h"
 
 #include "game/foundation/save/SaveTypeTraits.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::SaveSystem {
 

@@ -8,7 +8,6 @@
 #include "game/foundation/events/CommonEventManager.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

@@ -3,7 +3,6 @@
 #include "game/foundation/common/EnumTable.h"
 
 #include <stdexcept>
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Common {
 

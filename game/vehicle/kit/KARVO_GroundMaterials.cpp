@@ -2,7 +2,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "engine/reflect/TypeOf.h"
 
 KARVO_GroundMaterials* KARVO_GroundMaterials::Instance() {
     return engine::Resources::Load<KARVO_GroundMaterials>("KARVO_GroundMaterials");

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <string_view>
-#include "engine/reflect/TypeOf.h"
 
 namespace {
 

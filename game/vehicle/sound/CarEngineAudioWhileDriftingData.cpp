@@ -1,7 +1,6 @@
 #include "game/vehicle/sound/CarEngineAudioWhileDriftingData.h"
 
 #include "engine/reflect/MathTypes.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Sound::Car {
 

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/MathTypes.h"
 #include "game/vehicle/sound/CarSound_SO.h"
-#include "engine/reflect/TypeOf.h"
 
 namespace Zentavo::Vehicle {
 
