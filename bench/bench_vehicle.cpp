@@ -100,4 +100,9 @@ void BM_FullFieldOnTheTestTrack(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_FullFieldOnTheTestTrack)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+// Each repetition is one minute of racing (3000 frames), the same minute every time, so runs compare.
+BENCHMARK(BM_FullFieldOnTheTestTrack)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);

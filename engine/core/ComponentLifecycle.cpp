@@ -100,6 +100,8 @@ void ComponentLifecycle::DestroyObject(GameObject& object) {
     if (Transform* parent = transform->parentTransform) {
         std::erase(parent->children, transform);
         transform->parentTransform = nullptr;
+        ++Transform::parentChanges;
+        transform->Moved();
     } else {
         SceneManager::RemoveRoot(object.sceneHandle, transform);
     }

@@ -35,6 +35,7 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
         object->sceneHandle = parent->gameObject()->sceneHandle;
         object->transformComponent->parentTransform = parent;
         parent->children.push_back(object->transformComponent);
+        ++Transform::parentChanges;
     } else {
         object->sceneHandle = SceneManager::SceneForNewObject().handle();
         SceneManager::AddRoot(object->sceneHandle, object->transformComponent);
@@ -125,6 +126,7 @@ GameObject* GameObject::CloneHierarchy(const GameObject& source, Transform* pare
     copyTransform->localPositionValue = source.transformComponent->localPositionValue;
     copyTransform->localRotationValue = source.transformComponent->localRotationValue;
     copyTransform->localScaleValue = source.transformComponent->localScaleValue;
+    copyTransform->Moved();
 
     for (const auto& component : source.components) {
         if (component.get() == source.transformComponent) {

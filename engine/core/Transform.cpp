@@ -27,23 +27,49 @@ std::unique_ptr<Component> Transform::Clone() const {
     return std::make_unique<Transform>(*this);
 }
 
+void Transform::Moved() {
+    ++poseChanges;
+    ForgetWorldPose();
+}
+
+// Walks the whole subtree: a child may hold a cached pose that its parent never worked out.
+void Transform::ForgetWorldPose() {
+    positionCached = false;
+    rotationCached = false;
+    scaleCached = false;
+    for (Transform* child : children) {
+        child->ForgetWorldPose();
+    }
+}
+
 Vector3 Transform::position() const {
-    return parentTransform != nullptr ? parentTransform->TransformPoint(localPositionValue)
-                                      : localPositionValue;
+    if (!positionCached) {
+        worldPositionCache = parentTransform != nullptr ? parentTransform->TransformPoint(localPositionValue)
+                                                        : localPositionValue;
+        positionCached = true;
+    }
+    return worldPositionCache;
 }
 
 void Transform::SetPosition(Vector3 value) {
     localPositionValue = parentTransform != nullptr ? parentTransform->InverseTransformPoint(value) : value;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
-    return parentTransform != nullptr ? parentTransform->rotation() * localRotationValue : localRotationValue;
+    if (!rotationCached) {
+        worldRotationCache =
+            parentTransform != nullptr ? parentTransform->rotation() * localRotationValue : localRotationValue;
+        rotationCached = true;
+    }
+    return worldRotationCache;
 }
 
 void Transform::SetRotation(Quaternion value) {
     const Quaternion local =
         parentTransform != nullptr ? Quaternion::Inverse(parentTransform->rotation()) * value : value;
     localRotationValue = local.normalized();
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(Vector3 newPosition, Quaternion newRotation) {
@@ -52,8 +78,21 @@ void Transform::SetPositionAndRotation(Vector3 newPosition, Quaternion newRotati
 }
 
 Vector3 Transform::lossyScale() const {
-    return parentTransform != nullptr ? Vector3::Scale(parentTransform->lossyScale(), localScaleValue)
-                                      : localScaleValue;
+    if (!scaleCached) {
+        lossyScaleCache = parentTransform != nullptr
+                              ? Vector3::Scale(parentTransform->lossyScale(), localScaleValue)
+                              : localScaleValue;
+        const Vector3 s = localScaleValue;
+        uniformScaleChain =
+            s.x == s.y && s.y == s.z && (parentTransform == nullptr || parentTransform->HasUniformScaleChain());
+        scaleCached = true;
+    }
+    return lossyScaleCache;
+}
+
+bool Transform::HasUniformScaleChain() const {
+    lossyScale();
+    return uniformScaleChain;
 }
 
 Vector3 Transform::forward() const {
@@ -86,11 +125,15 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
+    if (parentTransform != nullptr && HasUniformScaleChain())
+        return position() + rotation() * (point * lossyScaleCache.x);
     const Vector3 inParent = localPositionValue + localRotationValue * Vector3::Scale(localScaleValue, point);
     return parentTransform != nullptr ? parentTransform->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    if (parentTransform != nullptr && HasUniformScaleChain())
+        return Unscale(Quaternion::Inverse(rotation()) * (point - position()), lossyScaleCache);
     const Vector3 inParent =
         parentTransform != nullptr ? parentTransform->InverseTransformPoint(point) : point;
     return Unscale(Quaternion::Inverse(localRotationValue) * (inParent - localPositionValue),
@@ -188,6 +231,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SceneManager::RemoveRoot(object->sceneHandle, this);
     }
     parentTransform = newParent;
+    ++parentChanges;
+    Moved();
     if (newParent != nullptr) {
         newParent->children.push_back(this);
         SceneManager::SetSceneOfSubtree(object, newParent->gameObject()->sceneHandle);
@@ -199,6 +244,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         localScaleValue = newParent != nullptr ? Unscale(worldScale, newParent->lossyScale()) : worldScale;
+        Moved();
     }
 
     if (wasActive != object->activeInHierarchy()) {

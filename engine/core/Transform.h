@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,8 @@ enum class Space { World, Self };
 // created with it and destroyed with it.
 //
 // The local pose (position, rotation, scale relative to the parent) is what is stored; the world
-// pose is worked out through the parents on request, so it is always current. Children are kept
+// pose is worked out through the parents on request and kept until this transform or one above it
+// changes, so it is always current. Children are kept
 // in sibling order; a root's sibling index is its place among its scene's roots.
 class Transform final : public Component {
 public:
@@ -25,11 +27,20 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     Vector3 localPosition() const { return localPositionValue; }
-    void SetLocalPosition(Vector3 value) { localPositionValue = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPositionValue = value;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotationValue; }
-    void SetLocalRotation(Quaternion value) { localRotationValue = value.normalized(); }
+    void SetLocalRotation(Quaternion value) {
+        localRotationValue = value.normalized();
+        Moved();
+    }
     Vector3 localScale() const { return localScaleValue; }
-    void SetLocalScale(Vector3 value) { localScaleValue = value; }
+    void SetLocalScale(Vector3 value) {
+        localScaleValue = value;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotationValue.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -89,12 +100,22 @@ public:
     Transform* Find(std::string_view path) const;
     void DetachChildren();
 
+    // Counters that grow with every change to any transform's local pose (PoseChangeCount) or to
+    // any transform's parent (ParentChangeCount). A cache of world poses, or of what sits above a
+    // transform, is current for as long as its counter stands still.
+    static std::uint64_t PoseChangeCount() { return poseChanges; }
+    static std::uint64_t ParentChangeCount() { return parentChanges; }
+
 private:
     friend class GameObject;
     friend class SceneManager;
     friend struct ComponentLifecycle;
 
     Transform* ChildNamed(std::string_view childName) const;
+    // A local pose or parent changed: world poses cached here and below are forgotten.
+    void Moved();
+    void ForgetWorldPose();
+    bool HasUniformScaleChain() const;
     std::vector<Transform*>& SiblingList() const;
 
     Vector3 localPositionValue = Vector3::zero();
@@ -102,6 +123,20 @@ private:
     Vector3 localScaleValue = Vector3::one();
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+
+    // World pose, worked out through the parents on first request after a change.
+    mutable Vector3 worldPositionCache;
+    mutable Quaternion worldRotationCache;
+    mutable Vector3 lossyScaleCache;
+    mutable bool positionCached = false;
+    mutable bool rotationCached = false;
+    mutable bool scaleCached = false;
+    // Every scale from here to the root is the same on all three axes, so the world pose is a
+    // plain rotation, uniform scale and offset (kept with the lossy scale).
+    mutable bool uniformScaleChain = false;
+
+    inline static std::uint64_t poseChanges = 0;
+    inline static std::uint64_t parentChanges = 0;
 };
 
 } // namespace engine

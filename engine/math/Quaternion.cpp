@@ -40,9 +40,29 @@ float WrapDegrees(float degrees) {
 
 } // namespace
 
+namespace {
+
+// A turn about one of the unit axes (0 = x, 1 = y, 2 = z); no turn is exactly the identity.
+Quaternion AboutAxis(float degrees, int axis) {
+    if (degrees == 0.0f)
+        return Quaternion::identity();
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    Quaternion q{0.0f, 0.0f, 0.0f, std::cos(half)};
+    (axis == 0 ? q.x : axis == 1 ? q.y : q.z) = std::sin(half);
+    return q;
+}
+
+} // namespace
+
+// Turns about z, then x, then y. Angles of zero are common (a wheel's steer or spin alone), so
+// their factors are left out rather than multiplied in.
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
-    return AngleAxis(yDegrees, Vector3::up()) * AngleAxis(xDegrees, Vector3::right()) *
-           AngleAxis(zDegrees, Vector3::forward());
+    Quaternion q = AboutAxis(yDegrees, 1);
+    if (xDegrees != 0.0f)
+        q = yDegrees != 0.0f ? q * AboutAxis(xDegrees, 0) : AboutAxis(xDegrees, 0);
+    if (zDegrees != 0.0f)
+        q = xDegrees != 0.0f || yDegrees != 0.0f ? q * AboutAxis(zDegrees, 2) : AboutAxis(zDegrees, 2);
+    return q;
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

@@ -266,15 +266,12 @@ void PhysicsWorld::RunWheels(float deltaTime) {
         const float pull = rigidbody->useGravity ? impl->gravity.length() : 0.0f;
         // Forces added this step act through the sub-steps too, so the tyres answer a push at once
         // rather than one step late (which would let a braked car creep away from any steady push).
-        const btVector3 forceStep = body.getTotalForce() * (body.getInvMass() * h);
-        const btVector3 torqueStep = (body.getInvInertiaTensorWorld() * body.getTotalTorque()) * h;
+        VehicleStepPushes pushes;
+        pushes.velocity = body.getTotalForce() * (body.getInvMass() * h);
+        pushes.gravity = gravityStep;
+        pushes.spin = (body.getInvInertiaTensorWorld() * body.getTotalTorque()) * h;
         body.clearForces();
-        for (int k = 0; k < substeps; ++k) {
-            body.setLinearVelocity(body.getLinearVelocity() + forceStep +
-                                   gravityStep * body.getLinearFactor());
-            body.setAngularVelocity(body.getAngularVelocity() + torqueStep);
-            SubstepVehicle(state.wheels, *rigidbody, h, pull, state.wheelPasses++ % 2 == 0);
-        }
+        SimulateVehicle(state.wheels, *rigidbody, substeps, h, pull, pushes, state.wheelPasses);
     }
 }
 

@@ -98,14 +98,15 @@ int VehicleSubsteps(const Rigidbody& body) {
 
 void UpdateSprungMasses(Rigidbody& rigidbody) {
     RigidbodyState& state = WorldAccess::State(rigidbody);
-    std::vector<float> key;
-    key.reserve(4 + state.wheels.size() * 3);
+    // Scratch kept between calls: the key rarely changes, so this normally allocates nothing.
+    thread_local std::vector<float> key;
+    thread_local std::vector<Vector2> positions;
+    key.clear();
+    positions.clear();
     key.push_back(state.builtMass);
     key.push_back(state.com.x);
     key.push_back(state.com.y);
     key.push_back(state.com.z);
-    std::vector<Vector2> positions;
-    positions.reserve(state.wheels.size());
     for (WheelCollider* wheel : state.wheels) {
         WheelState& w = WorldAccess::State(*wheel);
         const Transform* t = wheel->transform();
@@ -118,7 +119,7 @@ void UpdateSprungMasses(Rigidbody& rigidbody) {
     }
     if (key == state.sprungKey)
         return;
-    state.sprungKey = std::move(key);
+    state.sprungKey = key;
     const std::vector<float> shares = SprungMassSolver::Solve(positions, state.builtMass);
     for (size_t i = 0; i < state.wheels.size(); ++i)
         WorldAccess::State(*state.wheels[i]).sprungMass = shares[i];
@@ -194,6 +195,12 @@ struct Contact {
     float inertia = 1.0f;
     float load = 0.0f;
     bool rolling = false;
+    // A braked wheel that can stop its spin this sub-step; otherwise its drive impulse.
+    bool holding = false;
+    float drive = 0.0f;
+    btVector3 springImpulse{0, 0, 0};
+    float inverseMassForward = 1.0f;
+    float inverseMassSideways = 1.0f;
 };
 
 btVector3 RelativeVelocity(const btRigidBody& body, const Contact& c) {
@@ -216,8 +223,10 @@ float InverseMass(const btRigidBody& body, const Contact& c, const btVector3& di
     return std::max(d, 1e-9f);
 }
 
-// The spring pushes the body up; the tyre's frame on the ground is worked out for what follows.
-void Suspend(btRigidBody& body, Contact& c, float h, float gravity) {
+// Where the wheel's forces act and the tyre's frame on the ground. None of it changes within a step:
+// the sub-steps move velocities only, and the spring works on the compression and the compression
+// speed the step began with, so the contact is worked out once and each sub-step reuses it.
+void PrepareContact(const btRigidBody& body, Contact& c, float h, float gravity) {
     WheelState& s = *c.state;
     const WheelCollider& wheel = *c.wheel;
     c.radius = s.wheelRadius;
@@ -237,7 +246,7 @@ void Suspend(btRigidBody& body, Contact& c, float h, float gravity) {
     if (!std::isfinite(force) || force < 0.0f)
         force = 0.0f;
     s.suspensionForce = force;
-    Push(body, c, up * (force * h));
+    c.springImpulse = up * (force * h);
 
     const btVector3 n = s.hitNormal;
     const btVector3 forward = s.steeredForward - n * s.steeredForward.dot(n);
@@ -253,6 +262,8 @@ void Suspend(btRigidBody& body, Contact& c, float h, float gravity) {
     s.forwardDir = c.fwd;
     s.sidewaysDir = c.side;
     c.load = force * h;
+    c.inverseMassForward = InverseMass(body, c, c.fwd);
+    c.inverseMassSideways = InverseMass(body, c, c.side);
 }
 
 // Whether the brake alone can stop the wheel's spin within this sub-step.
@@ -273,7 +284,7 @@ float Drive(const btRigidBody& body, const Contact& c, float h) {
     float omega = DriveSpin(wheel, s.omega, inertia, h, false);
     const float vLong = RelativeVelocity(body, c).dot(c.fwd);
     const float slipSpeed = std::max(std::fabs(vLong), MinimumSlipSpeed);
-    const float bodyInverse = InverseMass(body, c, c.fwd);
+    const float bodyInverse = c.inverseMassForward;
     if (brake > 0.0f && std::fabs(omega) * inertia <= brake * h) {
         const float cancel = -vLong / bodyInverse;
         float j;
@@ -309,7 +320,7 @@ void Grip(btRigidBody& body, const Contact& c) {
     const float vLat = v.dot(c.side);
     const float vFwd = v.dot(c.fwd);
     s.sidewaysSlip = std::atan2(vLat, std::max(std::fabs(vFwd), MinimumSlipSpeed));
-    const float cancel = -vLat / InverseMass(body, c, c.side);
+    const float cancel = -vLat / c.inverseMassSideways;
     float impulse;
     if (vLat * vLat + vFwd * vFwd < HoldSpeed * HoldSpeed)
         impulse = ClampMagnitude(cancel, wheel.sidewaysFriction.Peak() * c.load);
@@ -322,27 +333,23 @@ void Grip(btRigidBody& body, const Contact& c) {
 
 } // namespace
 
-void SubstepVehicle(const std::vector<WheelCollider*>& wheels, Rigidbody& rigidbody, float h, float gravity,
-                    bool forwardOrder) {
-    btRigidBody& body = *WorldAccess::State(rigidbody).body;
-    std::vector<Contact> contacts;
-    contacts.reserve(wheels.size());
+namespace {
+
+// One sub-step of every wheel of a body.
+void Substep(std::vector<Contact>& contacts, const std::vector<WheelCollider*>& wheels, btRigidBody& body,
+             float h, bool forwardOrder) {
     for (WheelCollider* wheel : wheels) {
         WheelState& s = WorldAccess::State(*wheel);
-        if (!s.grounded) {
+        if (!s.grounded)
             SpinFreely(*wheel, h);
-            continue;
-        }
-        Contact c;
-        c.wheel = wheel;
-        c.state = &s;
-        Suspend(body, c, h, gravity);
+    }
+    for (const Contact& c : contacts)
+        Push(body, c, c.springImpulse);
+    for (const Contact& c : contacts) {
         if (!c.rolling) {
-            s.omega = DriveSpin(*wheel, s.omega, c.inertia, h, true);
-            AdvanceSpinAngle(s, h);
-            continue;
+            c.state->omega = DriveSpin(*c.wheel, c.state->omega, c.inertia, h, true);
+            AdvanceSpinAngle(*c.state, h);
         }
-        contacts.push_back(c);
     }
 
     // Rolling wheels drive from the same body velocity and their pushes land together: the ground's
@@ -350,27 +357,56 @@ void SubstepVehicle(const std::vector<WheelCollider*>& wheels, Rigidbody& rigidb
     // toward the first. Braked wheels that can hold go after, one by one with their side grip, each
     // seeing what the others did, since a hold stops the body itself and several at once would
     // overshoot.
-    const size_t count = contacts.size();
-    std::vector<char> holding(count, 0);
-    std::vector<float> drives(count, 0.0f);
-    for (size_t i = 0; i < count; ++i) {
-        holding[i] = Lockable(contacts[i], h) ? 1 : 0;
-        if (!holding[i])
-            drives[i] = Drive(body, contacts[i], h);
+    for (Contact& c : contacts) {
+        if (!c.rolling)
+            continue;
+        c.holding = Lockable(c, h);
+        if (!c.holding)
+            c.drive = Drive(body, c, h);
     }
-    for (size_t i = 0; i < count; ++i) {
-        if (!holding[i])
-            Push(body, contacts[i], contacts[i].fwd * drives[i]);
+    for (const Contact& c : contacts) {
+        if (c.rolling && !c.holding)
+            Push(body, c, c.fwd * c.drive);
     }
     // Side grip goes wheel by wheel too, in alternating order so neither side is favoured.
+    const size_t count = contacts.size();
     for (size_t k = 0; k < count; ++k) {
-        const size_t i = forwardOrder ? k : count - 1 - k;
-        if (holding[i])
-            Push(body, contacts[i], contacts[i].fwd * Drive(body, contacts[i], h));
-        Grip(body, contacts[i]);
+        const Contact& c = contacts[forwardOrder ? k : count - 1 - k];
+        if (!c.rolling)
+            continue;
+        if (c.holding)
+            Push(body, c, c.fwd * Drive(body, c, h));
+        Grip(body, c);
     }
-    for (const Contact& c : contacts)
-        AdvanceSpinAngle(*c.state, h);
+    for (const Contact& c : contacts) {
+        if (c.rolling)
+            AdvanceSpinAngle(*c.state, h);
+    }
+}
+
+} // namespace
+
+void SimulateVehicle(const std::vector<WheelCollider*>& wheels, Rigidbody& rigidbody, int substeps, float h,
+                     float gravity, const VehicleStepPushes& pushes, std::uint64_t& passes) {
+    btRigidBody& body = *WorldAccess::State(rigidbody).body;
+    // Kept between calls so a step allocates nothing.
+    thread_local std::vector<Contact> contacts;
+    contacts.clear();
+    for (WheelCollider* wheel : wheels) {
+        WheelState& s = WorldAccess::State(*wheel);
+        if (!s.grounded)
+            continue;
+        Contact c;
+        c.wheel = wheel;
+        c.state = &s;
+        PrepareContact(body, c, h, gravity);
+        contacts.push_back(c);
+    }
+    for (int k = 0; k < substeps; ++k) {
+        body.setLinearVelocity(body.getLinearVelocity() + pushes.velocity + pushes.gravity * body.getLinearFactor());
+        body.setAngularVelocity(body.getAngularVelocity() + pushes.spin);
+        Substep(contacts, wheels, body, h, passes++ % 2 == 0);
+    }
 }
 
 } // namespace engine::physics_detail

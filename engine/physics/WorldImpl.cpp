@@ -321,9 +321,9 @@ void WorldImpl::DetachCompound(Rigidbody& rigidbody) {
     state.shapeDirty = true;
 }
 
-void WorldImpl::PlaceCollider(Collider& collider) {
+void WorldImpl::PlaceCollider(Collider& collider, bool relink) {
     ColliderState& state = WorldAccess::State(collider);
-    Rigidbody* body = FindLiveBody(collider);
+    Rigidbody* body = relink || !state.hasShape ? FindLiveBody(collider) : state.body;
     const bool solidOnBody = body != nullptr && !collider.isTrigger;
 
     ShapeSignature signature;
@@ -402,34 +402,43 @@ void WorldImpl::PlaceCollider(Collider& collider) {
 void WorldImpl::SyncStructure(bool checkShapes) {
     if (!checkShapes && !structureDirty)
         return;
+    const bool relink = structureDirty || linkedAtParentChange != Transform::ParentChangeCount();
     for (Collider* collider : colliders) {
         const ColliderState& state = WorldAccess::State(*collider);
-        if (checkShapes || structureDirty || !state.hasShape)
-            PlaceCollider(*collider);
+        if (checkShapes || relink || !state.hasShape)
+            PlaceCollider(*collider, relink);
     }
-    for (WheelCollider* wheel : wheels)
-        WorldAccess::State(*wheel).body = FindLiveBody(*wheel);
+    if (relink) {
+        for (WheelCollider* wheel : wheels)
+            WorldAccess::State(*wheel).body = FindLiveBody(*wheel);
+    }
 
     for (Rigidbody* body : bodies) {
         RigidbodyState& state = WorldAccess::State(*body);
-        std::vector<Collider*> children;
-        for (Collider* collider : colliders) {
-            const ColliderState& c = WorldAccess::State(*collider);
-            if (c.body == body && c.placedAsChild)
-                children.push_back(collider);
+        if (relink || state.shapeDirty) {
+            std::vector<Collider*> children;
+            for (Collider* collider : colliders) {
+                const ColliderState& c = WorldAccess::State(*collider);
+                if (c.body == body && c.placedAsChild)
+                    children.push_back(collider);
+            }
+            if (children != state.children)
+                state.shapeDirty = true;
+            state.children = std::move(children);
         }
-        std::vector<WheelCollider*> bodyWheels;
-        for (WheelCollider* wheel : wheels) {
-            if (WorldAccess::State(*wheel).body == body)
-                bodyWheels.push_back(wheel);
+        if (relink) {
+            std::vector<WheelCollider*> bodyWheels;
+            for (WheelCollider* wheel : wheels) {
+                if (WorldAccess::State(*wheel).body == body)
+                    bodyWheels.push_back(wheel);
+            }
+            state.wheels = std::move(bodyWheels);
         }
-        if (children != state.children)
-            state.shapeDirty = true;
-        state.children = std::move(children);
-        state.wheels = std::move(bodyWheels);
         ApplyBodySettings(*body, state.shapeDirty);
     }
     structureDirty = false;
+    linkedAtParentChange = Transform::ParentChangeCount();
+    posesStale = true;
 }
 
 void WorldImpl::ApplyBodySettings(Rigidbody& rigidbody, bool rebuildShape) {
@@ -610,6 +619,10 @@ void WorldImpl::ApplyBodySettings(Rigidbody& rigidbody, bool rebuildShape) {
 }
 
 void WorldImpl::SyncPoses() {
+    if (!posesStale && posesReadAtPoseChange == Transform::PoseChangeCount())
+        return;
+    posesStale = false;
+    posesReadAtPoseChange = Transform::PoseChangeCount();
     for (Rigidbody* rigidbody : bodies) {
         RigidbodyState& state = WorldAccess::State(*rigidbody);
         if (!state.built)

@@ -96,6 +96,11 @@ struct WorldImpl {
     // that, so a burst of rays (the AI's obstacle rays) costs one full check, not one each.
     int shapesCheckedFrame = -1;
     double shapesCheckedFixedTime = -1.0;
+    // Which body each collider and wheel belongs to is looked up again only when something was
+    // added, removed or re-parented; poses are re-read only when some transform moved.
+    std::uint64_t linkedAtParentChange = ~std::uint64_t{0};
+    std::uint64_t posesReadAtPoseChange = ~std::uint64_t{0};
+    bool posesStale = true;
 
     std::map<PairKey, PairRecord> pairs;
 
@@ -104,7 +109,8 @@ struct WorldImpl {
 
     void SyncStructure(bool checkShapes);
     void SyncPoses();
-    void PlaceCollider(Collider& collider);
+    // relink: look the collider's body up again rather than keep the one it had.
+    void PlaceCollider(Collider& collider, bool relink);
     void ApplyBodySettings(Rigidbody& body, bool rebuildShape);
     void RemoveColliderObject(ColliderState& state);
     // Takes the body out of Bullet and drops its compound, before one of the compound's shapes goes.
@@ -122,10 +128,17 @@ struct WorldImpl {
 // Wheels, worked by the vehicle sources.
 void UpdateSprungMasses(Rigidbody& body);
 void PrepareWheel(WheelCollider& wheel, Rigidbody& body, WorldImpl& world);
-// One sub-step of every wheel of a body. gravity: the pull the springs' preload balances, in m/s²
-// (0 for a body without gravity); forwardOrder: which way round the wheels take their turns.
-void SubstepVehicle(const std::vector<WheelCollider*>& wheels, Rigidbody& body, float h, float gravity,
-                    bool forwardOrder);
+// What the step's own forces and gravity add to a vehicle body's velocities before each sub-step.
+struct VehicleStepPushes {
+    btVector3 velocity{0, 0, 0};
+    btVector3 gravity{0, 0, 0};
+    btVector3 spin{0, 0, 0};
+};
+// The sub-steps of every wheel of a body. gravity: the pull the springs' preload balances, in m/s²
+// (0 for a body without gravity); passes counts the sub-steps, whose parity decides which way round
+// the wheels take their turns.
+void SimulateVehicle(const std::vector<WheelCollider*>& wheels, Rigidbody& body, int substeps, float h,
+                     float gravity, const VehicleStepPushes& pushes, std::uint64_t& passes);
 void SpinFreely(WheelCollider& wheel, float h);
 int VehicleSubsteps(const Rigidbody& body);
 

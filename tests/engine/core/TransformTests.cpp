@@ -47,6 +47,33 @@ TEST_F(TransformHierarchy, WorldPoseComposesThroughTheParent) {
     ExpectNear(child->localPosition(), {2.0f, 0.0f, 0.0f});
 }
 
+// World poses are kept between changes: whatever moves above a transform must show in it at once.
+TEST_F(TransformHierarchy, KeptWorldPosesFollowEveryChangeAbove) {
+    Transform* grandparent = GameObject::Create("Grandparent")->transform();
+    Transform* parent = GameObject::Create("Parent", grandparent)->transform();
+    Transform* child = GameObject::Create("Child", parent)->transform();
+    child->SetLocalPosition({0.0f, 0.0f, 1.0f});
+    ExpectNear(child->position(), {0.0f, 0.0f, 1.0f});
+
+    grandparent->SetLocalPosition({5.0f, 0.0f, 0.0f});
+    ExpectNear(child->position(), {5.0f, 0.0f, 1.0f});
+    grandparent->SetLocalRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    ExpectNear(child->position(), {6.0f, 0.0f, 0.0f});
+    ExpectNear(child->forward(), Vector3::right());
+    parent->SetLocalScale({3.0f, 3.0f, 3.0f});
+    ExpectNear(child->position(), {8.0f, 0.0f, 0.0f});
+    ExpectNear(child->lossyScale(), {3.0f, 3.0f, 3.0f});
+    // An uneven scale above a turn takes the exact path; the answer must not change with it.
+    parent->SetLocalScale({1.0f, 1.0f, 3.0f});
+    ExpectNear(child->position(), {8.0f, 0.0f, 0.0f});
+    ExpectNear(child->InverseTransformPoint({8.0f, 0.0f, 0.0f}), Vector3::zero());
+
+    Transform* other = GameObject::Create("Other")->transform();
+    other->SetLocalPosition({0.0f, 10.0f, 0.0f});
+    parent->SetParent(other, false);
+    ExpectNear(child->position(), {0.0f, 10.0f, 3.0f});
+}
+
 TEST_F(TransformHierarchy, SetParentKeepsWorldOrLocalPoseAsAsked) {
     struct Case {
         bool keepWorld;
