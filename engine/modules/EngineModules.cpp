@@ -1,6 +1,7 @@
 #include "engine/modules/EngineModules.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -17,6 +18,7 @@ void EngineModules::Install() {
         return;
     }
     installed = true;
+    CameraSystem::Install();
     Engine::AddHook(EnginePhase::Input, [] { InputSystem::Update(); }, 0, "input");
     Engine::AddHook(EnginePhase::Update, [] { TweenManager::Update(Time::deltaTime, Time::unscaledDeltaTime); },
                     0, "tweens");

@@ -8,11 +8,21 @@
 #include "game/catalogue/cars/CarModel_SO.h"
 #include "game/catalogue/cars/CarPrefabConstants_SO.h"
 #include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
+#include "game/catalogue/customization/CustomizationAssetTypes.h"
+#include "game/catalogue/drivers/Boss_Driver_SO.h"
+#include "game/catalogue/drivers/DriverConstants_SO.h"
 #include "game/catalogue/prices/CashConstants_SO.h"
 #include "game/catalogue/races/Driver_SO.h"
 #include "game/catalogue/races/RaceConstants_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/catalogue/races/Track_SO.h"
+#include "game/catalogue/unlock/CarClassRequirement.h"
+#include "game/catalogue/unlock/CarCustomizationRequirement.h"
+#include "game/catalogue/unlock/CarManufacturerRequirement.h"
+#include "game/catalogue/unlock/CarModelRequirement.h"
+#include "game/catalogue/unlock/CarTypeRequirement.h"
+#include "game/catalogue/unlock/RaceCategoryUnlockConstants.h"
+#include "game/catalogue/unlock/VPRequirement.h"
 
 namespace Zentavo::CarSystem {
 
@@ -40,6 +50,16 @@ void RegisterCatalogueAssetTypes() {
         engine::AssetTypes::Register<RandomTrack_Race_SO>("RandomTrack_Race_SO");
         engine::AssetTypes::Register<Track_SO>("Track_SO");
         engine::AssetTypes::Register<Driver_SO>("Driver_SO");
+        RegisterCustomizationAssetTypes();
+        engine::AssetTypes::Register<Boss_Driver_SO>("Boss_Driver_SO");
+        engine::AssetTypes::Register<DriverConstants_SO>("DriverConstants_SO");
+        engine::AssetTypes::Register<RaceCategoryUnlockConstants>("RaceCategoryUnlockConstants");
+        engine::AssetTypes::Register<CarClassRequirement>("CarClassRequirement");
+        engine::AssetTypes::Register<CarTypeRequirement>("CarTypeRequirement");
+        engine::AssetTypes::Register<CarManufacturerRequirement>("CarManufacturerRequirement");
+        engine::AssetTypes::Register<CarModelRequirement>("CarModelRequirement");
+        engine::AssetTypes::Register<VPRequirement>("VPRequirement");
+        engine::AssetTypes::Register<CarCustomizationRequirement>("CarCustomizationRequirement");
         return true;
     }();
     (void)registered;

@@ -7,8 +7,11 @@
 #include "game/economy/cards/CardPack.h"
 #include "game/economy/cards/CardPool.h"
 #include "game/economy/cards/VirtualCardObjectBase.h"
+#include "game/economy/challenges/ChallengeMetaData.h"
 #include "game/economy/currency/Currency.h"
 #include "game/economy/currency/CurrencyVariableStatic.h"
+#include "game/economy/season/SeasonPassHolder_SO.h"
+#include "game/economy/season/SeasonPassPremiumReward.h"
 #include "game/economy/store/DailyRewardsHolder_SO.h"
 #include "game/economy/store/Reward_Base.h"
 #include "game/economy/store/StoreItem.h"
@@ -24,6 +27,7 @@ void RegisterEconomyAssetTypes() {
     AssetTypes::Register<CardPack>("CardPack");
     AssetTypes::Register<Common::DailyRewardsHolder_SO>("DailyRewardsHolder_SO");
     AssetTypes::Register<Common::Currency::CurrencyVariableStatic>("CurrencyVariableStatic");
+    AssetTypes::Register<SeasonPassHolder_SO>("SeasonPassHolder_SO");
 
     // Describing a family's base registers its kinds.
     engine::reflect::ObjectTypeOf<Currency>();
@@ -32,6 +36,8 @@ void RegisterEconomyAssetTypes() {
     engine::reflect::ObjectTypeOf<PackContent_Base>();
     engine::reflect::ObjectTypeOf<VirtualCardObjectBase>();
     engine::reflect::ObjectTypeOf<Common::Reward_Base>();
+    SeasonPassPremiumReward::RegisterKind();
+    engine::reflect::ObjectTypeOf<Common::ChallengeMetaData>();
 }
 
 } // namespace Zentavo::StoreSystem

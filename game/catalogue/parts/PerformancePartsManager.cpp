@@ -23,12 +23,6 @@ int UsingSlotsHolding(const CarDatabase_SO& car, const PerformancePart& part) {
     return count;
 }
 
-void SaveCarsAtEndOfFrame() {
-    if (auto* cars = SaveSystem::SaveManager::Instance().AllCarsDatabase()) {
-        cars->SaveAtEndOfTheFrame();
-    }
-}
-
 } // namespace
 
 AllPerformanceParts_SO& PerformancePartsManager::Parts() {
@@ -41,7 +35,16 @@ AllPerformanceParts_SO& PerformancePartsManager::Parts() {
     return *allPerformanceParts;
 }
 
+void PerformancePartsManager::SaveCarsAtEndOfFrame() const {
+    SaveSystem::SaveManager& manager =
+        saveManager != nullptr ? *saveManager : SaveSystem::SaveManager::Instance();
+    if (auto* cars = manager.AllCarsDatabase()) {
+        cars->SaveAtEndOfTheFrame();
+    }
+}
+
 void PerformancePartsManager::InitAwake() {
+    saveManager = &SaveSystem::SaveManager::Instance();
     FillPerformanceParts();
 }
 
@@ -119,6 +122,7 @@ bool PerformancePartsManager::UsePerformancePartAtIndex(CarDatabase_SO& car, Per
         .GetPerformancePartsHolder()
         .UsePartAtIndex(slotIndex, &part);
     EventManager::PerformancePartInstalled(&car, upgradeType, slotIndex, &part);
+    SendAnalytics(car, upgradeType);
     SaveCarsAtEndOfFrame();
     return true;
 }
@@ -131,6 +135,7 @@ void PerformancePartsManager::RemovePerformancePartFromIndex(CarDatabase_SO& car
         .GetPerformancePartsHolder()
         .RemovePartFromIndex(slotIndex);
     EventManager::PerformancePartRemoved(&car, upgradeType, slotIndex);
+    SendAnalytics(car, upgradeType);
     SaveCarsAtEndOfFrame();
 }
 
@@ -145,6 +150,10 @@ PerformancePartSlotRecord PerformancePartsManager::GetSlotRecord(const CarDataba
     record.notInstallablePP =
         GetOwnedPerformancePartsCount(upgradeType) - record.unlockedInstalledSlot - record.installablePP;
     return record;
+}
+
+void PerformancePartsManager::SendAnalytics(const CarDatabase_SO& car, Common::CarUpgradeType upgradeType) {
+    OnLogGaragePerformancePart.Raise(upgradeType, GetSlotRecord(car, upgradeType));
 }
 
 } // namespace Zentavo::CarSystem

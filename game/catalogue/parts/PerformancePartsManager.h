@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/events/Event.h"
 #include "game/catalogue/Query.h"
 #include "game/foundation/common/CarEnums.h"
 #include "game/foundation/lifecycle/LifecycleInterfaces.h"
@@ -8,8 +9,13 @@
 #include <string_view>
 
 // Fitting performance parts: which parts fit a car, how many copies are free, fitting and removing
-// (each saves the cars at the end of the frame), and at start-up turning every saved slot id of the
-// unlocked cars back into a fitted part, before anything writes the all-cars database.
+// (each saves the cars at the end of the frame and sends the garage's analytics record), and at
+// start-up turning every saved slot id of the unlocked cars back into a fitted part, before anything
+// writes the all-cars database.
+
+namespace Zentavo::SaveSystem {
+class SaveManager;
+}
 
 namespace Zentavo::CarSystem {
 
@@ -58,11 +64,20 @@ public:
                                         int slotIndex);
 
     PerformancePartSlotRecord GetSlotRecord(const CarDatabase_SO& car, Common::CarUpgradeType upgradeType);
+    // Hands the slot record of the car's upgrade type to the analytics; the screens also call it after
+    // a pack is opened or a slot opens.
+    void SendAnalytics(const CarDatabase_SO& car, Common::CarUpgradeType upgradeType);
+
+    // The garage's performance-part analytics record, for the analytics manager to log.
+    static inline engine::Event<Common::CarUpgradeType, PerformancePartSlotRecord> OnLogGaragePerformancePart;
 
 private:
+    void SaveCarsAtEndOfFrame() const;
+
     AllPerformanceParts_SO& Parts();
 
     AllPerformanceParts_SO* allPerformanceParts = nullptr;
+    SaveSystem::SaveManager* saveManager = nullptr;
 };
 
 } // namespace Zentavo::CarSystem

@@ -5,7 +5,9 @@
 namespace Zentavo::Common {
 
 float PlayerLevelData::LevelPercantage() const {
-    if (xpGainedInThisLevel == nullptr || xpRequiredForNextLevel == nullptr) {
+    // A level without a positive requirement is one the player cannot leave: nothing of it is done.
+    if (xpGainedInThisLevel == nullptr || xpRequiredForNextLevel == nullptr ||
+        !(xpRequiredForNextLevel->Value > 0.0f)) {
         return 0.0f;
     }
     return std::min(1.0f, xpGainedInThisLevel->Value / xpRequiredForNextLevel->Value);

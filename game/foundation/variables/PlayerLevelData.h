@@ -16,7 +16,7 @@ public:
 
     float LastXpGained = 0.0f;
 
-    // The share of the current level done, at most 1.
+    // The share of the current level done, at most 1; 0 while the requirement is not positive.
     float LevelPercantage() const;
 
     // Level 1, no experience, 1 experience to the next level.

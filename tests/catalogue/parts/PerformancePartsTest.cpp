@@ -223,3 +223,36 @@ TEST_F(PerformanceParts, ASavedIdThatNamesNoPartIsDroppedOnceFilled) {
 }
 
 } // namespace
+
+namespace {
+
+// The garage's analytics record follows every fitting and removal; a refused fitting sends nothing.
+TEST_F(PerformanceParts, FittingAndRemovalSendTheSlotRecord) {
+    Start();
+    std::vector<PerformancePartSlotRecord> records;
+    const auto listening = PerformancePartsManager::OnLogGaragePerformancePart.SubscribeScoped(
+        [&records](CarUpgradeType type, PerformancePartSlotRecord record) {
+            EXPECT_EQ(type, CarUpgradeType::TIRES);
+            records.push_back(record);
+        });
+    PerformancePart& fitting = Part("pp_d_tires_generic");
+    fitting.IncreaseTotalCount(3);
+    Part("pp_a_tires_generic").IncreaseTotalCount(2);
+    Open("car_e36_street", CarUpgradeType::TIRES);
+
+    ASSERT_TRUE(
+        run->parts->UsePerformancePartAtIndex(Car("car_e36_street"), fitting, CarUpgradeType::TIRES, 0));
+    EXPECT_FALSE(run->parts->UsePerformancePartAtIndex(Car("car_e36_street"), Part("pp_a_tires_generic"),
+                                                       CarUpgradeType::TIRES, 1));
+    run->parts->RemovePerformancePartFromIndex(Car("car_e36_street"), CarUpgradeType::TIRES, 0);
+
+    ASSERT_EQ(records.size(), 2u);
+    const auto fields = [](const PerformancePartSlotRecord& r) {
+        return std::vector<int>{r.unlockedEmptySlot, r.unlockedInstalledSlot, r.installablePP,
+                                r.notInstallablePP};
+    };
+    EXPECT_EQ(fields(records[0]), (std::vector<int>{4, 1, 1, 3}));
+    EXPECT_EQ(fields(records[1]), (std::vector<int>{5, 0, 1, 4}));
+}
+
+} // namespace

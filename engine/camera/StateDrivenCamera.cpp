@@ -1,0 +1,56 @@
+#include "engine/camera/StateDrivenCamera.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+std::vector<VirtualCamera*> StateDrivenCamera::ChildCameras() const {
+    std::vector<VirtualCamera*> children;
+    Transform* own = transform();
+    for (int i = 0; i < own->childCount(); ++i) {
+        if (auto* camera = own->GetChild(i)->gameObject()->GetComponent<VirtualCamera>()) {
+            children.push_back(camera);
+        }
+    }
+    return children;
+}
+
+CameraStateAnimator* StateDrivenCamera::Animator() const {
+    if (CameraStateAnimator* set = animatedTarget.get()) {
+        return set;
+    }
+    return GetComponent<CameraStateAnimator>();
+}
+
+VirtualCamera* StateDrivenCamera::ChooseChild() const {
+    if (const CameraStateAnimator* animator = Animator()) {
+        const std::string& stateName = animator->CurrentStateName();
+        for (const Instruction& instruction : instructions) {
+            VirtualCamera* camera = instruction.camera.get();
+            if (instruction.stateName == stateName && camera != nullptr && camera->isActiveAndEnabled()) {
+                return camera;
+            }
+        }
+    }
+    for (VirtualCamera* child : ChildCameras()) {
+        if (child->isActiveAndEnabled()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void StateDrivenCamera::UpdateCameraState(float deltaTime) {
+    VirtualCamera* chosen = ChooseChild();
+    if (chosen != blender.Current()) {
+        blender.Switch(chosen, defaultBlend, lastOutput);
+    }
+    if (const auto output = blender.Update(deltaTime)) {
+        lastOutput = output;
+        PublishRigState(*output);
+        return;
+    }
+    VirtualCamera::UpdateCameraState(deltaTime);
+}
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#include "game/race/RacingSceneBuilder.h"
+
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/foundation/audio/AudioPlayerRace_SO.h"
+#include "game/foundation/common/EnumTable.h"
+#include "game/foundation/variables/GearAndRatiosHolder.h"
+#include "game/race/ActiveRaceVariablesHolder_SO.h"
+#include "game/race/DragRaceManager.h"
+#include "game/race/DriftRaceManager.h"
+#include "game/race/GeneralRaceManager.h"
+#include "game/race/GeneralRaceManager_LateUpdate.h"
+#include "game/race/InstantiateAllCarsManager.h"
+#include "game/race/RaceAssetTypes.h"
+#include "game/race/ReferenceManager_RacingSystem.h"
+#include "game/race/StreetRaceManager.h"
+#include "game/race/TestTrackSceneLoader.h"
+#include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
+#include "game/vehicle/templates/RaceCarTemplates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zentavo::InGameSystem {
+
+namespace {
+
+using KARVOTranslator::ActiveCarKARVOVariablesHolder_SO;
+
+// The seats' live values live as long as the game, like data assets: the player's first, then one
+// per opponent seat.
+std::vector<std::unique_ptr<ActiveCarKARVOVariablesHolder_SO>>& Seats() {
+    static std::vector<std::unique_ptr<ActiveCarKARVOVariablesHolder_SO>> seats = [] {
+        std::vector<std::unique_ptr<ActiveCarKARVOVariablesHolder_SO>> made;
+        for (int i = 0; i <= RacingSceneBuilder::OpponentSeats; ++i) {
+            made.push_back(std::make_unique<ActiveCarKARVOVariablesHolder_SO>());
+            made.back()->carPlayerType = i == 0 ? Common::CarPlayerType::PLAYER : Common::CarPlayerType::AI;
+        }
+        return made;
+    }();
+    return seats;
+}
+
+Common::GearAndRatiosHolder* GearTableFor(Common::RaceType raceType) {
+    return engine::Resources::Load<Common::GearAndRatiosHolder>("GearAndRatiosHolder_" +
+                                                                std::string(Common::EnumName(raceType)));
+}
+
+} // namespace
+
+ActiveRaceVariablesHolder_SO* RacingSceneBuilder::ActiveRaceHolder() {
+    RegisterRaceAssetTypes();
+    return engine::Resources::Load<ActiveRaceVariablesHolder_SO>(ActiveRaceHolderName);
+}
+
+void RacingSceneBuilder::Register() {
+    RegisterRaceAssetTypes();
+    if (!engine::Addressables::IsPrefabRegistered(
+            Vehicle::RaceCarTemplates::Address(Common::RaceType::STREET, true))) {
+        Vehicle::RaceCarTemplates::RegisterPrefabs();
+    }
+    engine::SceneManager::RegisterScene(std::string(SceneName), [] { Build(); });
+}
+
+void RacingSceneBuilder::Build() {
+    ActiveRaceVariablesHolder_SO* holder = ActiveRaceHolder();
+
+    engine::GameObject* trackLoaderObject = engine::GameObject::Create("Track Loader");
+    auto* trackLoader = trackLoaderObject->AddComponent<TestTrackSceneLoader>();
+
+    engine::GameObject* managers = engine::GameObject::Create(std::string(RaceManagersObjectName));
+    managers->SetActive(false);
+
+    auto* registry = managers->AddComponent<ReferenceManager_RacingSystem>();
+    registry->activeRaceVariablesHolder = holder;
+    registry->playerActiveCarKarvoValuesHolder = Seats().front().get();
+    registry->aiActiveCarKarvoValuesHolderList.clear();
+    for (std::size_t i = 1; i < Seats().size(); ++i) {
+        registry->aiActiveCarKarvoValuesHolderList.push_back(Seats()[i].get());
+    }
+    registry->trackManager = trackLoader;
+    registry->audioPlayerRace_SO = engine::Resources::Load<Common::AudioPlayerRace_SO>("AudioPlayerRace_SO");
+
+    auto* driver = managers->AddComponent<GeneralRaceManager>();
+    driver->activeRaceVariablesHolderSO = holder;
+    driver->referenceManagerRacingSystem = registry;
+
+    managers->AddComponent<DriftRaceManager>()->gearAndRatiosHolder = GearTableFor(Common::RaceType::DRIFT);
+    managers->AddComponent<DragRaceManager>()->gearAndRatiosHolder = GearTableFor(Common::RaceType::DRAG);
+    managers->AddComponent<StreetRaceManager>()->gearAndRatiosHolder = GearTableFor(Common::RaceType::STREET);
+    managers->AddComponent<InstantiateAllCarsManager>();
+    managers->AddComponent<GeneralRaceManager_LateUpdate>()->generalRaceManager = driver;
+
+    managers->SetActive(true);
+}
+
+} // namespace Zentavo::InGameSystem

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace Zentavo::InGameSystem {
+
+// A car's particle effect as the car's components and settings switch it: whether it plays,
+// whether it emits and how many particles a second. The renderer draws what it is told here.
+class CarParticleSystem : public engine::Behaviour {
+public:
+    CarParticleSystem() = default;
+    CarParticleSystem(const CarParticleSystem& other) = default;
+
+    bool emissionEnabled = true;
+    float rateOverTime = 10.0f;
+
+    void Play() { playing = true; }
+    void Stop() { playing = false; }
+    bool isPlaying() const { return playing; }
+
+private:
+    bool playing = false;
+};
+
+} // namespace Zentavo::InGameSystem
