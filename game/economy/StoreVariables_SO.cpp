@@ -21,6 +21,7 @@ StoreVariables_SO& StoreVariables_SO::Instance() {
 void StoreVariables_SO::SetToDefaultValues() {
     SaveableDatabaseRootOnly_Base::SetToDefaultValues();
     freeRewardsStoreData = StoreSystem::FreeRewardsStoreData(0, nullptr);
+    seasonPassLevelData.SetToDefaultValues();
     if (isNoAdsBought != nullptr) {
         isNoAdsBought->Value = false;
     }
@@ -33,6 +34,12 @@ void StoreVariables_SO::SetToDefaultValues() {
 
 void StoreVariables_SO::OnEnable() {
     EconomyContentCheck::Report(EconomyContentCheck::Check(*this));
+    // Looked up on every call rather than captured, so a reloaded content set never leaves the
+    // season pass holding a record that is gone.
+    StoreSystem::SeasonPassLevelData::SetSavedRecordSource([]() -> StoreSystem::SeasonPassLevelData* {
+        auto* store = engine::Resources::Load<StoreVariables_SO>(ResourceName);
+        return store != nullptr ? &store->seasonPassLevelData : nullptr;
+    });
 }
 
 void StoreVariables_SO::Describe(engine::reflect::Describer<StoreVariables_SO>& d) {
@@ -41,6 +48,7 @@ void StoreVariables_SO::Describe(engine::reflect::Describer<StoreVariables_SO>& 
     d.Field("isNoAdsBought", "ads", &StoreVariables_SO::isNoAdsBought);
     d.Field("stockItems", "stck", &StoreVariables_SO::stockItems);
     d.Field("FreeRewardsStoreData", "frsd", &StoreVariables_SO::freeRewardsStoreData);
+    d.Field("SeasonPassLevelData", "spld", &StoreVariables_SO::seasonPassLevelData);
 }
 
 } // namespace Zentavo::StoreSystem

@@ -2,6 +2,7 @@
 
 #include "game/economy/StoreEnums.h"
 #include "game/economy/FreeRewardsStoreData.h"
+#include "game/economy/season/SeasonPassLevelData.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly_Base.h"
 #include "game/foundation/variables/BoolVariable.h"
 
@@ -41,10 +42,15 @@ public:
         freeRewardsStoreData = std::move(data);
     }
 
-    // A new game: the ladder at its start, no-ads off, every stock full.
+    // The player's record of the season pass: level, XP, claims and the drawn challenges.
+    StoreSystem::SeasonPassLevelData& SeasonPassLevelData() { return seasonPassLevelData; }
+    const StoreSystem::SeasonPassLevelData& SeasonPassLevelData() const { return seasonPassLevelData; }
+
+    // A new game: the ladder at its start, no-ads off, every stock full, no season pass progress.
     void SetToDefaultValues() override;
 
-    // Checks the stocks and offers of the content.
+    // Checks the stocks and offers of the content and makes the season record the one the season
+    // pass works on.
     void OnEnable() override;
 
     static void Describe(engine::reflect::Describer<StoreVariables_SO>& d);
@@ -54,6 +60,7 @@ private:
     Common::BoolVariable* isNoAdsBought = nullptr;
     std::vector<Common::Stock_SO*> stockItems;
     StoreSystem::FreeRewardsStoreData freeRewardsStoreData;
+    StoreSystem::SeasonPassLevelData seasonPassLevelData;
 };
 
 } // namespace Zentavo::StoreSystem

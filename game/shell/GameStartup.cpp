@@ -10,11 +10,16 @@
 #include "game/catalogue/upgrades/CarUpgradeManager.h"
 #include "game/economy/EconomyAssetTypes.h"
 #include "game/economy/currency/CurrencyTransactionManager.h"
+#include "game/economy/challenges/ChallengesManager.h"
+#include "game/economy/challenges/SeasonPassManager.h"
 #include "game/economy/currency/FuelCurrencyController.h"
+#include "game/economy/season/PlayerLevelManager.h"
 #include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 #include "game/foundation/save/SaveAssetTypes.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly_Base.h"
 #include "game/foundation/time/UnbiasedTimerManager.h"
+#include "game/race/RaceAssetTypes.h"
+#include "game/race/RacingSceneBuilder.h"
 #include "game/shell/GlobalManager.h"
 #include "game/shell/OnGameLoadedPrefabInstantiater.h"
 #include "game/shell/ReferenceManager_Global.h"
@@ -37,8 +42,15 @@ void BuildGlobalManager(engine::GameObject& root) {
         engine::WeakRef<CarSystem::CarCardManager>(root.AddComponent<CarSystem::CarCardManager>());
     references->currencyTransactionManager = engine::WeakRef<StoreSystem::CurrencyTransactionManager>(
         root.AddComponent<StoreSystem::CurrencyTransactionManager>());
+    references->playerLevelManager =
+        engine::WeakRef<Common::PlayerLevelManager>(root.AddComponent<Common::PlayerLevelManager>());
     references->fuelCurrencyController =
         engine::WeakRef<Common::FuelCurrencyController>(root.AddComponent<Common::FuelCurrencyController>());
+    // The challenges first: the season pass finds them on this object when it is set up.
+    references->challengesManager =
+        engine::WeakRef<Managers::ChallengesManager>(root.AddComponent<Managers::ChallengesManager>());
+    references->seasonPassManager =
+        engine::WeakRef<Managers::SeasonPassManager>(root.AddComponent<Managers::SeasonPassManager>());
     auto* driver = root.AddComponent<GlobalManager>();
     driver->referenceManager_Global = engine::WeakRef<ReferenceManager_Global>(references);
 }
@@ -50,6 +62,8 @@ void GameStartup::RegisterAll() {
     SaveSystem::RegisterSaveAssetTypes();
     CarSystem::RegisterCatalogueAssetTypes();
     StoreSystem::RegisterEconomyAssetTypes();
+    InGameSystem::RegisterRaceAssetTypes();
+    InGameSystem::RacingSceneBuilder::Register();
     engine::AssetTypes::Register<OnGameLoadedPrefabInstantiater>(OnGameLoadedPrefabInstantiater::ResourceName);
     OnGameLoadedPrefabInstantiater::RegisterTemplate("GlobalManager", BuildGlobalManager);
     if (!engine::SceneManager::IsSceneRegistered(FirstSceneName)) {

@@ -6,7 +6,10 @@
 #include "game/catalogue/parts/PerformancePartsManager.h"
 #include "game/catalogue/upgrades/CarUpgradeManager.h"
 #include "game/economy/currency/CurrencyTransactionManager.h"
+#include "game/economy/challenges/ChallengesManager.h"
+#include "game/economy/challenges/SeasonPassManager.h"
 #include "game/economy/currency/FuelCurrencyController.h"
+#include "game/economy/season/PlayerLevelManager.h"
 #include "game/foundation/assets/CoroutineHelper.h"
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/time/OnlineTime.h"
@@ -51,14 +54,16 @@ void GlobalManager::Init() {
     Common::OnlineTime::Instance().Init();
     SaveSystem::SaveManager::Instance().LoadAll();
     ForEach({r->currencyTransactionManager.get(), r->unbiasedTimerManager.get(), r->performancePartsManager.get(),
-             r->carUpgradeManager.get(), r->carCardManager.get(), r->fuelCurrencyController.get()},
+             r->carUpgradeManager.get(), r->carCardManager.get(), r->playerLevelManager.get(),
+             r->fuelCurrencyController.get(), r->seasonPassManager.get(), r->challengesManager.get()},
             &Interface::ISubManager::InitAwake);
 }
 
 void GlobalManager::OnEnable() {
     if (ReferenceManager_Global* r = referenceManager_Global.get()) {
         ForEach({r->unbiasedTimerManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
-                 r->currencyTransactionManager.get(), r->fuelCurrencyController.get()},
+                 r->playerLevelManager.get(), r->currencyTransactionManager.get(), r->fuelCurrencyController.get(),
+                 r->seasonPassManager.get(), r->challengesManager.get()},
                 &Interface::ISubManager::OnEnableInit);
     }
 }
@@ -66,7 +71,8 @@ void GlobalManager::OnEnable() {
 void GlobalManager::OnDisable() {
     if (ReferenceManager_Global* r = referenceManager_Global.get()) {
         ForEach({r->unbiasedTimerManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
-                 r->currencyTransactionManager.get(), r->fuelCurrencyController.get()},
+                 r->playerLevelManager.get(), r->currencyTransactionManager.get(), r->fuelCurrencyController.get(),
+                 r->seasonPassManager.get(), r->challengesManager.get()},
                 &Interface::ISubManager::OnDisableInit);
     }
 }

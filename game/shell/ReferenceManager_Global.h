@@ -8,13 +8,16 @@ class CoroutineHelper;
 }
 namespace Zentavo::Managers {
 class UnbiasedTimerManager;
-}
+class SeasonPassManager;
+class ChallengesManager;
+} // namespace Zentavo::Managers
 namespace Zentavo::StoreSystem {
 class CurrencyTransactionManager;
 }
 namespace Zentavo::Common {
 class FuelCurrencyController;
-}
+class PlayerLevelManager;
+} // namespace Zentavo::Common
 namespace Zentavo::CarSystem {
 class PerformancePartsManager;
 class CarUpgradeManager;
@@ -39,8 +42,11 @@ public:
     engine::WeakRef<CarSystem::PerformancePartsManager> performancePartsManager;
     engine::WeakRef<CarSystem::CarUpgradeManager> carUpgradeManager;
     engine::WeakRef<CarSystem::CarCardManager> carCardManager;
+    engine::WeakRef<Common::PlayerLevelManager> playerLevelManager;
     engine::WeakRef<StoreSystem::CurrencyTransactionManager> currencyTransactionManager;
     engine::WeakRef<Common::FuelCurrencyController> fuelCurrencyController;
+    engine::WeakRef<Managers::SeasonPassManager> seasonPassManager;
+    engine::WeakRef<Managers::ChallengesManager> challengesManager;
 
 private:
     static inline engine::WeakRef<ReferenceManager_Global> instance;

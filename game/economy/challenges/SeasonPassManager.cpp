@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "game/economy/StoreVariables_SO.h"
 #include "game/economy/challenges/ChallengesManager.h"
+#include "game/shell/ReferenceManager_Global.h"
 #include "game/economy/season/SeasonPassData.h"
 #include "game/economy/season/SeasonPassHolder_SO.h"
 #include "game/economy/season/SeasonPassLevelData.h"
@@ -46,7 +47,10 @@ engine::WeakRef<SeasonPassManager> SeasonPassManager::Self() {
 }
 
 void SeasonPassManager::InitAwake() {
-    challengesManager = gameObject() == nullptr ? nullptr : gameObject()->GetComponent<ChallengesManager>();
+    const ReferenceManager_Global* registry = ReferenceManager_Global::Instance();
+    challengesManager = registry != nullptr ? registry->challengesManager.get() : nullptr;
+    if (challengesManager == nullptr && gameObject() != nullptr)
+        challengesManager = gameObject()->GetComponent<ChallengesManager>();
     if (challengesManager == nullptr) {
         engine::Debug::LogError(
             "SeasonPassManager: no ChallengesManager on the global object; no challenges are drawn");

@@ -133,6 +133,8 @@ TEST_F(SeasonRecord, ANewRecordIsWrittenWithItsLevelAndEmptyFlags) {
 
 TEST_F(SeasonRecord, ThePremiumRewardTurnsTheSavedRecordPremiumOnce) {
     Zentavo::StoreSystem::SeasonPassPremiumReward reward;
+    // The store variables install their record when they load; start from none.
+    SeasonPassLevelData::SetSavedRecordSource({});
     EXPECT_TRUE(std::holds_alternative<std::monostate>(reward.GiveReward())) << "no record, nothing given";
     EXPECT_TRUE(log.Contains("no season record", engine::LogLevel::Error));
 
