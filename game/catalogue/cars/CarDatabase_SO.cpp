@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/catalogue/cars/CarModel_SO.h"
 #include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
+#include "game/catalogue/customization/CarCustomizationDatabase_SO.h"
 #include "game/catalogue/races/RaceConstants_SO.h"
 #include "game/foundation/constants/CarConstantsHolder_SO.h"
 #include "game/foundation/constants/UnlockSystemConstants.h"
@@ -106,7 +107,8 @@ int CarDatabase_SO::GetCardCountInCurrentProgress() const {
 
 bool CarDatabase_SO::IsDefault() const {
     return Buyable::IsDefault() && cardUnlockStatus == Common::CardUnlockStatus::LOCKED && cardCount == 0 &&
-           carUpgradeVariablesHolder.IsDefault() && starsEarned == 0;
+           carUpgradeVariablesHolder.IsDefault() && starsEarned == 0 &&
+           CarCustomizationDatabase_SO::IsDefault(customizationGroupDict);
 }
 
 void CarDatabase_SO::SetToDefaultValues() {
@@ -115,10 +117,20 @@ void CarDatabase_SO::SetToDefaultValues() {
     cardUnlockStatus = Common::CardUnlockStatus::LOCKED;
     cardCount = 0;
     carUpgradeVariablesHolder.SetToDefaultValues();
+    CarCustomizationDatabase_SO::SetToDefaultValues(customizationGroupDict);
 }
 
 void CarDatabase_SO::OnEnable() {
     carSystemConstantsHolder_SO = CarSystemConstantsHolder_SO::Instance();
+    // The groups' items are designers' data kept with the customization content; the car holds
+    // its own copy so its save carries the player's choices with the rest of the car.
+    if (customizationGroupDict.empty()) {
+        if (CarCustomizationDatabase_SO* customization = CarCustomizationDatabase_SO::Instance()) {
+            if (const CustomizationGroupDict* groups = customization->Find(name)) {
+                customizationGroupDict = *groups;
+            }
+        }
+    }
     Init();
 }
 
@@ -127,6 +139,7 @@ void CarDatabase_SO::Describe(engine::reflect::Describer<CarDatabase_SO>& d) {
     d.Field("CardUnlockStatus", "cus", &CarDatabase_SO::cardUnlockStatus)
         .Default(Common::CardUnlockStatus::LOCKED);
     d.Field("CardCount", "cc", &CarDatabase_SO::cardCount);
+    d.Field("customizationGroupDict", "cust", &CarDatabase_SO::customizationGroupDict);
     d.Field("StarsEarned", "se", &CarDatabase_SO::starsEarned);
     d.Field("carUpgradeVariablesHolder", "upg", &CarDatabase_SO::carUpgradeVariablesHolder);
     d.Field("dynamicItemPrice", "", &CarDatabase_SO::dynamicItemPrice);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/catalogue/customization/CustomizationGroup.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
 #include "engine/reflect/Reflect.h"
@@ -37,6 +38,8 @@ public:
     bool IsUnlocked() const { return cardUnlockStatus == Common::CardUnlockStatus::UNLOCKED; }
 
     CarUpgradeVariablesHolder& GetCarUpgradeVariablesHolder() { return carUpgradeVariablesHolder; }
+    CustomizationGroupDict& CustomizationGroups() { return customizationGroupDict; }
+    const CustomizationGroupDict& CustomizationGroups() const { return customizationGroupDict; }
     const CarUpgradeVariablesHolder& GetCarUpgradeVariablesHolder() const {
         return carUpgradeVariablesHolder;
     }
@@ -98,6 +101,9 @@ private:
 
     Common::CardUnlockStatus cardUnlockStatus = Common::CardUnlockStatus::LOCKED;
     int cardCount = 0;
+    // The car's customization groups: the items come from the customization content when the car
+    // loads, the player's choices and unlocks from the save.
+    CustomizationGroupDict customizationGroupDict;
     CarUpgradeVariablesHolder carUpgradeVariablesHolder;
     int starsEarned = 0;
     std::shared_ptr<engine::Sprite> carThumbnail;

@@ -26,7 +26,13 @@ CarCustomizationDatabase_SO* CarCustomizationDatabase_SO::Instance() {
     return engine::Resources::Load<CarCustomizationDatabase_SO>(ResourceName);
 }
 
+// The car's own groups (copied from the content when it loaded, so clones carry their own copy);
+// the content's, for a car that loaded without any.
 CustomizationGroupDict* CarCustomizationDatabase_SO::GroupsOf(const CarDatabase_SO& car) {
+    auto& own = const_cast<CarDatabase_SO&>(car).CustomizationGroups();
+    if (!own.empty()) {
+        return &own;
+    }
     CarCustomizationDatabase_SO* database = Instance();
     return database == nullptr ? nullptr : database->Find(car.name);
 }

@@ -116,7 +116,7 @@ TEST_F(CarDatabase, AnUntouchedCarIsLeftOutOfTheSaveAndAnUnlockedOneWritten) {
     const std::string before = Cars().SaveDataString();
     EXPECT_EQ(before.find("car_carrera_street"), std::string::npos);
     Car("car_carrera_street").SetCardUnlockStatus(CardUnlockStatus::UNLOCKED);
-    EXPECT_NE(Cars().SaveDataString().find(R"({"id":"car_carrera_street","cus":2})"), std::string::npos)
+    EXPECT_NE(Cars().SaveDataString().find(R"({"id":"car_carrera_street","cus":2,"cust":{}})"), std::string::npos)
         << Cars().SaveDataString();
 }
 

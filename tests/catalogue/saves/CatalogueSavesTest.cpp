@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueTestSupport.h"
 
+
+#include "game/catalogue/customization/CarCustomizationDatabase_SO.h"
 #include "game/economy/Stock_SO.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,10 @@ protected:
         CarDatabase_SO& supra = run.Car("car_supra_drift");
         supra.SetCardCount(75);
         supra.SetStarsEarned(2);
+        // A chosen paint travels with the car's own save.
+        ASSERT_NE(CarCustomizationDatabase_SO::GroupOf(supra, Zentavo::Common::CustomizationType::BodyColor), nullptr);
+        CarCustomizationDatabase_SO::GroupOf(supra, Zentavo::Common::CustomizationType::BodyColor)
+            ->SetSavedItemId("body_red");
         CarUpgradeVariablesHolder& holder = supra.GetCarUpgradeVariablesHolder();
         holder.GetUpgradeVariableByType(CarUpgradeType::ENGINE).SetStageLevel(5.0f);
         holder.GetUpgradeVariableByType(CarUpgradeType::TIRES).SetStageLevel(3.0f);
@@ -76,8 +82,9 @@ protected:
     const std::vector<Database> databases{
         {"all cars",
          [](CatalogueTest::Run& run) -> SaveableDatabaseRootOnly_Base& { return run.Cars(); },
-         {R"({"id":"car_supra_drift","cus":2,"cc":75,"se":2,"upg":{"v":{"0":{"l":4.0,"pp":{"ids":["pp_c_engine_toyota",null,null,"pp_c_engine_toyota",null]}},"1":{"ut":)",
-          R"("5":{"l":2.0})", R"({"id":"car_rx7_custom_drag","cus":1,"cc":21})",
+         {R"("sv":"body_red")", R"({"id":"car_supra_drift","cus":2,"cc":75,"cust":{"0":{)",
+          R"("se":2,"upg":{"v":{"0":{"l":4.0,"pp":{"ids":["pp_c_engine_toyota",null,null,"pp_c_engine_toyota",null]}},"1":{"ut":)",
+          R"("5":{"l":2.0})", R"({"id":"car_rx7_custom_drag","cus":1,"cc":21,"cust":{}})",
           R"({"c":2,"id":"car_supra_drift"})"}},
         {"garages",
          [](CatalogueTest::Run& run) -> SaveableDatabaseRootOnly_Base& { return run.Garage(); },
