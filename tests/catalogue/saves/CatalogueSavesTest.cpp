@@ -1,6 +1,5 @@
 #include "catalogue/CatalogueTestSupport.h"
 
-
 #include "game/catalogue/customization/CarCustomizationDatabase_SO.h"
 #include "game/economy/Stock_SO.h"
 
