@@ -13,6 +13,7 @@ void RaceConstants_SO::Describe(engine::reflect::Describer<RaceConstants_SO>& d)
             &RaceConstants_SO::upgradeDifferenceMinimumUpgradeValue);
     d.Field("maxVPDifferenceForMaxMultiplier", "", &RaceConstants_SO::maxVPDifferenceForMaxMultiplier);
     d.Field("maxMultiplierForMaxVPDifference", "", &RaceConstants_SO::maxMultiplierForMaxVPDifference);
+    d.Field("categoryDifficultyTypes", "", &RaceConstants_SO::categoryDifficultyTypes);
 }
 
 } // namespace Zentavo::CarSystem

@@ -3,6 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Reflect.h"
 #include "game/catalogue/CatalogueEnums.h"
+#include "game/catalogue/drivers/DynamicDifficulty.h"
 #include "game/foundation/common/CarEnums.h"
 
 #include <map>
@@ -29,6 +30,8 @@ public:
     float upgradeDifferenceMinimumUpgradeValue = 0.0f;
     float maxVPDifferenceForMaxMultiplier = 0.0f;
     float maxMultiplierForMaxVPDifference = 0.0f;
+    // How opponents are levelled in each category; a category without a rule has none.
+    CategoryDifficultyTypes categoryDifficultyTypes;
 
     static void Describe(engine::reflect::Describer<RaceConstants_SO>& d);
 };

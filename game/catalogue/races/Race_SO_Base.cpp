@@ -62,6 +62,7 @@ void Race_SO_Base::Describe(engine::reflect::Describer<Race_SO_Base>& d) {
     d.Field("aICarHolderList", "", &Race_SO_Base::aICarHolderList);
     d.Field("raceCategoryListHolder", "", &Race_SO_Base::raceCategoryListHolder);
     d.Field("raceIndex", "", &Race_SO_Base::raceIndex);
+    d.Field("requirements", "", &Race_SO_Base::requirements);
 }
 
 void Race_SO::Describe(engine::reflect::Describer<Race_SO>& d) {

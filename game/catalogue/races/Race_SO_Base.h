@@ -3,6 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/reflect/Reflect.h"
 #include "game/catalogue/races/AICarHolder.h"
+#include "game/catalogue/unlock/RequirementAndLogicalOperator.h"
 #include "game/economy/currency/Currency.h"
 #include "game/economy/store/PotentialReward.h"
 #include "game/foundation/common/CarEnums.h"
@@ -31,6 +32,8 @@ public:
     std::vector<AICarHolder> aICarHolderList;
     RaceCategoryListHolder_SO* raceCategoryListHolder = nullptr;
     int raceIndex = 0;
+    // What the player's car must be to enter.
+    RequirementAndLogicalOperator requirements;
 
     Common::RaceType RaceType() const { return raceType; }
     const StoreSystem::CurrencyList& EntryPrices() const { return entryPrices; }
