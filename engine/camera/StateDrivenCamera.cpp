@@ -5,14 +5,7 @@
 namespace engine {
 
 std::vector<VirtualCamera*> StateDrivenCamera::ChildCameras() const {
-    std::vector<VirtualCamera*> children;
-    Transform* own = transform();
-    for (int i = 0; i < own->childCount(); ++i) {
-        if (auto* camera = own->GetChild(i)->gameObject()->GetComponent<VirtualCamera>()) {
-            children.push_back(camera);
-        }
-    }
-    return children;
+    return DirectChildCameras();
 }
 
 CameraStateAnimator* StateDrivenCamera::Animator() const {

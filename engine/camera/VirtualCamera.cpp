@@ -145,4 +145,15 @@ void VirtualCamera::OnDisable() {
     Forget(this);
 }
 
+std::vector<VirtualCamera*> VirtualCamera::DirectChildCameras() const {
+    std::vector<VirtualCamera*> children;
+    Transform* own = transform();
+    for (int i = 0; i < own->childCount(); ++i) {
+        if (auto* camera = own->GetChild(i)->gameObject()->GetComponent<VirtualCamera>()) {
+            children.push_back(camera);
+        }
+    }
+    return children;
+}
+
 } // namespace engine

@@ -76,6 +76,8 @@ public:
     void OnDisable() override;
 
 protected:
+    // The virtual cameras on this object's direct children, in sibling order (what a rig blends).
+    std::vector<VirtualCamera*> DirectChildCameras() const;
     // The pose from the body and aim parts, before noise.
     CameraState ComputeBaseState(float deltaTime);
     void ApplyNoise(CameraState& result) const;

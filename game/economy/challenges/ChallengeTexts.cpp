@@ -4,6 +4,8 @@
 #include "game/foundation/text/LocalizationHelper.h"
 #include "game/foundation/text/StringHelper.h"
 
+#include <cctype>
+
 namespace Zentavo::Managers {
 
 namespace {
@@ -41,6 +43,13 @@ std::string ChallengeTexts::Translate(std::string_view key, const Parameters& pa
         return Common::LocalizationHelper::GetTranslation(key);
     }
     return Common::LocalizationHelper::GetTranslation(key, parameters);
+}
+
+std::string ChallengeTexts::KeyCase(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
 }
 
 } // namespace Zentavo::Managers

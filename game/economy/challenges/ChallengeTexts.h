@@ -26,6 +26,8 @@ public:
     static std::string RaceTypeText(bool filtered, Common::RaceType raceType);
     // The title-cased translation of prefix + name.
     static std::string TitleTranslation(std::string_view key);
+    // An enumeration name as it stands in translation keys ("Rare" -> "RARE").
+    static std::string KeyCase(std::string text);
     static std::string Translate(std::string_view key, const Parameters& parameters);
 };
 

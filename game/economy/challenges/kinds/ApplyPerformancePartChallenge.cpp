@@ -6,25 +6,12 @@
 #include "game/economy/challenges/ChallengeTexts.h"
 #include "game/foundation/common/EnumTable.h"
 
-#include <cctype>
-
 namespace Zentavo::Managers {
-
-namespace {
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-} // namespace
 
 std::string ApplyPerformancePartChallenge::GetLocalizedDescription() const {
     return ChallengeTexts::Translate(
         "CHALLENGES/APPLY_PERFORMANCE_PART",
-        {{"Rarity", ChallengeTexts::TitleTranslation("RARITY/" + UpperCase(Common::EnumToString(Rarity)))}});
+        {{"Rarity", ChallengeTexts::TitleTranslation("RARITY/" + ChallengeTexts::KeyCase(Common::EnumToString(Rarity)))}});
 }
 
 void ApplyPerformancePartChallenge::Describe(engine::reflect::Describer<ApplyPerformancePartChallenge>& d) {

@@ -8,24 +8,11 @@
 #include "game/economy/challenges/ChallengeTexts.h"
 #include "game/foundation/common/EnumTable.h"
 
-#include <cctype>
-
 namespace Zentavo::Managers {
-
-namespace {
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-} // namespace
 
 std::string BuyCustomizationItemChallenge::GetLocalizedDescription() const {
     return ChallengeTexts::Translate("CHALLENGES/BUY_CUSTOMIZATION_ITEM",
-                                     {{"CustomizationType", ChallengeTexts::TitleTranslation(UpperCase(
+                                     {{"CustomizationType", ChallengeTexts::TitleTranslation(ChallengeTexts::KeyCase(
                                                                 Common::EnumToString(CustomizationType)))},
                                       {"CarClass", ChallengeTexts::ClassText(*this, false)}});
 }
