@@ -58,8 +58,8 @@ void Transform::SetPosition(Vector3 value) {
 
 Quaternion Transform::rotation() const {
     if (!rotationCached) {
-        worldRotationCache =
-            parentTransform != nullptr ? parentTransform->rotation() * localRotationValue : localRotationValue;
+        worldRotationCache = parentTransform != nullptr ? parentTransform->rotation() * localRotationValue
+                                                        : localRotationValue;
         rotationCached = true;
     }
     return worldRotationCache;
@@ -83,8 +83,8 @@ Vector3 Transform::lossyScale() const {
                               ? Vector3::Scale(parentTransform->lossyScale(), localScaleValue)
                               : localScaleValue;
         const Vector3 s = localScaleValue;
-        uniformScaleChain =
-            s.x == s.y && s.y == s.z && (parentTransform == nullptr || parentTransform->HasUniformScaleChain());
+        uniformScaleChain = s.x == s.y && s.y == s.z &&
+                            (parentTransform == nullptr || parentTransform->HasUniformScaleChain());
         scaleCached = true;
     }
     return lossyScaleCache;

@@ -222,8 +222,8 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncForQuery() {
-    const bool sameStep =
-        impl->shapesCheckedFrame == Time::frameCount && impl->shapesCheckedFixedTime == Time::fixedTimeAsDouble;
+    const bool sameStep = impl->shapesCheckedFrame == Time::frameCount &&
+                          impl->shapesCheckedFixedTime == Time::fixedTimeAsDouble;
     impl->SyncStructure(!sameStep);
     impl->SyncPoses();
     impl->shapesCheckedFrame = Time::frameCount;

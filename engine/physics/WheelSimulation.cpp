@@ -403,7 +403,8 @@ void SimulateVehicle(const std::vector<WheelCollider*>& wheels, Rigidbody& rigid
         contacts.push_back(c);
     }
     for (int k = 0; k < substeps; ++k) {
-        body.setLinearVelocity(body.getLinearVelocity() + pushes.velocity + pushes.gravity * body.getLinearFactor());
+        body.setLinearVelocity(body.getLinearVelocity() + pushes.velocity +
+                               pushes.gravity * body.getLinearFactor());
         body.setAngularVelocity(body.getAngularVelocity() + pushes.spin);
         Substep(contacts, wheels, body, h, passes++ % 2 == 0);
     }

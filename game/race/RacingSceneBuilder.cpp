@@ -7,6 +7,7 @@
 #include "game/foundation/audio/AudioPlayerRace_SO.h"
 #include "game/foundation/common/EnumTable.h"
 #include "game/foundation/variables/GearAndRatiosHolder.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/DragRaceManager.h"
 #include "game/race/DriftRaceManager.h"
@@ -67,6 +68,8 @@ void RacingSceneBuilder::Register() {
 
 void RacingSceneBuilder::Build() {
     ActiveRaceVariablesHolder_SO* holder = ActiveRaceHolder();
+    // Cars spawned here race; outside a race scene their components park them.
+    Common::GlobalVariablesHolder_SO::Instance().IsRaceScene = true;
 
     engine::GameObject* trackLoaderObject = engine::GameObject::Create("Track Loader");
     auto* trackLoader = trackLoaderObject->AddComponent<TestTrackSceneLoader>();

@@ -32,10 +32,12 @@ namespace {
 // driver last, so its set-up finds them all.
 void BuildGlobalManager(engine::GameObject& root) {
     auto* references = root.AddComponent<ReferenceManager_Global>();
-    references->coroutineHelper = engine::WeakRef<Helper::CoroutineHelper>(root.AddComponent<Helper::CoroutineHelper>());
-    references->unbiasedTimerManager = engine::WeakRef<UnbiasedTimerManager>(root.AddComponent<UnbiasedTimerManager>());
-    references->performancePartsManager =
-        engine::WeakRef<CarSystem::PerformancePartsManager>(root.AddComponent<CarSystem::PerformancePartsManager>());
+    references->coroutineHelper =
+        engine::WeakRef<Helper::CoroutineHelper>(root.AddComponent<Helper::CoroutineHelper>());
+    references->unbiasedTimerManager =
+        engine::WeakRef<UnbiasedTimerManager>(root.AddComponent<UnbiasedTimerManager>());
+    references->performancePartsManager = engine::WeakRef<CarSystem::PerformancePartsManager>(
+        root.AddComponent<CarSystem::PerformancePartsManager>());
     references->carUpgradeManager =
         engine::WeakRef<CarSystem::CarUpgradeManager>(root.AddComponent<CarSystem::CarUpgradeManager>());
     references->carCardManager =
@@ -64,7 +66,8 @@ void GameStartup::RegisterAll() {
     StoreSystem::RegisterEconomyAssetTypes();
     InGameSystem::RegisterRaceAssetTypes();
     InGameSystem::RacingSceneBuilder::Register();
-    engine::AssetTypes::Register<OnGameLoadedPrefabInstantiater>(OnGameLoadedPrefabInstantiater::ResourceName);
+    engine::AssetTypes::Register<OnGameLoadedPrefabInstantiater>(
+        OnGameLoadedPrefabInstantiater::ResourceName);
     OnGameLoadedPrefabInstantiater::RegisterTemplate("GlobalManager", BuildGlobalManager);
     if (!engine::SceneManager::IsSceneRegistered(FirstSceneName)) {
         engine::SceneManager::RegisterScene(FirstSceneName, [] {});
@@ -77,6 +80,8 @@ void GameStartup::Boot() {
     engine::SceneManager::LoadScene(FirstSceneName);
 }
 
-void GameStartup::Shutdown() { SaveSystem::SaveableDatabaseRootOnly_Base::FlushPendingSaves(); }
+void GameStartup::Shutdown() {
+    SaveSystem::SaveableDatabaseRootOnly_Base::FlushPendingSaves();
+}
 
 } // namespace Zentavo::Managers

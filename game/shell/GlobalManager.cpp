@@ -24,7 +24,8 @@ namespace {
 
 // Sub-managers that are missing from the registry are skipped, so a partial set-up (a test that
 // builds only some of them) still runs the rest in order.
-void ForEach(std::initializer_list<Interface::ISubManager*> managers, void (Interface::ISubManager::*step)()) {
+void ForEach(std::initializer_list<Interface::ISubManager*> managers,
+             void (Interface::ISubManager::*step)()) {
     for (Interface::ISubManager* manager : managers) {
         if (manager != nullptr) {
             (manager->*step)();
@@ -53,17 +54,18 @@ void GlobalManager::Init() {
     // The clock first, then the saved data, then every manager that reads saved values.
     Common::OnlineTime::Instance().Init();
     SaveSystem::SaveManager::Instance().LoadAll();
-    ForEach({r->currencyTransactionManager.get(), r->unbiasedTimerManager.get(), r->performancePartsManager.get(),
-             r->carUpgradeManager.get(), r->carCardManager.get(), r->playerLevelManager.get(),
-             r->fuelCurrencyController.get(), r->seasonPassManager.get(), r->challengesManager.get()},
+    ForEach({r->currencyTransactionManager.get(), r->unbiasedTimerManager.get(),
+             r->performancePartsManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
+             r->playerLevelManager.get(), r->fuelCurrencyController.get(), r->seasonPassManager.get(),
+             r->challengesManager.get()},
             &Interface::ISubManager::InitAwake);
 }
 
 void GlobalManager::OnEnable() {
     if (ReferenceManager_Global* r = referenceManager_Global.get()) {
         ForEach({r->unbiasedTimerManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
-                 r->playerLevelManager.get(), r->currencyTransactionManager.get(), r->fuelCurrencyController.get(),
-                 r->seasonPassManager.get(), r->challengesManager.get()},
+                 r->playerLevelManager.get(), r->currencyTransactionManager.get(),
+                 r->fuelCurrencyController.get(), r->seasonPassManager.get(), r->challengesManager.get()},
                 &Interface::ISubManager::OnEnableInit);
     }
 }
@@ -71,8 +73,8 @@ void GlobalManager::OnEnable() {
 void GlobalManager::OnDisable() {
     if (ReferenceManager_Global* r = referenceManager_Global.get()) {
         ForEach({r->unbiasedTimerManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
-                 r->playerLevelManager.get(), r->currencyTransactionManager.get(), r->fuelCurrencyController.get(),
-                 r->seasonPassManager.get(), r->challengesManager.get()},
+                 r->playerLevelManager.get(), r->currencyTransactionManager.get(),
+                 r->fuelCurrencyController.get(), r->seasonPassManager.get(), r->challengesManager.get()},
                 &Interface::ISubManager::OnDisableInit);
     }
 }

@@ -11,7 +11,8 @@ void OnGameLoadedPrefabInstantiater::Describe(engine::reflect::Describer<OnGameL
     d.Field("list", "", &OnGameLoadedPrefabInstantiater::list).ContentOnly();
 }
 
-std::map<std::string, OnGameLoadedPrefabInstantiater::TemplateBuilder>& OnGameLoadedPrefabInstantiater::Templates() {
+std::map<std::string, OnGameLoadedPrefabInstantiater::TemplateBuilder>&
+OnGameLoadedPrefabInstantiater::Templates() {
     static std::map<std::string, TemplateBuilder> templates;
     return templates;
 }
@@ -21,11 +22,14 @@ std::vector<engine::WeakRef<engine::GameObject>>& OnGameLoadedPrefabInstantiater
     return objects;
 }
 
-void OnGameLoadedPrefabInstantiater::RegisterTemplate(const std::string& templateName, TemplateBuilder builder) {
+void OnGameLoadedPrefabInstantiater::RegisterTemplate(const std::string& templateName,
+                                                      TemplateBuilder builder) {
     Templates()[templateName] = std::move(builder);
 }
 
-void OnGameLoadedPrefabInstantiater::ClearTemplates() { Templates().clear(); }
+void OnGameLoadedPrefabInstantiater::ClearTemplates() {
+    Templates().clear();
+}
 
 void OnGameLoadedPrefabInstantiater::InstantiatePrefabs() {
     auto* asset = engine::Resources::Load<OnGameLoadedPrefabInstantiater>(ResourceName);

@@ -2,6 +2,8 @@
 
 namespace Zentavo::Managers {
 
-void ReferenceManager_Global::AwakeInit() { PublishInstance(instance, *this, AlreadyOnHierarchyError); }
+void ReferenceManager_Global::AwakeInit() {
+    PublishInstance(instance, *this, AlreadyOnHierarchyError);
+}
 
 } // namespace Zentavo::Managers
