@@ -17,7 +17,6 @@
 #include "game/race/ReferenceManager_RacingSystem.h"
 #include "game/race/StreetRaceManager.h"
 #include "game/race/TrackConstants.h"
-#include "game/vehicle/components/CarReferenceHolderOnCarPrefab.h"
 #include "game/vehicle/proxy/AIKarvoProxyController.h"
 #include "game/vehicle/proxy/PlayerKarvoProxyController.h"
 
@@ -281,9 +280,6 @@ TEST_F(RaceSpawnTest, ADriftCarsPartsAreSetUpAndRunWhileRacing) {
     ASSERT_NE(manager, nullptr);
     KarvoProxyControllerBase* player = manager->playerProxyKarvoProxyController.get();
     ASSERT_NE(player, nullptr);
-    // The car's own component holder makes way for the recording one.
-    engine::Object::DestroyImmediate(
-        player->gameObject()->GetComponent<InGameSystem::CarReferenceHolderOnCarPrefab>());
     auto* parts = player->gameObject()->AddComponent<FakeCarParts>();
     auto* reset = player->gameObject()->AddComponent<FakeResetCar>();
     auto* score = player->gameObject()->AddComponent<FakeDriftScore>();

@@ -8,7 +8,6 @@
 #include "game/foundation/variables/GearAndRatiosHolder.h"
 #include "game/race/CarCheckPointController.h"
 #include "game/vehicle/ai/KARVO_AICarController.h"
-#include "game/vehicle/components/CarComponentsSetUp.h"
 #include "game/vehicle/ai/KARVO_AISteeringController.h"
 #include "game/vehicle/assists/PlayerVehicleAutoGasAndBrake.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
@@ -123,7 +122,6 @@ KARVO_CarControllerV3* RaceCarTemplates::BuildInto(engine::GameObject& root,
     if (auto* proxy = root.GetComponent<KARVOTranslator::KarvoProxyControllerBase>()) {
         proxy->karvoInputOverrideProxy.karvoInputOverrider = root.GetComponent<KarvoInputOverrider>();
     }
-    InGameSystem::CarComponentsSetUp::AddTo(root, carTemplate.isPlayer);
     return controller;
 }
 
