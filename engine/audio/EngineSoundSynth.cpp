@@ -69,9 +69,18 @@ void EngineSoundSynth::Render(std::span<float> interleaved, int channels, int sa
         current = target;
         primed = true;
     }
+    // The filters' cutoffs move with the engine far slower than a block lasts, so they are worked
+    // out once per block rather than once per sample.
+    BlockCoefficients coefficients;
+    const float rate = static_cast<float>(sampleRate);
+    coefficients.glide = engineModel.smoothingSeconds > 0.0f
+                             ? 1.0f - std::exp(-1.0f / (engineModel.smoothingSeconds * rate))
+                             : 1.0f;
+    coefficients.combustion = OnePoleCoefficient(engineModel.noiseCutoff * FrequencyOf(current), sampleRate);
+    coefficients.wind = OnePoleCoefficient(kWindCutoffHz, sampleRate);
     const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
     for (std::size_t frame = 0; frame < frames; ++frame) {
-        const float sample = NextSample(sampleRate);
+        const float sample = NextSample(sampleRate, coefficients);
         for (int channel = 0; channel < channels; ++channel) {
             interleaved[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] =
                 sample;
@@ -79,11 +88,9 @@ void EngineSoundSynth::Render(std::span<float> interleaved, int channels, int sa
     }
 }
 
-float EngineSoundSynth::NextSample(int sampleRate) {
+float EngineSoundSynth::NextSample(int sampleRate, const BlockCoefficients& coefficients) {
     const float rate = static_cast<float>(sampleRate);
-    const float glide = engineModel.smoothingSeconds > 0.0f
-                            ? 1.0f - std::exp(-1.0f / (engineModel.smoothingSeconds * rate))
-                            : 1.0f;
+    const float glide = coefficients.glide;
     current.throttle += (target.throttle - current.throttle) * glide;
     current.rpm += (target.rpm - current.rpm) * glide;
     current.speed += (target.speed - current.speed) * glide;
@@ -96,6 +103,11 @@ float EngineSoundSynth::NextSample(int sampleRate) {
 
     // Upper harmonics carry the bark of an engine under load; off throttle it goes dull.
     const float brightness = 1.0f - engineModel.loadBrightness * (1.0f - current.throttle);
+    // sin(k x) for every harmonic from one sine and one cosine: sin((k+1)x) = 2 cos x sin(kx) - sin((k-1)x).
+    const double angle = 2.0 * std::numbers::pi * phase;
+    const double twiceCos = 2.0 * std::cos(angle);
+    double previous = 0.0;
+    double sine = std::sin(angle);
     float tone = 0.0f;
     for (std::size_t k = 0; k < engineModel.harmonics.size(); ++k) {
         const float multiple = static_cast<float>(k + 1);
@@ -103,14 +115,15 @@ float EngineSoundSynth::NextSample(int sampleRate) {
             break;
         }
         const float weight = k == 0 ? 1.0f : brightness;
-        tone += engineModel.harmonics[k] * weight *
-                static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(multiple) * phase));
+        tone += engineModel.harmonics[k] * weight * static_cast<float>(sine);
+        const double next = twiceCos * sine - previous;
+        previous = sine;
+        sine = next;
     }
     tone /= harmonicSum;
 
-    combustionNoise += (WhiteNoise() - combustionNoise) *
-                       OnePoleCoefficient(engineModel.noiseCutoff * fundamental, sampleRate);
-    windNoise += (WhiteNoise() - windNoise) * OnePoleCoefficient(kWindCutoffHz, sampleRate);
+    combustionNoise += (WhiteNoise() - combustionNoise) * coefficients.combustion;
+    windNoise += (WhiteNoise() - windNoise) * coefficients.wind;
 
     const float load = engineModel.offLoadLevel + (1.0f - engineModel.offLoadLevel) * current.throttle;
     const float noiseLevel = engineModel.noise * (0.3f + 0.7f * current.throttle);

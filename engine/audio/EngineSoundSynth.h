@@ -48,7 +48,13 @@ private:
         float pitch = 1.0f;
     };
 
-    float NextSample(int sampleRate);
+    // What stays the same over one rendered block: the smoothing step and the noise filters.
+    struct BlockCoefficients {
+        float glide = 1.0f;
+        float combustion = 1.0f;
+        float wind = 1.0f;
+    };
+    float NextSample(int sampleRate, const BlockCoefficients& coefficients);
     float WhiteNoise();
     float FrequencyOf(const Settings& settings) const;
 
