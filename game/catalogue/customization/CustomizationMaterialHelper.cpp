@@ -65,6 +65,17 @@ CustomizationMaterialHelper::OwnMaterials(engine::MeshRenderer& renderer) {
     return materials;
 }
 
+std::shared_ptr<engine::Material>
+CustomizationMaterialHelper::FirstNamedMaterial(engine::MeshRenderer& renderer,
+                                                std::string_view materialName) {
+    for (const std::shared_ptr<engine::Material>& material : OwnMaterials(renderer)) {
+        if (material != nullptr && IsNamed(*material, materialName)) {
+            return material;
+        }
+    }
+    return nullptr;
+}
+
 bool CustomizationMaterialHelper::IsNamed(const engine::Material& material, std::string_view materialName) {
     const std::string_view name = material.name;
     if (name == materialName) {

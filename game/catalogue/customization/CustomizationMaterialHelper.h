@@ -22,6 +22,9 @@ public:
     static std::vector<std::shared_ptr<engine::Material>> OwnMaterials(engine::MeshRenderer& renderer);
     // The material is the one designers named, before or after it was copied for a renderer.
     static bool IsNamed(const engine::Material& material, std::string_view materialName);
+    // The first of the renderer's own materials that carries that name; nullptr when none does.
+    static std::shared_ptr<engine::Material> FirstNamedMaterial(engine::MeshRenderer& renderer,
+                                                                std::string_view materialName);
 
     // Sets the colour property of every material to the colour item's colour. An item without
     // colour properties changes nothing; one without a colour logs, for each material, the car's

@@ -24,16 +24,8 @@ SetColorToMaterialCustomizationApplyManager::SetColorToMaterialCustomizationAppl
 void SetColorToMaterialCustomizationApplyManager::FindMaterialsAndGameObjects() {
     materials.assign(meshRenderers.size(), nullptr);
     for (std::size_t i = 0; i < meshRenderers.size(); ++i) {
-        engine::MeshRenderer* renderer = meshRenderers[i].get();
-        if (renderer == nullptr) {
-            continue;
-        }
-        for (const std::shared_ptr<engine::Material>& material :
-             CustomizationMaterialHelper::OwnMaterials(*renderer)) {
-            if (material != nullptr && CustomizationMaterialHelper::IsNamed(*material, materialName)) {
-                materials[i] = material;
-                break;
-            }
+        if (engine::MeshRenderer* renderer = meshRenderers[i].get()) {
+            materials[i] = CustomizationMaterialHelper::FirstNamedMaterial(*renderer, materialName);
         }
     }
 }

@@ -8,16 +8,8 @@ namespace Zentavo::CarSystem {
 void SetDecalToMaterialCustomizationApplyManager::FindMaterialsAndGameObjects() {
     materials.assign(meshRenderers.size(), nullptr);
     for (std::size_t i = 0; i < meshRenderers.size(); ++i) {
-        engine::MeshRenderer* renderer = meshRenderers[i].get();
-        if (renderer == nullptr) {
-            continue;
-        }
-        for (const std::shared_ptr<engine::Material>& material :
-             CustomizationMaterialHelper::OwnMaterials(*renderer)) {
-            if (material != nullptr && CustomizationMaterialHelper::IsNamed(*material, materialName)) {
-                materials[i] = material;
-                break;
-            }
+        if (engine::MeshRenderer* renderer = meshRenderers[i].get()) {
+            materials[i] = CustomizationMaterialHelper::FirstNamedMaterial(*renderer, materialName);
         }
     }
 }
