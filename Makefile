@@ -31,7 +31,7 @@ bench:
 	@for b in build/bench/bench/*; do echo "== $$b"; $$b; done
 
 format:
-	find engine game app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find engine game app tests bench -path tests/style/fixtures -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace Zentavo::Autoplay {
+class AutoplayDriver;
+}
+
 namespace app {
 
 // Drives the frame loop without a window: fixed frames of simulated time as fast as the machine
@@ -13,8 +17,9 @@ public:
     // Frames a headless run takes when no count is given: ten seconds of play.
     static constexpr std::int64_t DefaultFrames = 600;
 
-    // Returns the number of frames run.
-    static std::int64_t Run(std::optional<std::int64_t> frames);
+    // Returns the number of frames run. With an autoplay driver it runs before every frame, and the
+    // run also ends once the driver is done.
+    static std::int64_t Run(std::optional<std::int64_t> frames, Zentavo::Autoplay::AutoplayDriver* autoplay = nullptr);
 };
 
 } // namespace app

@@ -1,3 +1,4 @@
+#include "game/shell/autoplay/AutoplayDriver.h"
 #include "app/GameBoot.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -41,10 +43,28 @@ int main(int argc, char** argv) {
         app::WindowRunner::Close();
         return 1;
     }
-    const auto frames = windowed ? app::WindowRunner::Run(parse.options.frames)
-                                 : app::HeadlessRunner::Run(parse.options.frames);
+    std::int64_t frames = 0;
+    bool windowRunOk = true;
+    if (windowed) {
+        std::unique_ptr<Zentavo::Autoplay::AutoplayDriver> autoplay;
+        if (parse.options.autoplay) {
+            autoplay = std::make_unique<Zentavo::Autoplay::AutoplayDriver>(std::cout, parse.options.races);
+        }
+        windowRunOk = app::WindowRunner::Run(parse.options, frames, autoplay.get());
+    } else {
+        if (!parse.options.screenshotPath.empty() || parse.options.benchFrames) {
+            engine::Debug::LogError("--screenshot and --bench-frames need a window; none could be opened.");
+            windowRunOk = false;
+        } else {
+            std::unique_ptr<Zentavo::Autoplay::AutoplayDriver> autoplay;
+            if (parse.options.autoplay) {
+                autoplay = std::make_unique<Zentavo::Autoplay::AutoplayDriver>(std::cout, parse.options.races);
+            }
+            frames = app::HeadlessRunner::Run(parse.options.frames, autoplay.get());
+        }
+    }
     engine::Debug::Log("Ran " + std::to_string(frames) + " frames.");
     app::GameBoot::Shutdown();
     app::WindowRunner::Close();
-    return 0;
+    return windowRunOk ? 0 : 1;
 }

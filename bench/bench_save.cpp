@@ -15,6 +15,8 @@
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/services/AnalyticsVariables_SO.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +131,8 @@ void FillLargeProfile(Save::SaveManager& manager) {
 struct Game {
     Game() {
         Save::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
         Zentavo::CarSystem::RegisterCatalogueAssetTypes();
         Zentavo::StoreSystem::RegisterEconomyAssetTypes();
         manager = &Save::SaveManager::Instance();

@@ -157,11 +157,20 @@ AssetRegistry::Outcome AssetRegistry::Make(const std::string& name, const reflec
 
     reflect::Json json = reflect::Json::object();
     try {
-        json = reflect::Json::parse(text, nullptr, true, true);
+        if (auto tooDeep = reflect::JsonNestingProblem(text)) {
+            report({}, "the file cannot be read: " + std::move(*tooDeep));
+        } else {
+            json = reflect::Json::parse(text, nullptr, true, true);
+        }
     } catch (const reflect::Json::parse_error& error) {
         ContentDiagnostic diagnostic{ContentDiagnostic::Severity::Error, path, {}, 0, 0, ParseMessage(error)};
         LocateByte(text, error.byte, diagnostic.line, diagnostic.column);
         Report(std::move(diagnostic));
+    } catch (const reflect::Json::exception& error) {
+        // A number too large for any type, say: the parser names no place for it.
+        constexpr std::size_t longest = 300;
+        report({}, "the file cannot be read: " + std::string(error.what()).substr(0, longest));
+        json = reflect::Json::object();
     }
     if (!json.is_object()) {
         report({}, "expected an object at the top, found " + reflect::DescribeJsonKind(json));

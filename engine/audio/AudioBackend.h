@@ -30,6 +30,9 @@ public:
     // One block of interleaved samples, mixed for the time that just passed.
     virtual void Submit(std::span<const float> interleaved) = 0;
     virtual void OnSourceEvent(const AudioSourceEvent& event) { (void)event; }
+    // False for an output that throws the samples away: the mix is then skipped altogether and the
+    // sources only move on in time.
+    virtual bool WantsSamples() const { return true; }
 };
 
 } // namespace engine

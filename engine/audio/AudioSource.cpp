@@ -169,6 +169,45 @@ void AudioSource::MixInto(std::span<float> interleaved, int channels, int sample
     });
 }
 
+void AudioSource::AdvanceWithoutMixing(std::size_t frames, int sampleRate) {
+    if (paused || sampleRate <= 0) {
+        return;
+    }
+    if (playing) {
+        if (sourceGenerator != nullptr) {
+            generatorSeconds += static_cast<double>(frames) / sampleRate;
+        } else if (main.clip != nullptr) {
+            playing = AdvanceVoice(main, frames, sampleRate, looping);
+            if (!playing) {
+                main.position = 0.0;
+            }
+        } else {
+            playing = false;
+        }
+    }
+    std::erase_if(oneShots, [&](Voice& voice) { return !AdvanceVoice(voice, frames, sampleRate, false); });
+}
+
+bool AudioSource::AdvanceVoice(Voice& voice, std::size_t frames, int sampleRate, bool loops) const {
+    const double last = static_cast<double>(voice.clip->samples());
+    if (last <= 0.0) {
+        return false;
+    }
+    const double step = static_cast<double>(sourcePitch) * voice.clip->frequency() / sampleRate;
+    voice.position += step * static_cast<double>(frames);
+    if (voice.position < last && voice.position >= 0.0) {
+        return true;
+    }
+    if (!loops) {
+        return false;
+    }
+    voice.position = std::fmod(voice.position, last);
+    if (voice.position < 0.0) {
+        voice.position += last;
+    }
+    return true;
+}
+
 bool AudioSource::MixVoice(Voice& voice, std::span<float> interleaved, int channels, int sampleRate,
                            float gain, bool loops) const {
     const AudioClip& clip = *voice.clip;

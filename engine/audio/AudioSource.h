@@ -63,6 +63,9 @@ public:
 
     // Adds this source's next frames to the block and moves playback on; AudioSystem calls it.
     void MixInto(std::span<float> interleaved, int channels, int sampleRate, std::vector<float>& scratch);
+    // Moves playback on by that many frames as MixInto would, without making a sample: for an output
+    // that throws the sound away.
+    void AdvanceWithoutMixing(std::size_t frames, int sampleRate);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -79,6 +82,8 @@ private:
     // Mixes one voice; false once it has run out.
     bool MixVoice(Voice& voice, std::span<float> interleaved, int channels, int sampleRate, float gain,
                   bool loops) const;
+    // Moves one voice on; false once it has run out.
+    bool AdvanceVoice(Voice& voice, std::size_t frames, int sampleRate, bool loops) const;
 
     std::shared_ptr<AudioClip> mainClip;
     std::shared_ptr<AudioGenerator> sourceGenerator;

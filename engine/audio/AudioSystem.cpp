@@ -10,11 +10,16 @@ namespace engine {
 
 namespace {
 
+// Headless sound goes nowhere, so the engine asks for none to be mixed.
+std::unique_ptr<AudioBackend> DiscardingOutput() {
+    return std::make_unique<NullAudioBackend>(44100, 2, NullAudioBackend::Mode::Discard);
+}
+
 // Whether the state below still exists: sources that outlive it at process exit must not touch it.
 bool stateAlive = false;
 
 struct AudioState {
-    std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
+    std::unique_ptr<AudioBackend> backend = DiscardingOutput();
     std::vector<AudioSource*> sources;
     std::vector<float> block;
     std::vector<float> scratch;
@@ -45,8 +50,16 @@ void AudioSystem::Update(float deltaSeconds) {
     if (frames == 0) {
         return;
     }
-    state.block.assign(frames * static_cast<std::size_t>(channels), 0.0f);
     const std::vector<AudioSource*> snapshot = state.sources;
+    if (!state.backend->WantsSamples()) {
+        for (AudioSource* source : snapshot) {
+            if (std::find(state.sources.begin(), state.sources.end(), source) != state.sources.end()) {
+                source->AdvanceWithoutMixing(frames, rate);
+            }
+        }
+        return;
+    }
+    state.block.assign(frames * static_cast<std::size_t>(channels), 0.0f);
     for (AudioSource* source : snapshot) {
         if (std::find(state.sources.begin(), state.sources.end(), source) != state.sources.end()) {
             source->MixInto(state.block, channels, rate, state.scratch);
@@ -63,7 +76,7 @@ AudioBackend& AudioSystem::backend() {
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
-    State().backend = backend != nullptr ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    State().backend = backend != nullptr ? std::move(backend) : DiscardingOutput();
     State().carriedFrames = 0.0;
 }
 

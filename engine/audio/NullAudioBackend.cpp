@@ -4,7 +4,8 @@
 
 namespace engine {
 
-NullAudioBackend::NullAudioBackend(int sampleRate, int channels) : rate(sampleRate), channelCount(channels) {
+NullAudioBackend::NullAudioBackend(int sampleRate, int channels, Mode outputMode)
+    : rate(sampleRate), channelCount(channels), mode(outputMode) {
     if (sampleRate <= 0 || channels <= 0) {
         throw std::invalid_argument("an audio output needs a sample rate and channels above 0");
     }

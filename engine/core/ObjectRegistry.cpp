@@ -4,6 +4,7 @@
 #include "engine/core/MonoBehaviour.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace engine {
@@ -17,6 +18,8 @@ ObjectRegistry& ObjectRegistry::Get() {
 
 GameObject* ObjectRegistry::Adopt(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();
+    // An object owned twice would be freed twice.
+    assert(raw != nullptr && !owned.contains(raw));
     owned.emplace(raw, std::move(object));
     return raw;
 }
@@ -44,6 +47,7 @@ void ObjectRegistry::FlushGraveyard() {
 }
 
 void ObjectRegistry::AddBehaviour(MonoBehaviour* behaviour) {
+    assert(behaviour != nullptr);
     behaviours.emplace_back(behaviour);
 }
 

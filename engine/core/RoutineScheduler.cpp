@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 
@@ -87,6 +88,8 @@ std::string RoutineScheduler::HostName(const RoutineTask& task) const {
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {
+    // Resuming a finished, running or completed coroutine is undefined behaviour, not a late no-op.
+    assert(!task.finished && !task.running && task.current && !task.current.done());
     task.running = true;
     task.wait = std::monostate{};
     task.current.resume();
@@ -177,6 +180,7 @@ void RoutineScheduler::RunPass(Pass pass) {
             Resume(task);
         }
     }
+    assert(passDepth > 0);
     --passDepth;
     if (passDepth == 0) {
         std::erase_if(tasks, [](const auto& task) { return task->finished && !task->running; });

@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/frontend/DebugOverlayText.h"
+#include "engine/frontend/FrameTimes.h"
+#include "engine/frontend/UiPainter.h"
 #include "engine/frontend/SdlWindow.h"
 
 #include <SDL.h>
@@ -67,13 +69,25 @@ void DebugOverlay::ProcessEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
-void DebugOverlay::Draw(float frameSeconds) {
+void DebugOverlay::Draw(float frameSeconds, const UiPainter* painter, Vector2 screenSize,
+                        const FrameTimes& times) {
     smoothed = smoothed > 0.0f ? smoothed + (frameSeconds - smoothed) * Smoothing : frameSeconds;
-    const std::vector<DebugOverlaySection> sections = DebugOverlayText::Collect();
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    if (painter != nullptr) {
+        painter->Paint(*ImGui::GetBackgroundDrawList(), screenSize);
+    }
+    if (shown) {
+        DrawPanel(times);
+    }
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void DebugOverlay::DrawPanel(const FrameTimes& times) const {
+    const std::vector<DebugOverlaySection> sections = DebugOverlayText::Collect();
     ImGui::SetNextWindowPos(ImVec2(8.0f, 8.0f), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.45f);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
@@ -83,6 +97,9 @@ void DebugOverlay::Draw(float frameSeconds) {
         const float rate = smoothed > 0.0f ? 1.0f / smoothed : 0.0f;
         ImGui::Text("%.2f ms  (%.0f fps)", static_cast<double>(smoothed * 1000.0f),
                     static_cast<double>(rate));
+        ImGui::Text("p50 %.2f  p95 %.2f  p99 %.2f ms", static_cast<double>(times.Percentile(50.0f) * 1000.0f),
+                    static_cast<double>(times.Percentile(95.0f) * 1000.0f),
+                    static_cast<double>(times.Percentile(99.0f) * 1000.0f));
         ImGui::Text("Scene: %s", ActiveSceneName().c_str());
         for (const DebugOverlaySection& section : sections) {
             ImGui::Separator();
@@ -93,8 +110,6 @@ void DebugOverlay::Draw(float frameSeconds) {
         }
     }
     ImGui::End();
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 } // namespace engine

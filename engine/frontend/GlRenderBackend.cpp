@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/frontend/FrontEndLook.h"
+#include "engine/frontend/RibbonMesh.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/RibbonRenderer.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -60,6 +64,36 @@ void main() {
         surface.rgb *= uAmbient + (1.0 - uAmbient) * diffuse;
     }
     fragColor = surface;
+}
+)";
+
+// The sky: each pixel's view direction from the inverse of the camera's matrices, coloured by how
+// far above the horizon it looks.
+const char* const SkyVertexSource = R"(
+in vec3 aPosition;
+out vec2 vScreen;
+void main() {
+    vScreen = aPosition.xy;
+    // On the far plane: drawn after the scene, it fills only what nothing else covered.
+    gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+}
+)";
+
+const char* const SkyFragmentSource = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEyePosition;
+uniform vec4 uHorizon;
+uniform vec4 uTop;
+in vec2 vScreen;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uEyePosition);
+    float up = smoothstep(0.0, 0.55, direction.y);
+    vec3 below = uHorizon.rgb * 0.85;
+    vec3 sky = direction.y < 0.0 ? mix(uHorizon.rgb, below, smoothstep(0.0, -0.2, direction.y))
+                                 : mix(uHorizon.rgb, uTop.rgb, up);
+    fragColor = vec4(sky, 1.0);
 }
 )";
 
@@ -142,6 +176,17 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const std::string& glsl
         mesh->Upload(PrimitiveMesh::Build(static_cast<PrimitiveShape>(shape)));
         backend->shapes[static_cast<std::size_t>(shape)] = std::move(mesh);
     }
+    if (!backend->skyProgram.Build(glslVersionLine, SkyVertexSource, SkyFragmentSource, {{GlPosition, "aPosition"}},
+                                   error)) {
+        return nullptr;
+    }
+    backend->skyMesh = std::make_unique<GlMesh>();
+    PrimitiveMesh screen;
+    screen.vertices = {{{-1.0f, -1.0f, 0.0f}, Vector3::back(), {0.0f, 0.0f}},
+                       {{3.0f, -1.0f, 0.0f}, Vector3::back(), {0.0f, 0.0f}},
+                       {{-1.0f, 3.0f, 0.0f}, Vector3::back(), {0.0f, 0.0f}}};
+    screen.indices = {0, 1, 2};
+    backend->skyMesh->Upload(screen);
     backend->immediate = std::make_unique<GlMesh>();
     backend->textures = std::make_unique<GlTextureCache>();
     return backend;
@@ -170,10 +215,16 @@ void GlRenderBackend::BindScreen() {
     BindTarget(nullptr);
 }
 
+unsigned int GlRenderBackend::ImageOf(const Texture* texture) {
+    return texture != nullptr ? textures->ImageOf(texture) : 0u;
+}
+
 void GlRenderBackend::BeginFrame() {
     BindScreen();
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // Menus without a camera stand on the house background.
+    const Color background = FrontEndLook::Current().menuBackground;
+    glClearColor(background.r, background.g, background.b, 1.0f);
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -220,6 +271,59 @@ void GlRenderBackend::DrawRenderer(const MeshRenderer& renderer) {
     }
 }
 
+namespace {
+
+bool IsSeeThrough(const MeshRenderer& renderer) {
+    const std::shared_ptr<Material> material = renderer.sharedMaterial();
+    return material != nullptr && material->color().a < 0.999f;
+}
+
+} // namespace
+
+void GlRenderBackend::DrawSky(const CameraRenderRequest& request) {
+    const FrontEndLook& look = FrontEndLook::Current();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    skyProgram.Use();
+    const Matrix4x4 inverse = (request.projection * request.worldToCamera).inverse();
+    glUniformMatrix4fv(skyProgram.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m.data());
+    glUniform3f(skyProgram.Uniform("uEyePosition"), request.position.x, request.position.y, request.position.z);
+    glUniform4f(skyProgram.Uniform("uHorizon"), look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b, 1.0f);
+    glUniform4f(skyProgram.Uniform("uTop"), look.skyTop.r, look.skyTop.g, look.skyTop.b, 1.0f);
+    skyMesh->Draw(GL_TRIANGLES);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderBackend::DrawRibbons(const CameraRenderRequest& request) {
+    for (auto it = ribbons.begin(); it != ribbons.end();) {
+        it = it->second.ribbon.get() == nullptr ? ribbons.erase(it) : std::next(it);
+    }
+    const std::array<float, 9> identity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (const RibbonRenderer* ribbon : RibbonRenderer::ActiveRibbons()) {
+        if ((request.cullingMask & LayerMask::MaskOf(ribbon->gameObject()->layer)) == 0) {
+            continue;
+        }
+        RibbonEntry& entry = ribbons[ribbon];
+        if (entry.ribbon.get() != ribbon || entry.version != ribbon->version()) {
+            const RibbonMesh mesh = RibbonMesh::Build(*ribbon);
+            entry.ribbon = ribbon;
+            entry.version = ribbon->version();
+            entry.main = std::make_unique<GlMesh>();
+            entry.main->Upload(mesh.main);
+            entry.stripes = std::make_unique<GlMesh>();
+            entry.stripes->Upload(mesh.stripes);
+        }
+        const Matrix4x4 model = ribbon->transform()->localToWorldMatrix();
+        glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, model.m.data());
+        glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, identity.data());
+        SetSurface(nullptr, ribbon->color, false);
+        entry.main->Draw(GL_TRIANGLES);
+        SetSurface(nullptr, ribbon->stripeColor, false);
+        entry.stripes->Draw(GL_TRIANGLES);
+    }
+}
+
 void GlRenderBackend::RenderCamera(const CameraRenderRequest& request) {
     BindTarget(request.target);
     glDisable(GL_SCISSOR_TEST);
@@ -240,10 +344,9 @@ void GlRenderBackend::RenderCamera(const CameraRenderRequest& request) {
     case CameraClearFlags::Nothing:
         break;
     }
-
+    glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -254,11 +357,25 @@ void GlRenderBackend::RenderCamera(const CameraRenderRequest& request) {
     glUniform3f(program.Uniform("uSunDirection"), sun.x, sun.y, sun.z);
     glUniform3f(program.Uniform("uEyePosition"), request.position.x, request.position.y, request.position.z);
     glUniform1f(program.Uniform("uAmbient"), Ambient);
+    // Roads first: the ground under them then fails the depth test instead of being shaded twice.
+    DrawRibbons(request);
     for (const MeshRenderer* renderer : request.renderers) {
-        if (renderer != nullptr) {
+        if (renderer != nullptr && !IsSeeThrough(*renderer)) {
             DrawRenderer(*renderer);
         }
     }
+    // The sky last among the solid things, on the far plane, so only what nothing covers is shaded.
+    if (request.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(request);
+        program.Use();
+    }
+    glDepthMask(GL_FALSE);
+    for (const MeshRenderer* renderer : request.renderers) {
+        if (renderer != nullptr && IsSeeThrough(*renderer)) {
+            DrawRenderer(*renderer);
+        }
+    }
+    glDepthMask(GL_TRUE);
     glUseProgram(0);
     BindCurrentTarget();
 }

@@ -6,10 +6,14 @@
 #include "engine/render/RenderBackend.h"
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
 namespace engine {
+
+class RibbonRenderer;
 
 // Draws the game with OpenGL 3: every camera's renderers as the simple shapes, lit by one fixed sun,
 // render textures as framebuffers, immediate drawing for blits and bakes, and pixels read back into
@@ -18,6 +22,11 @@ namespace engine {
 // Materials whose shader is "Unlit/..." or "TextureBaker" are drawn flat; the rest are lit. A
 // renderer's colour is its first material's "_Color" (white when never set, light grey without a
 // material), times "_MainTex" when it has one.
+//
+// A camera that clears to its skybox gets the sky as a gradient from the horizon up. Each camera
+// draws the ribbons (roads and their lines) first, then the opaque renderers, then the sky where
+// nothing covers it, then the see-through renderers (shadows, faint gates) without writing depth,
+// so nothing behind them is hidden.
 class GlRenderBackend final : public RenderBackend {
 public:
     // The sun shines along this world direction; the ambient part keeps faces turned away readable.
@@ -50,6 +59,8 @@ public:
 
     // Binds the screen with its full viewport, for drawing that comes after the game's (the overlay).
     void BindScreen();
+    // The GPU image of a texture, uploaded on first use (the UI painter's pictures); 0 for none.
+    unsigned int ImageOf(const Texture* texture);
 
 private:
     // Binds a target (nullptr: the screen) with a viewport over all of it.
@@ -58,11 +69,24 @@ private:
     void DrawRenderer(const MeshRenderer& renderer);
     void SetSurface(const Material* material, Color fallbackColor, bool forceUnlit);
     void SetMatrices(const Matrix4x4& model, const Matrix4x4& viewProjection);
+    void DrawSky(const CameraRenderRequest& request);
+    void DrawRibbons(const CameraRenderRequest& request);
+
+    // A ribbon's GPU copy, rebuilt when its version moves on.
+    struct RibbonEntry {
+        WeakRef<const RibbonRenderer> ribbon;
+        std::uint64_t version = 0;
+        std::unique_ptr<GlMesh> main;
+        std::unique_ptr<GlMesh> stripes;
+    };
 
     int width = 1;
     int height = 1;
     WeakRef<RenderTexture> currentTarget;
     GlShaderProgram program;
+    GlShaderProgram skyProgram;
+    std::unique_ptr<GlMesh> skyMesh;
+    std::map<const void*, RibbonEntry> ribbons;
     std::array<std::unique_ptr<GlMesh>, 6> shapes;
     std::unique_ptr<GlMesh> immediate;
     std::unique_ptr<GlTextureCache> textures;

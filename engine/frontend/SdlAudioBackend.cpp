@@ -1,11 +1,39 @@
 #include "engine/frontend/SdlAudioBackend.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace engine {
 
+namespace {
+
+void SilentSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, the ALSA library that the system's sound layer loads prints a screen of its
+// own errors on stderr before the open fails; the front end says it in one line of its own instead.
+// So the library is loaded first (when it is installed) and its error printer is replaced with one
+// that prints nothing. The handle keeps it loaded, with that printer, until the device is closed.
+void* QuietSoundLibrary() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa == nullptr) {
+        return nullptr;
+    }
+    using ErrorPrinter = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorPrinter = int (*)(ErrorPrinter);
+    if (auto set = reinterpret_cast<SetErrorPrinter>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&SilentSoundLibraryError);
+    }
+    return alsa;
+}
+
+} // namespace
+
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
+    void* soundLibrary = QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (soundLibrary != nullptr) {
+            dlclose(soundLibrary);
+        }
         if (error != nullptr) {
             *error = std::string("no audio: ") + SDL_GetError();
         }
@@ -13,6 +41,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
     }
     auto backend = std::make_unique<SdlAudioBackend>();
     backend->audioStarted = true;
+    backend->soundLibrary = soundLibrary;
 
     SDL_AudioSpec wanted{};
     wanted.freq = Rate;
@@ -40,6 +69,9 @@ SdlAudioBackend::~SdlAudioBackend() {
     }
     if (audioStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (soundLibrary != nullptr) {
+        dlclose(soundLibrary);
     }
 }
 

@@ -38,6 +38,8 @@ private:
     std::uint32_t deviceId = 0;
     bool audioStarted = false;
     std::string device;
+    // The sound library, held loaded with its own error printing silenced (see Open).
+    void* soundLibrary = nullptr;
 };
 
 } // namespace engine

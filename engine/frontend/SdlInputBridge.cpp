@@ -1,10 +1,14 @@
 #include "engine/frontend/SdlInputBridge.h"
 
 #include "engine/frontend/SdlWindow.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -51,7 +55,171 @@ void HandleMouseButton(const SDL_MouseButtonEvent& button, const SdlWindow& wind
     }
 }
 
+// Touch ids of the mouse's pretend fingers, far above the ones real fingers get.
+constexpr int MouseTouchId = 1 << 20;
+constexpr int PinchTouchA = MouseTouchId + 1;
+constexpr int PinchTouchB = MouseTouchId + 2;
+
+Gamepad& PadToFeed() {
+    if (Gamepad* pad = Gamepad::current()) {
+        return *pad;
+    }
+    return InputSystem::AddDevice<Gamepad>();
+}
+
 } // namespace
+
+SdlInputBridge::SdlInputBridge() {
+    // Controllers are optional: without the subsystem the game plays on with keys and mouse.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        return;
+    }
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_IsGameController(i) == SDL_TRUE) {
+            if (SDL_GameController* pad = SDL_GameControllerOpen(i)) {
+                controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+            }
+        }
+    }
+}
+
+SdlInputBridge::~SdlInputBridge() {
+    for (const auto& [id, pad] : controllers) {
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+    }
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+void SdlInputBridge::Tick(float frameSeconds) {
+    if (!pinching) {
+        return;
+    }
+    pinchRest += frameSeconds;
+    if (pinchRest >= PinchRestSeconds) {
+        EndPinch();
+    }
+}
+
+void SdlInputBridge::HandleMouseTouch(const SDL_Event& event, const SdlWindow& window) {
+    Touchscreen* screen = Touchscreen::current();
+    if (screen == nullptr) {
+        return;
+    }
+    if (event.type == SDL_MOUSEMOTION) {
+        pointer = MousePosition(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        if (mouseTouchDown) {
+            screen->MoveTouch(MouseTouchId, pointer);
+        }
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    pointer = MousePosition(window, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    if (event.type == SDL_MOUSEBUTTONDOWN && !mouseTouchDown) {
+        mouseTouchDown = true;
+        screen->BeginTouch(MouseTouchId, pointer);
+    } else if (event.type == SDL_MOUSEBUTTONUP && mouseTouchDown) {
+        mouseTouchDown = false;
+        screen->EndTouch(MouseTouchId, pointer);
+    }
+}
+
+void SdlInputBridge::HandleWheelPinch(float steps) {
+    Touchscreen* screen = Touchscreen::current();
+    if (screen == nullptr || steps == 0.0f) {
+        return;
+    }
+    // The fingers start a little apart, so closing them still has room.
+    constexpr float StartSpread = 120.0f;
+    if (!pinching) {
+        pinching = true;
+        pinchSpread = StartSpread;
+        pinchCentre = pointer;
+        screen->BeginTouch(PinchTouchA, pinchCentre - Vector2{pinchSpread * 0.5f, 0.0f});
+        screen->BeginTouch(PinchTouchB, pinchCentre + Vector2{pinchSpread * 0.5f, 0.0f});
+    }
+    pinchRest = 0.0f;
+    pinchSpread = std::max(8.0f, pinchSpread + steps * PinchStepPixels);
+    screen->MoveTouch(PinchTouchA, pinchCentre - Vector2{pinchSpread * 0.5f, 0.0f});
+    screen->MoveTouch(PinchTouchB, pinchCentre + Vector2{pinchSpread * 0.5f, 0.0f});
+}
+
+void SdlInputBridge::EndPinch() {
+    if (!pinching) {
+        return;
+    }
+    pinching = false;
+    if (Touchscreen* screen = Touchscreen::current()) {
+        screen->EndTouch(PinchTouchA, pinchCentre - Vector2{pinchSpread * 0.5f, 0.0f});
+        screen->EndTouch(PinchTouchB, pinchCentre + Vector2{pinchSpread * 0.5f, 0.0f});
+    }
+}
+
+void SdlInputBridge::HandleController(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+            controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+            PadToFeed();
+        }
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = controllers.find(event.cdevice.which); it != controllers.end()) {
+            SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+            controllers.erase(it);
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const float value = event.type == SDL_CONTROLLERBUTTONDOWN ? 1.0f : 0.0f;
+        if (const char* control = SdlControllerMap::ButtonControl(event.cbutton.button)) {
+            PadToFeed().QueueValue(control, value);
+            break;
+        }
+        const Vector2 direction = SdlControllerMap::DpadDirection(event.cbutton.button);
+        if (direction.x != 0.0f || direction.y != 0.0f) {
+            dpad = value > 0.0f ? dpad + direction : dpad - direction;
+            PadToFeed().QueueValue("dpad", dpad);
+        }
+        break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+        const float value = SdlControllerMap::AxisValue(event.caxis.value);
+        switch (event.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            leftStick.x = value;
+            PadToFeed().QueueValue("leftStick", leftStick);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            leftStick.y = -value;
+            PadToFeed().QueueValue("leftStick", leftStick);
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            rightStick.x = value;
+            PadToFeed().QueueValue("rightStick", rightStick);
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            rightStick.y = -value;
+            PadToFeed().QueueValue("rightStick", rightStick);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            PadToFeed().QueueValue("leftTrigger", value < 0.0f ? 0.0f : value);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            PadToFeed().QueueValue("rightTrigger", value < 0.0f ? 0.0f : value);
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 void SdlInputBridge::Handle(const SDL_Event& event, const SdlWindow& window) {
     switch (event.type) {
@@ -63,6 +231,13 @@ void SdlInputBridge::Handle(const SDL_Event& event, const SdlWindow& window) {
             Application::Quit();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             CancelFingers();
+            EndPinch();
+            if (mouseTouchDown) {
+                mouseTouchDown = false;
+                if (Touchscreen* screen = Touchscreen::current()) {
+                    screen->CancelTouch(MouseTouchId);
+                }
+            }
         }
         break;
     case SDL_KEYDOWN:
@@ -76,12 +251,14 @@ void SdlInputBridge::Handle(const SDL_Event& event, const SdlWindow& window) {
                 mouse->MoveTo(MousePosition(window, static_cast<float>(event.motion.x),
                                             static_cast<float>(event.motion.y)));
             }
+            HandleMouseTouch(event, window);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID) {
             HandleMouseButton(event.button, window);
+            HandleMouseTouch(event, window);
         }
         break;
     case SDL_MOUSEWHEEL:
@@ -90,12 +267,22 @@ void SdlInputBridge::Handle(const SDL_Event& event, const SdlWindow& window) {
                 mouse->Scroll(SdlPointerMap::ScrollAmount(event.wheel.preciseX, event.wheel.preciseY,
                                                           event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED));
             }
+            HandleWheelPinch(SdlPointerMap::ScrollAmount(event.wheel.preciseX, event.wheel.preciseY,
+                                                         event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                                 .y);
         }
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         HandleFinger(event, window);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        HandleController(event);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "engine/input/Mouse.h"
 #include "engine/math/Vector2.h"
 
+#include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_mouse.h>
 #include <SDL2/SDL_scancode.h>
 
@@ -128,6 +129,69 @@ public:
     // Wheel steps with "natural" scrolling undone, so a step away from the user is always +y.
     static Vector2 ScrollAmount(float x, float y, bool flipped) {
         return flipped ? Vector2{-x, -y} : Vector2{x, y};
+    }
+};
+
+// A game controller's buttons and axes as the engine's gamepad names them. Sticks read up as +y
+// (the controller reports down as positive) and have a small dead zone, so a resting stick that
+// drifts a little reads as centred.
+class SdlControllerMap {
+public:
+    static constexpr float DeadZone = 0.15f;
+
+    // The gamepad control a button presses; nullptr for the d-pad (a 2D control) and unknown buttons.
+    static constexpr const char* ButtonControl(int sdlButton) {
+        switch (sdlButton) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return "buttonSouth";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "buttonEast";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "buttonWest";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "buttonNorth";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "leftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "rightShoulder";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "start";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "select";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "leftStickPress";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "rightStickPress";
+        default:
+            return nullptr;
+        }
+    }
+
+    // The d-pad direction a button adds, or zero.
+    static constexpr Vector2 DpadDirection(int sdlButton) {
+        switch (sdlButton) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return {0.0f, 1.0f};
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return {0.0f, -1.0f};
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return {-1.0f, 0.0f};
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return {1.0f, 0.0f};
+        default:
+            return {0.0f, 0.0f};
+        }
+    }
+
+    // A raw axis (-32768..32767) as -1..1 outside the dead zone, rescaled so it still reaches 1.
+    static float AxisValue(std::int16_t raw) {
+        const float value = raw < 0 ? static_cast<float>(raw) / 32768.0f : static_cast<float>(raw) / 32767.0f;
+        const float size = value < 0.0f ? -value : value;
+        if (size <= DeadZone) {
+            return 0.0f;
+        }
+        const float scaled = (size - DeadZone) / (1.0f - DeadZone);
+        return value < 0.0f ? -scaled : scaled;
     }
 };
 

@@ -91,6 +91,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     if (!opened->CreateContext(error)) {
         return nullptr;
     }
+    if (settings.fullScreen) {
+        opened->SetFullScreen(true);
+    }
     // Adaptive sync where the driver has it, plain sync otherwise; no sync at all is only slower.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) {
         SDL_GL_SetSwapInterval(1);
@@ -161,6 +164,14 @@ void SdlWindow::GetDrawableSize(int& width, int& height) const {
 
 void SdlWindow::Swap() const {
     SDL_GL_SwapWindow(window);
+}
+
+bool SdlWindow::isFullScreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlWindow::SetFullScreen(bool value) {
+    return SDL_SetWindowFullscreen(window, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool vsync = true;
+    bool fullScreen = false;
 };
 
 // The game's window and its OpenGL context: 3.3 core where the driver gives one, else a
@@ -43,6 +44,10 @@ public:
     void GetDrawableSize(int& width, int& height) const;
 
     void Swap() const;
+
+    bool isFullScreen() const;
+    // Desktop-sized full screen, or back to the window; false when the system refuses.
+    bool SetFullScreen(bool value);
 
 private:
     bool CreateContext(std::string* error);

@@ -40,7 +40,7 @@ InputComposite InputComposite::Parse(std::string_view path) {
     } else if (inputtext::EqualsIgnoreCase(call.name, "2DVector") ||
                inputtext::EqualsIgnoreCase(call.name, "Dpad")) {
         composite.compositeKind = Kind::Vector2;
-        composite.mode = WholeNumber(call, "mode", 2, 0, 2);
+        composite.mode = WholeNumber(call, "mode", kNormalizedDigital, kNormalizedDigital, kAnalog);
     } else {
         throw std::invalid_argument("unknown composite \"" + call.name +
                                     "\" (known: 1DAxis, Axis, 2DVector, Dpad)");
@@ -106,10 +106,10 @@ InputValue InputComposite::Evaluate(const std::vector<float>& partActuations, fl
     }
     auto shaped = [this, pressPoint, &part](int index) {
         const float value = part(index);
-        return mode == 0 ? value : (value >= pressPoint ? 1.0f : 0.0f);
+        return mode == kAnalog ? value : (value >= pressPoint ? 1.0f : 0.0f);
     };
     Vector2 v(shaped(Right) - shaped(Left), shaped(Up) - shaped(Down));
-    if (mode == 2) {
+    if (mode == kNormalizedDigital) {
         v = v.normalized();
     }
     return InputValue::FromVector2(v);

@@ -12,13 +12,14 @@ namespace engine {
 // negative and a positive part and gives a float between minValue and maxValue (-1 and 1 unless
 // set); with both sides pushed, whichSideWins decides (0 neither: the midpoint, 1 positive,
 // 2 negative). "2DVector" (also "Dpad") takes up, down, left and right and gives a Vector2;
-// mode 2 (the default) treats the parts as buttons and normalises the result, mode 1 treats them
-// as buttons without normalising, mode 0 passes the parts' values through.
+// its "mode" numbers are those of the common action-file format: 0 (the default) treats the parts
+// as buttons and normalises the result, 1 treats them as buttons without normalising, 2 (analog)
+// passes the parts' values through.
 class InputComposite {
 public:
     enum class Kind { Axis, Vector2 };
 
-    // The composite named by a binding path such as "2DVector(mode=2)"; throws
+    // The composite named by a binding path such as "2DVector(mode=1)"; throws
     // std::invalid_argument for an unknown composite or parameter value.
     static InputComposite Parse(std::string_view path);
 
@@ -32,11 +33,15 @@ public:
     InputValue Evaluate(const std::vector<float>& partActuations, float pressPoint) const;
 
 private:
+    static constexpr int kNormalizedDigital = 0;
+    static constexpr int kDigital = 1;
+    static constexpr int kAnalog = 2;
+
     Kind compositeKind = Kind::Axis;
     float minValue = -1.0f;
     float maxValue = 1.0f;
     int whichSideWins = 0;
-    int mode = 2;
+    int mode = kNormalizedDigital;
 };
 
 } // namespace engine

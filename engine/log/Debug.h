@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -13,6 +14,11 @@
 // on). Messages below the minimum level are dropped before they reach the sink. The sink is stderr
 // unless another is installed; tests install a LogCapture instead. Logging is safe from any thread;
 // a sink is called with no lock held, so it may itself log.
+//
+// Messages often quote a value read from outside (a stored text, a content file) that may be any size.
+// So every line longer than MaxLineLength reaches the sink cut in the middle: its start and its end stay,
+// and a marker says how much was left out; a message of many lines is cut the same way as a whole beyond
+// MaxMessageLength. Excerpt does the same for one value, for callers that want a shorter quote.
 
 namespace engine {
 
@@ -24,6 +30,13 @@ using LogSink = std::function<void(LogLevel level, std::string_view message)>;
 // Static front of the log; see the banner above.
 class Debug {
 public:
+    // The longest line a sink receives whole, in bytes.
+    static constexpr std::size_t MaxLineLength = 500;
+    // The longest message a sink receives whole, in bytes, however its lines are.
+    static constexpr std::size_t MaxMessageLength = 64 * 1024;
+    // How long a value quoted with Excerpt may stay, in bytes, by default.
+    static constexpr std::size_t MaxValueLength = 300;
+
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
@@ -41,6 +54,11 @@ public:
     // "[Warning] text": the form written to stderr.
     static std::string Format(LogLevel level, std::string_view message);
     static std::string_view LevelName(LogLevel level);
+
+    // The value itself when it fits in `limit` bytes, else its start and its end around
+    // "...[N bytes left out]...", never splitting a UTF-8 sequence. The result stays within `limit` for
+    // any limit of 50 bytes or more.
+    static std::string Excerpt(std::string_view value, std::size_t limit = MaxValueLength);
 };
 
 } // namespace engine

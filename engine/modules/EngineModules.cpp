@@ -1,11 +1,13 @@
 #include "engine/modules/EngineModules.h"
 
+#include "engine/animation/TimeScaleController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace engine {
 
@@ -19,20 +21,27 @@ void EngineModules::Install() {
     }
     installed = true;
     CameraSystem::Install();
-    Engine::AddHook(EnginePhase::Input, [] { InputSystem::Update(); }, 0, "input");
-    Engine::AddHook(EnginePhase::Update, [] { TweenManager::Update(Time::deltaTime, Time::unscaledDeltaTime); },
-                    0, "tweens");
-    Engine::AddHook(EnginePhase::EndOfFrame, [] { AudioSystem::Update(Time::unscaledDeltaTime); }, 0, "audio");
+    Engine::AddHook(
+        EnginePhase::Input, [] { InputSystem::Update(); }, 0, "input");
+    UIEventSystem::Install();
+    Engine::AddHook(
+        EnginePhase::Update, [] { TweenManager::Update(Time::deltaTime, Time::unscaledDeltaTime); }, 0,
+        "tweens");
+    Engine::AddHook(
+        EnginePhase::EndOfFrame, [] { AudioSystem::Update(Time::unscaledDeltaTime); }, 0, "audio");
     Engine::AddHook(
         EnginePhase::Reset,
         [] {
             TweenManager::Clear();
+            TimeScaleController::Reset();
             InputSystem::Reset();
             AudioSystem::Reset();
         },
         0, "module reset");
 }
 
-bool EngineModules::IsInstalled() { return installed; }
+bool EngineModules::IsInstalled() {
+    return installed;
+}
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/physics/WorldImpl.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -319,6 +320,11 @@ void PhysicsWorld::RunSimulation(float deltaTime) {
         if (!state.inWorld || rigidbody->isKinematic)
             continue;
         btRigidBody& body = *state.body;
+        // Every input was made finite before the step; a body that leaves it otherwise has met a
+        // fault in the step itself, and would carry it into every later step.
+        assert(std::isfinite(body.getLinearVelocity().length2()) &&
+               std::isfinite(body.getAngularVelocity().length2()) &&
+               std::isfinite(body.getWorldTransform().getOrigin().length2()));
         const float maxAngular = std::max(0.0f, SafeFloat(rigidbody->maxAngularVelocity, 7.0f));
         const btVector3 angular = body.getAngularVelocity();
         if (angular.length2() > maxAngular * maxAngular)

@@ -60,7 +60,8 @@ private:
             SetFlag(options, name);
             return {};
         }
-        if (name == "--frames" || name == "--seed" || name == "--data-dir" || name == "--content-dir") {
+        if (name == "--frames" || name == "--seed" || name == "--data-dir" || name == "--content-dir" ||
+            name == "--screenshot" || name == "--bench-frames" || name == "--races") {
             std::string_view value;
             if (std::string error = TakeValue(option, value); !error.empty()) {
                 return error;
@@ -104,6 +105,18 @@ private:
                 return "--frames needs a whole number of frames (0 or more), got " + Quoted(value);
             }
             options.frames = frames;
+        } else if (name == "--races") {
+            const auto races = ParseWhole<std::int64_t>(value);
+            if (!races || *races < 1) {
+                return "--races needs a whole number of races (1 or more), got " + Quoted(value);
+            }
+            options.races = races;
+        } else if (name == "--bench-frames") {
+            const auto frames = ParseWhole<std::int64_t>(value);
+            if (!frames || *frames < 1) {
+                return "--bench-frames needs a whole number of frames (1 or more), got " + Quoted(value);
+            }
+            options.benchFrames = frames;
         } else if (name == "--seed") {
             const auto seed = ParseWhole<std::int32_t>(value);
             if (!seed) {
@@ -112,6 +125,11 @@ private:
                        std::to_string(std::numeric_limits<std::int32_t>::max()) + ", got " + Quoted(value);
             }
             options.seed = seed;
+        } else if (name == "--screenshot") {
+            if (value.empty()) {
+                return "--screenshot needs a file name, got an empty value";
+            }
+            options.screenshotPath = std::string(value);
         } else if (value.empty()) {
             return std::string(name) + " needs a folder, got an empty value";
         } else if (name == "--data-dir") {
@@ -145,9 +163,12 @@ std::string_view LaunchOptions::Usage() {
            "  --headless         run without a window (also the default when no display exists)\n"
            "  --frames N         run N frames, then quit\n"
            "  --autoplay         let a scripted player walk the menus and drive races\n"
+           "  --races N          with --autoplay: stop after N finished races\n"
            "  --data-dir DIR     keep saves and other player data in DIR\n"
            "  --content-dir DIR  read the game's content from DIR\n"
            "  --seed N           seed the shared random generator with N\n"
+           "  --screenshot FILE  in a window: write the last frame as a PNG file (with --frames)\n"
+           "  --bench-frames N   in a window: run N frames, print frame-time percentiles, quit\n"
            "  --version          print the version and quit\n"
            "  -h, --help         print this help and quit\n";
 }

@@ -129,7 +129,10 @@ public:
         V value = getter_(target);
         const std::size_t errors = context.ErrorCount();
         this->ReadValue(value, json, context);
-        if (context.ErrorCount() == errors) {
+        // A list or an object that was read in part is set with what could be read (one bad slot
+        // must not cost the others); a single value that could not be read is not set at all.
+        const bool partlyRead = json.is_array() || json.is_object();
+        if (context.ErrorCount() == errors || partlyRead) {
             setter_(target, std::move(value));
         }
     }

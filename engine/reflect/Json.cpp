@@ -2,18 +2,72 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace engine::reflect {
 
+Json JsonFromDouble(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    return Json(value);
+}
+
+std::optional<double> NonFiniteFromText(std::string_view text) {
+    if (text == "NaN") {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (text == "Infinity") {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (text == "-Infinity") {
+        return -std::numeric_limits<double>::infinity();
+    }
+    return std::nullopt;
+}
+
 Json JsonFromFloat(float value) {
     if (!std::isfinite(value)) {
-        return Json(static_cast<double>(value));
+        return JsonFromDouble(static_cast<double>(value));
     }
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
     double shortest = 0.0;
     std::from_chars(text, written.ptr, shortest);
     return Json(shortest);
+}
+
+std::optional<std::string> JsonNestingProblem(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return "arrays and objects nest deeper than " + std::to_string(limit) + " levels at byte " +
+                       std::to_string(i + 1);
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string DescribeJsonKind(const Json& json) {

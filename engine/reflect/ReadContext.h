@@ -23,6 +23,13 @@ struct ReadDiagnostic {
     std::string message;
 };
 
+// A value a reader could not place anywhere (a saved element that matches nothing in memory), kept
+// as it stood with its JSON pointer so its owner can write it out again and lose nothing.
+struct UnreadValue {
+    std::string pointer;
+    Json value;
+};
+
 // Turns asset names met in a document into assets. The content loader implements it; it may fill the
 // slot later, once the document is read, so the slot must stay where it is until then.
 class ReferenceResolver {
@@ -54,6 +61,10 @@ public:
 
     void Error(std::string message);
     void Warning(std::string message);
+
+    // Keeps a value the reader could not place, under the pointer of the value being read.
+    void KeepUnread(const Json& value) { unread_.push_back({Pointer(), value}); }
+    const std::vector<UnreadValue>& Unread() const { return unread_; }
 
     const std::vector<ReadDiagnostic>& Diagnostics() const { return diagnostics_; }
     bool HasErrors() const { return errorCount_ > 0; }
@@ -87,6 +98,7 @@ private:
     Reporter reporter_;
     std::vector<std::variant<std::string_view, std::size_t>> path_;
     std::vector<ReadDiagnostic> diagnostics_;
+    std::vector<UnreadValue> unread_;
     std::size_t errorCount_ = 0;
 };
 

@@ -55,6 +55,11 @@ std::optional<double> ReadNumber(const Json& json, ReadContext& context) {
     if (json.is_number()) {
         return json.get<double>();
     }
+    if (json.is_string()) {
+        if (const auto value = NonFiniteFromText(json.get_ref<const std::string&>())) {
+            return value;
+        }
+    }
     context.Error("expected a number, found " + DescribeJsonKind(json));
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -18,6 +19,7 @@ namespace engine::reflect {
 // Reads an integer in [minimum, maximum]; a number with a fraction or out of range is reported.
 std::optional<std::int64_t> ReadInteger(const Json& json, std::int64_t minimum, std::int64_t maximum,
                                         ReadContext& context);
+// Reads a number; the texts "NaN", "Infinity" and "-Infinity" are the values they name.
 std::optional<double> ReadNumber(const Json& json, ReadContext& context);
 // Parses the whole text as a decimal integer.
 std::optional<std::int64_t> ParseInteger(std::string_view text);
@@ -72,11 +74,16 @@ public:
         if constexpr (std::is_same_v<V, float>) {
             return JsonFromFloat(*static_cast<const float*>(value));
         } else {
-            return *static_cast<const double*>(value);
+            return JsonFromDouble(*static_cast<const double*>(value));
         }
     }
     void ReadJson(void* value, const Json& json, ReadContext& context) const override {
         if (const auto read = ReadNumber(json, context)) {
+            if (std::isfinite(*read) &&
+                std::fabs(*read) > static_cast<double>(std::numeric_limits<V>::max())) {
+                context.Error(json.dump() + " is out of the range of a " + Name());
+                return;
+            }
             *static_cast<V*>(value) = static_cast<V>(*read);
         }
     }

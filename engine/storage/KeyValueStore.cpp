@@ -27,6 +27,17 @@ template <typename Number> std::string FormatNumber(Number value) {
 
 } // namespace
 
+KeyLookup KeyValueStore::Lookup(std::string_view key) const {
+    if (!HasKey(key)) {
+        return {};
+    }
+    return {KeyLookup::Status::Found, GetString(key), {}};
+}
+
+std::vector<std::string> KeyValueStore::KeysStartingWith(std::string_view) const {
+    return {};
+}
+
 int KeyValueStore::GetInt(std::string_view key, int fallback) const {
     return ParseNumber<int>(GetString(key)).value_or(fallback);
 }

@@ -24,6 +24,15 @@ bool MemoryKeyValueStore::DeleteKey(std::string_view key) {
     return true;
 }
 
+std::vector<std::string> MemoryKeyValueStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
+
 bool MemoryKeyValueStore::DeleteAll() {
     values.clear();
     return true;

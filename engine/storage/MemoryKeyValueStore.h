@@ -17,6 +17,7 @@ public:
     bool DeleteKey(std::string_view key) override;
     bool DeleteAll() override;
     std::string LastError() const override { return {}; }
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const override;
 
 private:
     std::map<std::string, std::string, std::less<>> values;

@@ -48,6 +48,35 @@ bool Execute(sqlite3* database, const char* sql, std::string* error) {
     return false;
 }
 
+// Runs the quick integrity check; SQLITE_OK when the file is sound, else the code of the failure with
+// the check's first findings in `error`.
+int CheckIntegrity(sqlite3* database, std::string* error) {
+    sqlite3_stmt* raw = nullptr;
+    int result = sqlite3_prepare_v2(database, "PRAGMA quick_check(5)", -1, &raw, nullptr);
+    const StatementPtr statement(raw);
+    if (result != SQLITE_OK) {
+        *error = sqlite3_errmsg(database);
+        return result;
+    }
+    std::string findings;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        const std::string_view finding = text ? text : "";
+        if (finding != "ok") {
+            findings.append(findings.empty() ? "" : "; ").append(finding);
+        }
+    }
+    if (result != SQLITE_DONE) {
+        *error = sqlite3_errmsg(database);
+        return result;
+    }
+    if (!findings.empty()) {
+        *error = "the integrity check failed: " + findings;
+        return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
+}
+
 } // namespace
 
 struct SqliteKeyValueStore::Statements {
@@ -56,34 +85,46 @@ struct SqliteKeyValueStore::Statements {
     StatementPtr set;
     StatementPtr remove;
     StatementPtr removeAll;
+    StatementPtr keys;
 };
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& filePath,
-                                                               std::string* error) {
+                                                               std::string* error, int* resultCode) {
+    const auto fail = [&](int code, const std::string& reason) -> std::unique_ptr<SqliteKeyValueStore> {
+        if (error) {
+            *error = reason;
+        }
+        if (resultCode) {
+            *resultCode = code;
+        }
+        return nullptr;
+    };
     sqlite3* database = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int opened = sqlite3_open_v2(filePath.c_str(), &database, flags, nullptr);
     // The connection takes ownership of the handle at once, so every early return below closes it.
     auto store = std::make_unique<SqliteKeyValueStore>(OpenTag(), database, filePath);
     if (opened != SQLITE_OK) {
-        if (error) {
-            *error = "cannot open " + filePath + ": " +
-                     (database ? sqlite3_errmsg(database) : sqlite3_errstr(opened));
-        }
-        return nullptr;
+        return fail(opened, "cannot open " + filePath + ": " +
+                                (database ? sqlite3_errmsg(database) : sqlite3_errstr(opened)));
     }
     std::string reason;
     sqlite3_busy_timeout(database, BusyTimeoutMilliseconds);
+    // Checked before anything is written, so a damaged file stays exactly as it was found.
+    if (const int integrity = CheckIntegrity(database, &reason); integrity != SQLITE_OK) {
+        return fail(integrity, "cannot use " + filePath + " as a key-value store: " + reason);
+    }
+    // SQLite opens a file it may not write read-only without a word; every Set would then fail.
+    if (sqlite3_db_readonly(database, "main") == 1) {
+        return fail(SQLITE_READONLY, "cannot use " + filePath + " as a key-value store: it can only be read");
+    }
     const bool ready =
         Execute(database, "PRAGMA journal_mode=WAL", &reason) &&
         Execute(database, "PRAGMA synchronous=FULL", &reason) &&
         Execute(database, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)", &reason) &&
         store->Prepare(&reason);
     if (!ready) {
-        if (error) {
-            *error = "cannot use " + filePath + " as a key-value store: " + reason;
-        }
-        return nullptr;
+        return fail(sqlite3_errcode(database), "cannot use " + filePath + " as a key-value store: " + reason);
     }
     return store;
 }
@@ -113,7 +154,8 @@ bool SqliteKeyValueStore::Prepare(std::string* error) {
                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                    statements->set) &&
            prepare("DELETE FROM kv WHERE key = ?1", statements->remove) &&
-           prepare("DELETE FROM kv", statements->removeAll);
+           prepare("DELETE FROM kv", statements->removeAll) &&
+           prepare("SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key", statements->keys);
 }
 
 std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -134,6 +176,45 @@ std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_vie
         RecordError("read");
     }
     return std::string(fallback);
+}
+
+KeyLookup SqliteKeyValueStore::Lookup(std::string_view key) const {
+    const std::lock_guard lock(mutex);
+    sqlite3_stmt* statement = statements->get.get();
+    const StatementUse use(statement);
+    const int step = BindText(statement, 1, key) ? sqlite3_step(statement) : SQLITE_MISUSE;
+    if (step == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const int size = sqlite3_column_bytes(statement, 0);
+        return {KeyLookup::Status::Found,
+                text ? std::string(text, static_cast<size_t>(size)) : std::string(),
+                {}};
+    }
+    if (step == SQLITE_DONE) {
+        return {};
+    }
+    RecordError("read");
+    return {KeyLookup::Status::Failed, {}, lastError};
+}
+
+std::vector<std::string> SqliteKeyValueStore::KeysStartingWith(std::string_view prefix) const {
+    const std::lock_guard lock(mutex);
+    sqlite3_stmt* statement = statements->keys.get();
+    const StatementUse use(statement);
+    std::vector<std::string> keys;
+    if (!BindText(statement, 1, prefix)) {
+        RecordError("list keys");
+        return keys;
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        keys.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+    if (step != SQLITE_DONE) {
+        RecordError("list keys");
+    }
+    return keys;
 }
 
 bool SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {

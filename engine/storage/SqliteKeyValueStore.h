@@ -14,7 +14,9 @@ namespace engine {
 
 // The device key-value store on one SQLite file: a single table kv(key, value), write-ahead log, and a full
 // sync on every commit so each Set is on disk when it returns. Statements are prepared once and reused;
-// keys and values only ever reach SQLite as bound parameters.
+// keys and values only ever reach SQLite as bound parameters. Open checks the file's integrity first and
+// refuses a damaged, read-only or foreign file, so a store it gives can be trusted; what to do with a
+// file it refuses is StoreOpener's business.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
     // The store's file name inside the player's data folder.
@@ -23,9 +25,11 @@ public:
     static constexpr int BusyTimeoutMilliseconds = 3000;
 
     // Opens the file, creating it and its table when missing. The folder must exist. Returns nullptr when
-    // the file cannot be opened or is not a store; `error`, when given, then says why.
+    // the file cannot be opened, is not a store, fails the integrity check or can only be read; `error`,
+    // when given, then says why, and `resultCode` gets the SQLite result code of the failure (SQLITE_CORRUPT
+    // for a file that fails the integrity check, SQLITE_READONLY for one that can only be read).
     static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& filePath,
-                                                     std::string* error = nullptr);
+                                                     std::string* error = nullptr, int* resultCode = nullptr);
 
     // Only Open makes stores; the tag keeps the constructor out of other hands while make_unique can use it.
     struct OpenTag {
@@ -42,6 +46,8 @@ public:
     bool DeleteKey(std::string_view key) override;
     bool DeleteAll() override;
     std::string LastError() const override;
+    KeyLookup Lookup(std::string_view key) const override;
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const override;
 
     const std::string& filePath() const { return path; }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NavigationGraph.h"
+#include "engine/ui/NavigationGraphController.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/NamedButton.h"
 #include "engine/ui/NamedToggle.h"
@@ -17,8 +19,11 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIMessages.h"
+#include "engine/ui/UIPopup.h"
 #include "engine/ui/UITree.h"
+#include "engine/ui/UIView.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 // The UI model: what the game's screens are built of.
@@ -27,7 +32,9 @@
 // rectangle, Image and Text to draw, Button, Toggle (with ToggleGroup), Slider and ScrollRect to
 // press, layout groups and ContentSizeFitter to arrange, CanvasGroup to fade or lock a branch.
 // NamedButton and NamedToggle tie controls to the screen framework's messages (UIMessages): a
-// button known by name and category, game events sent by name.
+// button known by name and category, game events sent by name. Screens are UIViews; dialogs are
+// UIPopups made from templates by name; a scene's NavigationGraph (content) moves between views
+// through its NavigationGraphController; UIEventSystem routes the mouse and touches to controls.
 //
 // Rules of use:
 //   - The model has no drawing of its own. Headless it is only the tree: tests and the scripted

@@ -18,10 +18,20 @@ void UIMessages::Send(const ToggleMessage& message) {
     onToggleMessage.Raise(message);
 }
 
+void UIMessages::Send(const UIViewMessage& message) {
+    onViewMessage.Raise(message);
+}
+
+void UIMessages::Send(const UIPopupMessage& message) {
+    onPopupMessage.Raise(message);
+}
+
 void UIMessages::ClearAllListeners() {
     onGameEvent.Clear();
     onButtonMessage.Clear();
     onToggleMessage.Clear();
+    onViewMessage.Clear();
+    onPopupMessage.Clear();
 }
 
 } // namespace engine

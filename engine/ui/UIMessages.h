@@ -32,20 +32,43 @@ struct ToggleMessage {
     bool isOn = false;
 };
 
-// The screen framework's message hub: game events, button and toggle messages. Views and popups
-// add their own messages beside these. Listeners are called in subscription order, on the main
-// thread, like every engine event.
+class UIView;
+class UIPopup;
+
+// A view started to show or to hide. Kinds keep the numbers the screens test for.
+struct UIViewMessage {
+    enum class Kind { Show = 1, Hide = 2 };
+
+    UIView* view = nullptr;
+    Kind kind = Kind::Show;
+};
+
+// A popup started to show or to hide.
+struct UIPopupMessage {
+    enum class Kind { Show = 1, Hide = 2 };
+
+    UIPopup* popup = nullptr;
+    std::string popupName;
+    Kind kind = Kind::Show;
+};
+
+// The screen framework's message hub: game events, button, toggle, view and popup messages. Listeners are
+// called in subscription order, on the main thread, like every engine event.
 struct UIMessages {
     UIMessages() = delete;
 
     static inline Event<const GameEventMessage&> onGameEvent;
     static inline Event<const ButtonMessage&> onButtonMessage;
     static inline Event<const ToggleMessage&> onToggleMessage;
+    static inline Event<const UIViewMessage&> onViewMessage;
+    static inline Event<const UIPopupMessage&> onPopupMessage;
 
     static void SendGameEvent(const std::string& eventName);
     static void Send(const GameEventMessage& message);
     static void Send(const ButtonMessage& message);
     static void Send(const ToggleMessage& message);
+    static void Send(const UIViewMessage& message);
+    static void Send(const UIPopupMessage& message);
 
     // Drops every listener (tests, and a world torn down for a reload).
     static void ClearAllListeners();

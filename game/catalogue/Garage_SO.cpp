@@ -16,8 +16,11 @@ const Garage_SO::CarIdList& EmptyGarage() {
     return empty;
 }
 
+// The garage works without the all-cars database (broken content): no car is active then.
 const std::string& ActiveCarId() {
-    return AllCarsDatabase_SO::Instance()->ActiveCarID();
+    static const std::string none;
+    const AllCarsDatabase_SO* cars = AllCarsDatabase_SO::Instance();
+    return cars != nullptr ? cars->ActiveCarID() : none;
 }
 
 } // namespace
@@ -105,10 +108,11 @@ void Garage_SO::AddCar(const CarDatabase_SO& car) {
 
 void Garage_SO::SetActiveGarageIndex(int garageIndex) {
     const CarIdList* garage = GetCarIdsInGarage(garageIndex);
-    if (garage == nullptr || garage->empty() || garageIndex == ActiveGarageIndex()) {
+    AllCarsDatabase_SO* cars = AllCarsDatabase_SO::Instance();
+    if (garage == nullptr || garage->empty() || garageIndex == ActiveGarageIndex() || cars == nullptr) {
         return;
     }
-    AllCarsDatabase_SO::Instance()->SetActiveCar(garage->front());
+    cars->SetActiveCar(garage->front());
     isGarageChanged = true;
 }
 
@@ -138,14 +142,21 @@ void Garage_SO::SwapCar(const std::string& firstCarId, const std::string& second
     }
     (*firstGarage)[firstPlace] = secondCarId;
     (*secondGarage)[secondPlace] = firstCarId;
-    AllCarsDatabase_SO::Instance()->SetActiveCar(firstCar);
+    if (AllCarsDatabase_SO* cars = AllCarsDatabase_SO::Instance()) {
+        cars->SetActiveCar(firstCar);
+    }
     isGarageChanged = true;
 }
 
 void Garage_SO::SetToDefaultValues() {
     SaveableDatabaseRootOnly::SetToDefaultValues();
     garageIndexAndCarIDListList.assign(1, CarIdList{});
-    for (const CarDatabase_SO* car : AllCarsDatabase_SO::Instance()->GetUnlockedCars()) {
+    const AllCarsDatabase_SO* cars = AllCarsDatabase_SO::Instance();
+    if (cars == nullptr) {
+        engine::Debug::LogError("the garage starts empty: the all-cars database could not be loaded");
+        return;
+    }
+    for (const CarDatabase_SO* car : cars->GetUnlockedCars()) {
         AddCar(*car);
     }
 }

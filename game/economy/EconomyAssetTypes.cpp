@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
+#include "game/economy/PlayerLevelConstants_SO.h"
 #include "game/economy/Stock_SO.h"
 #include "game/economy/StoreVariables_SO.h"
 #include "game/economy/cards/CardPack.h"
@@ -16,6 +17,22 @@
 #include "game/economy/store/Reward_Base.h"
 #include "game/economy/store/StoreItem.h"
 
+// The reference types of the economy's assets that the foundation's holders point at (the wallet of
+// the global variables, the player-level constants of the global constants); the foundation only
+// declares them.
+template <>
+const engine::reflect::TypeInfo&
+engine::reflect::TypeOf<Zentavo::Common::Currency::LocalCurrencyManager_SO*>() {
+    static const TypedAssetReferenceType<Zentavo::Common::Currency::LocalCurrencyManager_SO> type;
+    return type;
+}
+
+template <>
+const engine::reflect::TypeInfo& engine::reflect::TypeOf<Zentavo::Common::PlayerLevelConstants_SO*>() {
+    static const TypedAssetReferenceType<Zentavo::Common::PlayerLevelConstants_SO> type;
+    return type;
+}
+
 namespace Zentavo::StoreSystem {
 
 void RegisterEconomyAssetTypes() {
@@ -28,6 +45,7 @@ void RegisterEconomyAssetTypes() {
     AssetTypes::Register<Common::DailyRewardsHolder_SO>("DailyRewardsHolder_SO");
     AssetTypes::Register<Common::Currency::CurrencyVariableStatic>("CurrencyVariableStatic");
     AssetTypes::Register<SeasonPassHolder_SO>("SeasonPassHolder_SO");
+    AssetTypes::Register<Common::PlayerLevelConstants_SO>("PlayerLevelConstants_SO");
 
     // Describing a family's base registers its kinds.
     engine::reflect::ObjectTypeOf<Currency>();

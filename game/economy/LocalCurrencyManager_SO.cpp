@@ -6,6 +6,8 @@
 #include "game/foundation/audio/AudioPlayerUI_SO.h"
 #include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/save/SaveManager.h"
+#include "game/foundation/save/SaveRange.h"
+#include "game/foundation/save/SaveTypeTraits.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 
 #include <algorithm>
@@ -138,6 +140,25 @@ void LocalCurrencyManager_SO::OnEnable() {
 }
 
 void LocalCurrencyManager_SO::Describe(engine::reflect::Describer<LocalCurrencyManager_SO>& d) {
+    // Balances and totals are never negative, and fuel comes in whole units.
+    SaveSystem::SaveTypeTraits::RegisterRangeCheck<LocalCurrencyManager_SO>(
+        [](LocalCurrencyManager_SO& read, engine::reflect::ReadContext& context) {
+            for (auto& [type, balance] : read.currencyDictionary) {
+                if (balance == nullptr) {
+                    continue;
+                }
+                const std::string member = "the balance of " + balance->name;
+                if (type == LocalCurrencyType::FUEL) {
+                    SaveSystem::SaveRange::WholeNotBelowZero(balance->Value, member, context);
+                } else {
+                    SaveSystem::SaveRange::NotBelowZero(balance->Value, member, context);
+                }
+            }
+            SaveSystem::SaveRange::NotBelowZero(read.TotalEarningCash, "TotalEarningCash", context);
+            SaveSystem::SaveRange::NotBelowZero(read.TotalSpendingCash, "TotalSpendingCash", context);
+            SaveSystem::SaveRange::NotBelowZero(read.TotalEarningGold, "TotalEarningGold", context);
+            SaveSystem::SaveRange::NotBelowZero(read.TotalSpendingGold, "TotalSpendingGold", context);
+        });
     d.Field("currencyDictionary", "dct", &LocalCurrencyManager_SO::currencyDictionary).Always();
     d.Field("FuelUnbiasedTimerObject", "fuelt", &LocalCurrencyManager_SO::FuelUnbiasedTimerObject);
     d.Field("TotalEarningCash", "tec", &LocalCurrencyManager_SO::TotalEarningCash);

@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/foundation/common/EconomyEnums.h"
 #include "game/foundation/common/SharedConstants.h"
+#include "game/foundation/save/ISetToDefaultValues.h"
 #include "game/foundation/time/UnbiasedTimerObject.h"
 #include "game/foundation/variables/DoubleVariable.h"
 
@@ -33,7 +34,7 @@ class SaveManager;
 namespace Zentavo::Common::Currency {
 
 // The wallet asset; see the banner above.
-class LocalCurrencyManager_SO final : public engine::DataAsset {
+class LocalCurrencyManager_SO final : public engine::DataAsset, public SaveSystem::ISetToDefaultValues {
 public:
     static constexpr std::string_view ResourceName = "Local Currency Manager SO";
     static constexpr int MaxFuelAmount = Zentavo::Common::MaxFuelAmount;
@@ -60,7 +61,7 @@ public:
 
     // A new game's wallet: no fuel countdown, fuel 10, cash 0, gold 0, tickets 10. No event, no save;
     // the totals stay.
-    void SetToDefaultValues();
+    void SetToDefaultValues() override;
 
     // The cash-out sound when cash or gold is spent; silent otherwise. std::out_of_range ("currencyType")
     // for a value that is no currency.
@@ -91,3 +92,8 @@ private:
 };
 
 } // namespace Zentavo::Common::Currency
+
+// Defined with the economy's asset types; declared here so no member table makes its own.
+template <>
+const engine::reflect::TypeInfo&
+engine::reflect::TypeOf<Zentavo::Common::Currency::LocalCurrencyManager_SO*>();

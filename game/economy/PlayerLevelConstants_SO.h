@@ -32,3 +32,7 @@ private:
 };
 
 } // namespace Zentavo::Common
+
+// Defined with the economy's asset types; declared here so no member table makes its own.
+template <>
+const engine::reflect::TypeInfo& engine::reflect::TypeOf<Zentavo::Common::PlayerLevelConstants_SO*>();

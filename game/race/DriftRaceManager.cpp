@@ -8,6 +8,7 @@
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
 #include "game/vehicle/proxy/KarvoProxyControllerBase.h"
+#include "game/vehicle/proxy/PlayerKarvoProxyController.h"
 
 namespace Zentavo::InGameSystem {
 
@@ -95,6 +96,10 @@ void DriftRaceManager::SetApplyDriftForce(KARVOTranslator::KarvoProxyControllerB
 void DriftRaceManager::SetDriftScoreCalculations(
     KARVOTranslator::KarvoProxyControllerBase& proxy,
     KARVOTranslator::ActiveCarKARVOVariablesHolder_SO* liveValues) {
+    // Only the player's drift is scored: an opponent's car never takes the player's scorer's place.
+    if (dynamic_cast<KARVOTranslator::PlayerKarvoProxyController*>(&proxy) == nullptr) {
+        return;
+    }
     if (auto* calculator = CarPart<IDriftScoreCalculator>(proxy)) {
         driftScoreCalculator =
             RaceScenePartRef<IDriftScoreCalculator>(dynamic_cast<engine::Component*>(calculator), calculator);

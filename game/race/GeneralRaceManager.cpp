@@ -6,6 +6,7 @@
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/DragRaceManager.h"
 #include "game/race/DriftRaceManager.h"
+#include "game/race/RaceClock.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
 #include "game/race/StreetRaceManager.h"
 #include "engine/core/Time.h"
@@ -34,6 +35,10 @@ void GeneralRaceManager::Awake() {
         Call(registry->TrackManager(), &Interface::ISubManager::InitAwake);
     }
     SetSelectedRaceType();
+    if (RaceClock* clock = GetComponent<RaceClock>(); clock != nullptr && registry != nullptr) {
+        clock->ResetForRace(activeRaceVariablesHolderSO, registry->PlayerActiveCarKarvoValuesHolder(),
+                            registry->AIActiveCarKarvoValuesHolderList());
+    }
     CommonEvents::RegisterEngineEventFunction(Common::EngineEventFunction::OnDisable, this,
                                               [this] { CustomOnDisable(); });
 }
@@ -92,6 +97,13 @@ void GeneralRaceManager::OnEnable() {
 }
 
 void GeneralRaceManager::CustomOnDisable() {
+    if (tornDown) {
+        return;
+    }
+    tornDown = true;
+    if (RaceClock* clock = GetComponent<RaceClock>()) {
+        clock->OnDisableInit();
+    }
     ReferenceManager_RacingSystem* registry = Registry();
     Call(activeRaceManager.get(), &RaceManager_Base::OnDisableInit);
     if (registry == nullptr) {
@@ -132,6 +144,14 @@ void GeneralRaceManager::Update() {
     if (IRaceObjectiveManager* objectives = registry != nullptr ? registry->ObjectiveManager() : nullptr) {
         objectives->UpdateInit(engine::Time::deltaTime);
     }
+    if (RaceClock* clock = GetComponent<RaceClock>()) {
+        clock->UpdateInit(engine::Time::deltaTime);
+    }
+}
+
+void GeneralRaceManager::OnDestroy() {
+    // A scene that goes away without the tear-down registry still lets go of its cars and events.
+    CustomOnDisable();
 }
 
 void GeneralRaceManager::LateUpdate() {

@@ -16,7 +16,8 @@
 //     GeneralRaceManager_LateUpdate on its own object.
 //   - A race type other than DRIFT, DRAG and STREET throws std::out_of_range when the scene is
 //     created. Tear-down runs through CustomOnDisable, registered with the scene tear-down
-//     registry at creation; the engine's own disable call does nothing here.
+//     registry at creation; the engine's own disable call does nothing here. A scene destroyed
+//     without that registry runs the tear-down from the driver's destruction instead.
 
 namespace Zentavo::InGameSystem {
 
@@ -44,7 +45,9 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
+    // Runs once per race scene; later calls do nothing.
     void CustomOnDisable();
     // The camera brain's once-per-frame update, run by the companion after everything else.
     void LateUpdateInit();
@@ -56,6 +59,8 @@ public:
     void EventManager_OnAdditiveScenesLoaded();
 
 private:
+    bool tornDown = false;
+
     ReferenceManager_RacingSystem* Registry() const { return referenceManagerRacingSystem.get(); }
 };
 

@@ -7,6 +7,7 @@
 #include "game/catalogue/events/CarSystemEventManager.h"
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/catalogue/races/Track_SO.h"
+#include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/events/InGameEventManager.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/TrackConstants.h"
@@ -69,14 +70,14 @@ void InstantiateAllCarsManager::InstantiatePlayerCar(const ActiveRaceVariablesHo
                                                      const TrackConstants* trackConstants) {
     CarSystem::CarDatabase_SO* car = holder != nullptr ? holder->SelectedCarDatabase() : nullptr;
     if (car == nullptr || trackConstants == nullptr) {
-        engine::Debug::LogError("The race has no player's car or no track to spawn it on");
+        LoadFailed("The race has no player's car or no track to spawn it on");
         return;
     }
     const CarSystem::Track_SO* track = holder->TrackSo();
     engine::Transform* spawn =
         trackConstants->PlayerSpawnFor(track != nullptr ? track->PlayerSpawnIndex() : 0);
     if (spawn == nullptr) {
-        engine::Debug::LogError("The track has no spawn point for the player's car");
+        LoadFailed("The track has no spawn point for the player's car");
         return;
     }
     AddLoader(car->AddressableReferencePlayer(), *spawn,
@@ -124,6 +125,7 @@ void InstantiateAllCarsManager::AddLoader(const std::string& address, engine::Tr
 void InstantiateAllCarsManager::QueueTemplateSetUp(int loader, engine::GameObject* carTemplate,
                                                    std::function<void(engine::GameObject&)> apply) {
     if (carTemplate == nullptr) {
+        LoadFailed("A race car could not be loaded");
         return;
     }
     const bool templateFree = std::none_of(
@@ -157,8 +159,18 @@ void InstantiateAllCarsManager::TemplateCopied(int loader, Handle handle) {
 void InstantiateAllCarsManager::OnCarSpawned(Interface::IKarvoProxy* proxy) {
     (void)proxy;
     ++totalCarsSpawned;
-    if (totalCarsSpawned == static_cast<int>(instantiateCarHelperList.size())) {
+    if (failedCars == 0 && totalCarsSpawned == static_cast<int>(instantiateCarHelperList.size())) {
         CarEvents::AllCarsInRaceAreSpawned();
+    }
+}
+
+void InstantiateAllCarsManager::LoadFailed(const std::string& reason) {
+    ++failedCars;
+    engine::Debug::LogError(reason);
+    // The field can never be complete: the race ends in the error path instead of waiting for it.
+    if (!failureReported) {
+        failureReported = true;
+        Common::EventManager::ExceptionOccurred(reason);
     }
 }
 

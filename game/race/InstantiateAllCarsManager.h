@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Zentavo::Interface {
@@ -33,6 +34,8 @@ public:
     // One loader per car requested, in request order.
     std::vector<std::unique_ptr<Helper::AddressableInstantiateHelper>> instantiateCarHelperList;
     int totalCarsSpawned = 0;
+    // Cars that could not be loaded or placed; one is enough to end the race in the error path.
+    int failedCars = 0;
 
     void OnEnableInit();
     void OnDisableInit();
@@ -64,9 +67,11 @@ private:
     void AddLoader(const std::string& address, engine::Transform& spawn,
                    std::function<void(engine::GameObject&)> setUpTemplate);
     engine::Routine ReleaseAfterDelay();
+    void LoadFailed(const std::string& reason);
 
     std::vector<TemplateSetUp> pendingTemplateSetUps;
     int nextLoader = 0;
+    bool failureReported = false;
 };
 
 } // namespace Zentavo::InGameSystem

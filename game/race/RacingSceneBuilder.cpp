@@ -14,10 +14,21 @@
 #include "game/race/GeneralRaceManager.h"
 #include "game/race/GeneralRaceManager_LateUpdate.h"
 #include "game/race/InstantiateAllCarsManager.h"
+#include "game/race/RaceClock.h"
+#include "game/race/RaceStartGate.h"
+#include "game/race/gameover/GameOverManager.h"
+#include "game/race/objectives/ObjectiveManager.h"
+#include "game/race/positions/CarRacePositionCalculator.h"
+#include "game/foundation/variables/IntVariable.h"
 #include "game/race/RaceAssetTypes.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
 #include "game/race/StreetRaceManager.h"
-#include "game/race/TestTrackSceneLoader.h"
+#include "game/race/drag/DragShiftManager.h"
+#include "game/race/drift/DriftZoneManager.h"
+#include "game/race/cameras/RaceCameraRigBuilder.h"
+#include "game/race/track/HiddenInLowManager.h"
+#include "game/race/track/TrackLoadSceneManager.h"
+#include "game/vehicle/input/InputControls.h"
 #include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
 #include "game/vehicle/templates/RaceCarTemplates.h"
 
@@ -71,8 +82,11 @@ void RacingSceneBuilder::Build() {
     // Cars spawned here race; outside a race scene their components park them.
     Common::GlobalVariablesHolder_SO::Instance().IsRaceScene = true;
 
+    // The player's controls, ready before the player's car reports in.
+    engine::GameObject::Create("Player Input Controls")->AddComponent<InputControls>();
+
     engine::GameObject* trackLoaderObject = engine::GameObject::Create("Track Loader");
-    auto* trackLoader = trackLoaderObject->AddComponent<TestTrackSceneLoader>();
+    auto* trackLoader = trackLoaderObject->AddComponent<TrackLoadSceneManager>();
 
     engine::GameObject* managers = engine::GameObject::Create(std::string(RaceManagersObjectName));
     managers->SetActive(false);
@@ -86,6 +100,13 @@ void RacingSceneBuilder::Build() {
     }
     registry->trackManager = trackLoader;
     registry->audioPlayerRace_SO = engine::Resources::Load<Common::AudioPlayerRace_SO>("AudioPlayerRace_SO");
+    auto* positions = managers->AddComponent<CarRacePositionCalculator>();
+    positions->myPosition = engine::Resources::Load<Common::IntVariable>(std::string(MyPositionName));
+    registry->carRacePositionCalculator = positions;
+    registry->objectiveManager = managers->AddComponent<Objective::ObjectiveManager>();
+    registry->gameOverManager = managers->AddComponent<GameOverManager>();
+    registry->hiddenInLowManager = managers->AddComponent<HiddenInLowManager>();
+    RaceCameraRigBuilder::Build(*registry);
 
     auto* driver = managers->AddComponent<GeneralRaceManager>();
     driver->activeRaceVariablesHolderSO = holder;
@@ -93,8 +114,13 @@ void RacingSceneBuilder::Build() {
 
     managers->AddComponent<DriftRaceManager>()->gearAndRatiosHolder = GearTableFor(Common::RaceType::DRIFT);
     managers->AddComponent<DragRaceManager>()->gearAndRatiosHolder = GearTableFor(Common::RaceType::DRAG);
+    managers->AddComponent<DragShiftManager>()->LoadShiftTables();
+    registry->driftZoneManager = managers->AddComponent<DriftZoneManager>();
     managers->AddComponent<StreetRaceManager>()->gearAndRatiosHolder = GearTableFor(Common::RaceType::STREET);
     managers->AddComponent<InstantiateAllCarsManager>();
+    managers->AddComponent<RaceClock>();
+    // The opening film's StartRace signal starts the race.
+    managers->AddComponent<RaceStartGate>()->startRaceWithoutCinematic = false;
     managers->AddComponent<GeneralRaceManager_LateUpdate>()->generalRaceManager = driver;
 
     managers->SetActive(true);

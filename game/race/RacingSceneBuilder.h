@@ -8,7 +8,8 @@ class ActiveRaceVariablesHolder_SO;
 
 // The race scene "Racing_Base", built in code: the scene registry with the race's holders, and the
 // race managers' object "-RACE MANAGERS -" carrying the driver, the three race managers (each with
-// the gear table of its race type), the car spawner and the late companion, plus the track loader.
+// the gear table of its race type), the car spawner, the positions, objectives, game over, the race
+// clock, the start gate and the late companion, plus the track loader.
 // The menus write the active race holder before they load the scene; the scene reads it as it is.
 //
 // Rules of use:
@@ -22,7 +23,9 @@ public:
     static constexpr std::string_view ActiveRaceHolderName = "ActiveRaceVariablesHolder_SO";
     static constexpr std::string_view RaceManagersObjectName = "-RACE MANAGERS -";
     // Live-value seats for the opponents: at least as many as any race has opponents.
-    static constexpr int OpponentSeats = 4;
+    static constexpr int OpponentSeats = 7;
+    // The player's place in the running race, read by the positions, objectives and screens.
+    static constexpr std::string_view MyPositionName = "MyPosition";
 
     static void Register();
     // Builds the scene into the scene under construction.

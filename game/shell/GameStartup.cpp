@@ -20,9 +20,14 @@
 #include "game/foundation/time/UnbiasedTimerManager.h"
 #include "game/race/RaceAssetTypes.h"
 #include "game/race/RacingSceneBuilder.h"
+#include "game/services/ServicesAssetTypes.h"
+#include "game/shell/ActiveSceneController.h"
 #include "game/shell/GlobalManager.h"
 #include "game/shell/OnGameLoadedPrefabInstantiater.h"
 #include "game/shell/ReferenceManager_Global.h"
+#include "game/shell/SceneEngineEventManager.h"
+#include "game/shell/scenes/ShellSceneBuilder.h"
+#include "game/tutorial/TutorialAssetTypes.h"
 
 namespace Zentavo::Managers {
 
@@ -32,6 +37,10 @@ namespace {
 // driver last, so its set-up finds them all.
 void BuildGlobalManager(engine::GameObject& root) {
     auto* references = root.AddComponent<ReferenceManager_Global>();
+    references->sceneEngineEventManager =
+        engine::WeakRef<SceneEngineEventManager>(root.AddComponent<SceneEngineEventManager>());
+    references->activeSceneController =
+        engine::WeakRef<ActiveSceneController>(root.AddComponent<ActiveSceneController>());
     references->coroutineHelper =
         engine::WeakRef<Helper::CoroutineHelper>(root.AddComponent<Helper::CoroutineHelper>());
     references->unbiasedTimerManager =
@@ -64,20 +73,25 @@ void GameStartup::RegisterAll() {
     SaveSystem::RegisterSaveAssetTypes();
     CarSystem::RegisterCatalogueAssetTypes();
     StoreSystem::RegisterEconomyAssetTypes();
+    UI::Tutorial::RegisterTutorialAssetTypes();
+    Analytics::RegisterServicesAssetTypes();
     InGameSystem::RegisterRaceAssetTypes();
     InGameSystem::RacingSceneBuilder::Register();
     engine::AssetTypes::Register<OnGameLoadedPrefabInstantiater>(
         OnGameLoadedPrefabInstantiater::ResourceName);
     OnGameLoadedPrefabInstantiater::RegisterTemplate("GlobalManager", BuildGlobalManager);
-    if (!engine::SceneManager::IsSceneRegistered(FirstSceneName)) {
-        engine::SceneManager::RegisterScene(FirstSceneName, [] {});
-    }
+    OnGameLoadedPrefabInstantiater::RegisterTemplate(ShellSceneBuilder::UIFrameworkTemplate,
+                                                     ShellSceneBuilder::BuildUIFramework);
+    ShellSceneBuilder::Register();
 }
 
-void GameStartup::Boot() {
+void GameStartup::Boot(const std::string& startScene) {
     RegisterAll();
+    // The game starts in its scene: the persistent objects are made with that scene active, before
+    // its own objects are built, so the start-up sees where the game began.
+    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(startScene));
     OnGameLoadedPrefabInstantiater::InstantiatePrefabs();
-    engine::SceneManager::LoadScene(FirstSceneName);
+    engine::SceneManager::LoadScene(startScene);
 }
 
 void GameStartup::Shutdown() {

@@ -1,20 +1,28 @@
 #include "game/shell/GlobalManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/log/Debug.h"
 #include "game/catalogue/garage/CarCardManager.h"
 #include "game/catalogue/parts/PerformancePartsManager.h"
 #include "game/catalogue/upgrades/CarUpgradeManager.h"
-#include "game/economy/currency/CurrencyTransactionManager.h"
 #include "game/economy/challenges/ChallengesManager.h"
 #include "game/economy/challenges/SeasonPassManager.h"
+#include "game/economy/currency/CurrencyTransactionManager.h"
 #include "game/economy/currency/FuelCurrencyController.h"
 #include "game/economy/season/PlayerLevelManager.h"
 #include "game/foundation/assets/CoroutineHelper.h"
+#include "game/foundation/constants/GlobalConstantsHolder_SO.h"
+#include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/time/OnlineTime.h"
 #include "game/foundation/time/UnbiasedTimerManager.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
+#include "game/shell/ActiveSceneController.h"
+#include "game/shell/OnGameLoadedPrefabInstantiater.h"
 #include "game/shell/ReferenceManager_Global.h"
+#include "game/shell/SceneEngineEventManager.h"
 
 #include <initializer_list>
 
@@ -33,9 +41,16 @@ void ForEach(std::initializer_list<Interface::ISubManager*> managers,
     }
 }
 
+std::string SceneNameOf(Common::SceneNames scene) {
+    const auto& table = Common::GlobalConstantsHolder_SO::Instance().SceneNamesDict();
+    const auto found = table.find(scene);
+    return found != table.end() ? found->second.SceneName : std::string{};
+}
+
 } // namespace
 
 void GlobalManager::Awake() {
+    engine::Object::DontDestroyOnLoad(gameObject());
     if (!referenceManager_Global) {
         referenceManager_Global =
             engine::WeakRef<ReferenceManager_Global>(gameObject()->GetComponent<ReferenceManager_Global>());
@@ -50,7 +65,8 @@ void GlobalManager::Init() {
     }
     isInitDone = true;
     r->AwakeInit();
-    ForEach({r->coroutineHelper.get()}, &Interface::ISubManager::InitAwake);
+    ForEach({r->sceneEngineEventManager.get(), r->coroutineHelper.get(), r->activeSceneController.get()},
+            &Interface::ISubManager::InitAwake);
     // The clock first, then the saved data, then every manager that reads saved values.
     Common::OnlineTime::Instance().Init();
     SaveSystem::SaveManager::Instance().LoadAll();
@@ -59,11 +75,38 @@ void GlobalManager::Init() {
              r->playerLevelManager.get(), r->fuelCurrencyController.get(), r->seasonPassManager.get(),
              r->challengesManager.get()},
             &Interface::ISubManager::InitAwake);
+    SetFirstLoadedScene();
+    DealWithIfNotFirstScene();
+}
+
+void GlobalManager::SetFirstLoadedScene() {
+    isFirstLoadedSceneIsRaceScene = Common::GlobalVariablesHolder_SO::Instance().IsRaceScene;
+}
+
+void GlobalManager::DealWithIfNotFirstScene() {
+    auto& variables = Common::GlobalVariablesHolder_SO::Instance();
+    const std::string firstScene = SceneNameOf(Common::SceneNames::FirstScene);
+    if (variables.CurrentSceneName == firstScene) {
+        variables.SecondSceneName = SceneNameOf(Common::SceneNames::Main_Menu);
+        return;
+    }
+    // The reload loads the first scene itself and sets the scene after it.
+    if (OnGameLoadedPrefabInstantiater::IsReloading()) {
+        return;
+    }
+    variables.SecondSceneName = variables.CurrentSceneName;
+    StartCoroutine(LoadFirstSceneAfterTwoFrames(firstScene));
+}
+
+engine::Routine GlobalManager::LoadFirstSceneAfterTwoFrames(std::string firstScene) {
+    co_await engine::NextFrame{2};
+    Common::EventManager::LoadScene(firstScene);
 }
 
 void GlobalManager::OnEnable() {
     if (ReferenceManager_Global* r = referenceManager_Global.get()) {
-        ForEach({r->unbiasedTimerManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
+        ForEach({r->sceneEngineEventManager.get(), r->activeSceneController.get(),
+                 r->unbiasedTimerManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
                  r->playerLevelManager.get(), r->currencyTransactionManager.get(),
                  r->fuelCurrencyController.get(), r->seasonPassManager.get(), r->challengesManager.get()},
                 &Interface::ISubManager::OnEnableInit);
@@ -72,9 +115,10 @@ void GlobalManager::OnEnable() {
 
 void GlobalManager::OnDisable() {
     if (ReferenceManager_Global* r = referenceManager_Global.get()) {
-        ForEach({r->unbiasedTimerManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
-                 r->playerLevelManager.get(), r->currencyTransactionManager.get(),
-                 r->fuelCurrencyController.get(), r->seasonPassManager.get(), r->challengesManager.get()},
+        ForEach({r->sceneEngineEventManager.get(), r->unbiasedTimerManager.get(), r->carUpgradeManager.get(),
+                 r->carCardManager.get(), r->playerLevelManager.get(), r->currencyTransactionManager.get(),
+                 r->activeSceneController.get(), r->fuelCurrencyController.get(), r->seasonPassManager.get(),
+                 r->challengesManager.get()},
                 &Interface::ISubManager::OnDisableInit);
     }
 }

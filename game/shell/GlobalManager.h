@@ -1,16 +1,25 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/core/WeakRef.h"
+
+#include <string>
 
 namespace Zentavo::Managers {
 
 class ReferenceManager_Global;
 
 // The persistent scene driver: set up once when it is created, it sets up every global
-// sub-manager in one fixed order (clock, saved data, then the managers that read saved values),
-// passes enable and disable down to them, and ticks the countdown timers about five times a
-// second on unscaled time, so pause and slow motion do not stop them.
+// sub-manager in one fixed order (the registry, the tear-down registry, the routine runner, the
+// active-scene tracker, the clock, saved data, then the managers that read saved values, then the
+// first-scene handling), passes enable and disable down to them in their own orders, and ticks the
+// countdown timers about five times a second on unscaled time, so pause and slow motion do not
+// stop them.
+//
+// A start in any scene but the first passes through the first scene: two frames after set-up the
+// first scene is asked for, and the scene the game started in becomes the one it leads to. During
+// a reload of the game the reload itself loads the first scene, so nothing is redirected.
 class GlobalManager : public engine::MonoBehaviour {
 public:
     // Unscaled seconds that must pass, strictly, before the timers are checked again.
@@ -25,7 +34,14 @@ public:
 
     engine::WeakRef<ReferenceManager_Global> referenceManager_Global;
 
+    // Whether the game started in a race scene; set once at start-up.
+    bool isFirstLoadedSceneIsRaceScene = false;
+
 private:
+    void SetFirstLoadedScene();
+    void DealWithIfNotFirstScene();
+    engine::Routine LoadFirstSceneAfterTwoFrames(std::string firstScene);
+
     bool isInitDone = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Routine.h"
 #include "engine/core/WeakRef.h"
 #include "engine/reflect/Describer.h"
 
@@ -33,11 +34,18 @@ public:
 
     // Creates every listed template in list order and keeps each across scene loads.
     static void InstantiatePrefabs();
+    // The reload routine, run on runner (a persistent object of its own, destroyed at the end):
+    // a dummy scene replaces every loaded scene, the persistent objects are destroyed and made
+    // again (the whole start-up runs again), then the first scene is loaded alone.
+    static engine::Routine ReloadAllPrefabs(engine::GameObject* runner);
+    // A reload is under way (from its start until the first scene is loaded again).
+    static bool IsReloading() { return reloading; }
     // The objects InstantiatePrefabs made, for the reload to destroy.
     static std::vector<engine::WeakRef<engine::GameObject>>& gameObjects();
 
 private:
     static std::map<std::string, TemplateBuilder>& Templates();
+    static inline bool reloading = false;
 };
 
 } // namespace Zentavo::Managers

@@ -10,6 +10,8 @@ namespace Zentavo::Managers {
 class UnbiasedTimerManager;
 class SeasonPassManager;
 class ChallengesManager;
+class SceneEngineEventManager;
+class ActiveSceneController;
 } // namespace Zentavo::Managers
 namespace Zentavo::StoreSystem {
 class CurrencyTransactionManager;
@@ -36,6 +38,9 @@ public:
     static ReferenceManager_Global* Instance() { return instance.get(); }
 
     void AwakeInit();
+    // Reloads the whole game in place: the persistent objects are made again from storage and
+    // the first scene is loaded alone. A reload already under way makes this do nothing.
+    static void ReloadGame();
 
     engine::WeakRef<Helper::CoroutineHelper> coroutineHelper;
     engine::WeakRef<Managers::UnbiasedTimerManager> unbiasedTimerManager;
@@ -47,6 +52,8 @@ public:
     engine::WeakRef<Common::FuelCurrencyController> fuelCurrencyController;
     engine::WeakRef<Managers::SeasonPassManager> seasonPassManager;
     engine::WeakRef<Managers::ChallengesManager> challengesManager;
+    engine::WeakRef<Managers::SceneEngineEventManager> sceneEngineEventManager;
+    engine::WeakRef<Managers::ActiveSceneController> activeSceneController;
 
 private:
     static inline engine::WeakRef<ReferenceManager_Global> instance;

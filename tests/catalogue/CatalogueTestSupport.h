@@ -23,6 +23,8 @@
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/time/OnlineTime.h"
 #include "game/foundation/time/UnbiasedTimerManager.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <filesystem>
 #include <memory>
@@ -61,6 +63,8 @@ private:
 // Every subsystem's content types, as start-up registers them.
 inline void RegisterAssetTypes() {
     Zentavo::SaveSystem::RegisterSaveAssetTypes();
+    Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+    Zentavo::Analytics::RegisterServicesAssetTypes();
     Zentavo::StoreSystem::RegisterEconomyAssetTypes();
     Zentavo::CarSystem::RegisterCatalogueAssetTypes();
 }

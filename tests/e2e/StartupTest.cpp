@@ -51,7 +51,8 @@ protected:
         EXPECT_NE(Zentavo::Managers::ReferenceManager_Global::Instance(), nullptr);
         // A new player has the starter car to race from the first frame on, and keeps it.
         EXPECT_NE(Zentavo::CarSystem::AllCarsDatabase_SO::Instance()->ActiveCarDatabase(), nullptr);
-        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), Zentavo::Managers::GameStartup::FirstSceneName);
+        // The first scene leads on to the main menu well within the frames played.
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main_Menu");
         Zentavo::Managers::GameStartup::Shutdown();
         engine::Engine::Reset();
         engine::Resources::Reset();

@@ -23,6 +23,8 @@
 #include "game/foundation/time/OnlineTime.h"
 #include "game/foundation/time/UnbiasedTimerManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
+#include "game/services/ServicesAssetTypes.h"
+#include "game/tutorial/TutorialAssetTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,8 @@ protected:
     void Start() {
         Zentavo::CarSystem::RegisterCatalogueAssetTypes();
         Zentavo::StoreSystem::RegisterEconomyAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
         resources.emplace(Folder());
         Zentavo::SaveSystem::SaveManager::Instance().LoadAll();
         timers =

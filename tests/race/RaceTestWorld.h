@@ -14,6 +14,8 @@
 #include "game/foundation/events/RaceEventManager.h"
 #include "game/foundation/save/SaveAssetTypes.h"
 #include "game/race/RaceAssetTypes.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,8 @@ protected:
         engine::Engine::Reset();
         ClearHubs();
         Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
         Zentavo::CarSystem::RegisterCatalogueAssetTypes();
         Zentavo::StoreSystem::RegisterEconomyAssetTypes();
         Zentavo::InGameSystem::RegisterRaceAssetTypes();

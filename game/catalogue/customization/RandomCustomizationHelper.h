@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class RandomGenerator;
+}
+
 namespace Zentavo::CarSystem {
 
 class CarDatabase_SO;
@@ -10,6 +14,8 @@ public:
     // For every kind in enumeration order that the car has a group with items for, chooses the item
     // at a random index of the engine's shared generator; lock states stay as they are.
     static void RandomizeCustomization(const CarDatabase_SO& car);
+    // The same, drawing from the given generator, for draws that must not move the shared one.
+    static void RandomizeCustomization(const CarDatabase_SO& car, engine::RandomGenerator& generator);
 };
 
 } // namespace Zentavo::CarSystem

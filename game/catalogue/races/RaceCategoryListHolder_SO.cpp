@@ -132,12 +132,11 @@ bool TimeLimitedRaceCategoryListHolder_SO::IsDefault() const {
            (stock_SO == nullptr || stock_SO->IsDefault());
 }
 
+// The stock is an item of the store variables, which reset it themselves: resetting the race lists
+// (as every load of them does) must not refill what the player spent of it.
 void TimeLimitedRaceCategoryListHolder_SO::SetToDefaultValues() {
     RaceCategoryListHolder_SO::SetToDefaultValues();
     unbiasedTimerObject.reset();
-    if (stock_SO != nullptr) {
-        stock_SO->SetToDefaultValues();
-    }
 }
 
 void TimeLimitedRaceCategoryListHolder_SO::Describe(

@@ -4,6 +4,7 @@
 #include "engine/random/RandomGenerator.h"
 #include "game/catalogue/AllCarsDatabase_SO.h"
 #include "game/catalogue/cars/CarDatabaseListHelper.h"
+#include "game/catalogue/customization/RandomCustomizationHelper.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/foundation/time/OnlineTime.h"
@@ -36,8 +37,10 @@ void RandomCarSetter::SetRandomCar() {
     }
     engine::RandomGenerator generator(DayOfYearSeed());
     const int index = generator.Range(0, static_cast<int>(cars.size()));
-    RaceCategoryListHolder_SO->SetPlayerCarToRaceWithInThisRace(
-        cars[static_cast<std::size_t>(index)]->Clone());
+    std::unique_ptr<CarDatabase_SO> lent = cars[static_cast<std::size_t>(index)]->Clone();
+    // Dressed from the same day-seeded draw, so the lent car also looks the same all day.
+    RandomCustomizationHelper::RandomizeCustomization(*lent, generator);
+    RaceCategoryListHolder_SO->SetPlayerCarToRaceWithInThisRace(std::move(lent));
 }
 
 } // namespace Zentavo::CarSystem

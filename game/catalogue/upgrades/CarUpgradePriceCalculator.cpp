@@ -4,6 +4,7 @@
 #include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
 #include "game/catalogue/prices/CashConstants_SO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,8 +18,12 @@ void CarUpgradePriceCalculator::SetCarPrices(CarDatabase_SO& car) {
 
 void CarUpgradePriceCalculator::SetUpgradePrice(CarDatabase_SO& car, Common::CarUpgradeType upgradeType) {
     UpgradeVariable& variable = car.GetCarUpgradeVariablesHolder().GetUpgradeVariableByType(upgradeType);
-    variable.SetUpgradePrice(GetUpgradePrice(static_cast<int>(car.CarClass()), upgradeType,
-                                             static_cast<int>(variable.StageLevel())));
+    // A stage beyond any the game has (a damaged save) is priced as the highest whole number the
+    // formula can take, never cast from a value an int cannot hold.
+    const float stage = variable.StageLevel();
+    constexpr float highest = 1'000'000.0f;
+    const int stageLevel = std::isfinite(stage) ? static_cast<int>(std::clamp(stage, 0.0f, highest)) : 0;
+    variable.SetUpgradePrice(GetUpgradePrice(static_cast<int>(car.CarClass()), upgradeType, stageLevel));
 }
 
 float CarUpgradePriceCalculator::GetUpgradePrice(int carClass, Common::CarUpgradeType upgradeType,

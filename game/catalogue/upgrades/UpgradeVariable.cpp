@@ -5,6 +5,7 @@
 #include "game/catalogue/upgrades/CarUpgradeVariablesHolder.h"
 #include "game/foundation/constants/CarConstantsHolder_SO.h"
 #include "game/foundation/events/CommonEventManager.h"
+#include "game/foundation/save/SaveRange.h"
 #include "game/foundation/save/SaveTypeTraits.h"
 
 #include <stdexcept>
@@ -86,6 +87,10 @@ void UpgradeVariable::SetToDefaultValues() {
 
 void UpgradeVariable::Describe(engine::reflect::Describer<UpgradeVariable>& d) {
     SaveSystem::SaveTypeTraits::Register<UpgradeVariable>();
+    SaveSystem::SaveTypeTraits::RegisterRangeCheck<UpgradeVariable>(
+        [](UpgradeVariable& read, engine::reflect::ReadContext& context) {
+            SaveSystem::SaveRange::WholeNotBelowZero(read.level, "the upgrade level", context);
+        });
     d.Field("level", "l", &UpgradeVariable::level);
     d.Field("performancePartsHolder", "pp", &UpgradeVariable::performancePartsHolder);
     d.Field("upgradeTimer", "ut", &UpgradeVariable::upgradeTimer);

@@ -1,5 +1,6 @@
 #include "game/economy/currency/FuelCurrencyController.h"
 
+#include "engine/log/Debug.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
 #include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/save/SaveManager.h"
@@ -8,19 +9,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 namespace Zentavo::Common {
 
 void FuelCurrencyController::InitAwake() {
-    saveManager = &SaveSystem::SaveManager::Instance();
-    localCurrencyManager = &Currency::LocalCurrencyManager_SO::Instance();
-    currencyVariable = localCurrencyManager->GetCurrencyVariable(LocalCurrencyType::FUEL);
+    isSetUp = false;
+    try {
+        saveManager = &SaveSystem::SaveManager::Instance();
+        localCurrencyManager = &Currency::LocalCurrencyManager_SO::Instance();
+        currencyVariable = localCurrencyManager->GetCurrencyVariable(LocalCurrencyType::FUEL);
+    } catch (const std::exception& exception) {
+        engine::Debug::LogException(exception, "setting up the fuel refill; fuel does not refill by itself");
+        return;
+    }
+    if (currencyVariable == nullptr) {
+        engine::Debug::LogError("the wallet has no fuel variable; fuel does not refill by itself");
+        return;
+    }
     unbiasedTimerController = std::make_unique<UnbiasedTimerController>(
         [this](UnbiasedTimerObject& timer) { return OnTimerFinished(timer); });
+    isSetUp = true;
 }
 
 void FuelCurrencyController::OnEnableInit() {
+    if (!isSetUp) {
+        return;
+    }
     if (localCurrencyManager->FuelUnbiasedTimerObject) {
         unbiasedTimerController->SetTimer(localCurrencyManager->FuelUnbiasedTimerObject, false);
     }
@@ -34,6 +50,9 @@ void FuelCurrencyController::OnEnableInit() {
 }
 
 void FuelCurrencyController::OnDisableInit() {
+    if (!isSetUp) {
+        return;
+    }
     unbiasedTimerController->OnDisableInit();
     if (listening) {
         EventManager::OnCurrencyChange.Unsubscribe(this,

@@ -54,6 +54,8 @@ private:
     // the decision that released it returns.
     std::shared_ptr<UnbiasedTimerObject> releasedTimer;
     bool listening = false;
+    // False when the set-up failed (broken content): the controller then does nothing at all.
+    bool isSetUp = false;
 };
 
 } // namespace Zentavo::Common

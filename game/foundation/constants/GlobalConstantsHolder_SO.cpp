@@ -2,7 +2,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
-#include "game/economy/PlayerLevelConstants_SO.h"
 #include "game/foundation/common/EnumTable.h"
 #include "game/foundation/text/LocalizationHelper.h"
 

@@ -75,3 +75,8 @@ private:
 };
 
 } // namespace Zentavo::Common
+
+// How the member table reads a reference to the player-level constants: the economy owns that type
+// and defines its reference type with its own asset types (RegisterEconomyAssetTypes).
+template <>
+const engine::reflect::TypeInfo& engine::reflect::TypeOf<Zentavo::Common::PlayerLevelConstants_SO*>();

@@ -1,6 +1,6 @@
 #include "game/foundation/events/CommonEventManager.h"
 
-#include "engine/core/Time.h"
+#include "engine/animation/TimeScaleController.h"
 
 namespace Zentavo::Common {
 
@@ -53,7 +53,8 @@ void EventManager::PauseGame(bool value) {
     // In the main menu the pause is only news for the listeners; time keeps its scale.
     const bool inMainMenu = isMainMenuSceneSource && isMainMenuSceneSource();
     if (!inMainMenu) {
-        engine::Time::timeScale = value ? 0.0f : 1.0f;
+        // The pause multiplies with a running slow motion instead of overriding it.
+        engine::TimeScaleController::SetPaused(value);
     }
     OnPauseGame.Raise(value);
 }

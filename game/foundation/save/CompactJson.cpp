@@ -1,5 +1,7 @@
 #include "game/foundation/save/CompactJson.h"
 
+#include <algorithm>
+
 namespace Zentavo::SaveSystem {
 
 namespace {
@@ -12,7 +14,37 @@ template <class Fill> ReadOutcome ReadWith(Fill fill) {
     CompactJsonReader reader(context);
     fill(reader);
     outcome.problems = context.Diagnostics();
+    outcome.kept = context.Unread();
     return outcome;
+}
+
+// The value a JSON pointer names when every step of it is an object key, or nullptr. An index is not
+// followed: once items at their defaults are left out, it could name another element.
+Json* FindByKeys(Json& document, std::string_view pointer) {
+    Json* value = &document;
+    while (!pointer.empty()) {
+        pointer.remove_prefix(1);
+        const std::size_t end = std::min(pointer.find('/'), pointer.size());
+        std::string key;
+        for (std::size_t i = 0; i < end; ++i) {
+            if (pointer[i] == '~' && i + 1 < end) {
+                key += pointer[i + 1] == '1' ? '/' : '~';
+                ++i;
+            } else {
+                key += pointer[i];
+            }
+        }
+        pointer.remove_prefix(end);
+        if (!value->is_object()) {
+            return nullptr;
+        }
+        const auto found = value->find(key);
+        if (found == value->end()) {
+            return nullptr;
+        }
+        value = &*found;
+    }
+    return value;
 }
 
 ReadOutcome Unparsed(std::string error) {
@@ -50,6 +82,12 @@ std::string ReadOutcome::Describe() const {
 }
 
 std::optional<Json> ParseSaveText(std::string_view text, std::string* error) {
+    if (auto tooDeep = engine::reflect::JsonNestingProblem(text)) {
+        if (error != nullptr) {
+            *error = std::move(*tooDeep);
+        }
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end(), nullptr, true, true);
     } catch (const Json::exception& exception) {
@@ -61,7 +99,45 @@ std::optional<Json> ParseSaveText(std::string_view text, std::string* error) {
 }
 
 std::string ToSaveText(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Exponents with a capital E ("1E-06"), as saves written by the game's earlier versions have
+    // them: outside strings, a letter e right after a digit can only be a number's exponent.
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == 'e' && i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') {
+            text[i] = 'E';
+        }
+    }
+    return text;
+}
+
+void RestoreKept(Json& document, const std::vector<engine::reflect::UnreadValue>& kept) {
+    for (const auto& unread : kept) {
+        Json* array = FindByKeys(document, unread.pointer.substr(0, unread.pointer.rfind('/')));
+        if (array == nullptr || !array->is_array()) {
+            continue;
+        }
+        const auto id = unread.value.is_object() ? unread.value.find("id") : unread.value.end();
+        const bool taken =
+            id != unread.value.end() && std::any_of(array->begin(), array->end(), [&](const Json& element) {
+                return element.is_object() && element.contains("id") && element["id"] == *id;
+            });
+        if (!taken) {
+            array->push_back(unread.value);
+        }
+    }
 }
 
 ReadOutcome ReadSaveJson(void* object, const engine::reflect::ObjectType& type, const Json& json) {

@@ -18,7 +18,10 @@
 // Saved objects describe their members once (engine/reflect member tables) with a short save key
 // each; the writer (CompactJsonWriter.h) and the reader (CompactJsonReader.h) walk those tables with
 // the save rules. The text has no spaces or line breaks; numbers are written as the shortest text
-// that reads back to the same value, whole floating values with ".0"; enumerations as integers;
+// that reads back to the same value, whole floating values with ".0", exponents with a capital E
+// ("1E-06"), values that are not finite as the texts "NaN", "Infinity" and "-Infinity" (all as the
+// common .NET serializer writes them by default, so texts from either side compare equal);
+// enumerations as integers;
 // dates and time spans as text (DateTimeCodecs.h); no type names, only the integer "l" of
 // polymorphic objects. Texts stored by earlier versions of the game stay readable: unknown keys are
 // skipped, missing ones keep the values in memory.
@@ -43,6 +46,8 @@ struct ReadOutcome {
     std::string parseError;
     // Values that could not be read; the rest was.
     std::vector<engine::reflect::ReadDiagnostic> problems;
+    // Saved elements that matched nothing in memory, as they stood, for the next write to keep.
+    std::vector<engine::reflect::UnreadValue> kept;
 
     bool HasErrors() const;
     bool IsClean() const { return parsed && !HasErrors(); }
@@ -50,10 +55,15 @@ struct ReadOutcome {
     std::string Describe() const;
 };
 
-// The document in a saved text, or nullopt (with the reason in error) when it does not parse.
+// The document in a saved text, or nullopt (with the reason in error) when it does not parse or
+// nests deeper than engine::reflect::MaxJsonNesting.
 std::optional<Json> ParseSaveText(std::string_view text, std::string* error = nullptr);
 // The compact text of a document; text that is not valid UTF-8 is written with replacement characters.
 std::string ToSaveText(const Json& json);
+// Puts kept elements back into a document about to be written: each goes at the end of the array
+// its pointer names, unless that array already has an element with the same "id". Elements whose
+// array is not in the document, or sits under a list index, are left out.
+void RestoreKept(Json& document, const std::vector<engine::reflect::UnreadValue>& kept);
 
 // Reads a parsed document into an object by its member table.
 ReadOutcome ReadSaveJson(void* object, const engine::reflect::ObjectType& type, const Json& json);

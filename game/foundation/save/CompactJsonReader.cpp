@@ -51,6 +51,15 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+// A value from a text quoted in a message, cut to a length a log line can hold.
+std::string Cut(std::string_view text) {
+    constexpr std::size_t longest = 200;
+    if (text.size() <= longest) {
+        return std::string(text);
+    }
+    return std::string(text.substr(0, longest)) + "...";
+}
+
 // Gives a member marked to be replaced on reading a fresh, empty value.
 void ClearForReplace(void* value, const TypeInfo& type) {
     switch (type.Kind()) {
@@ -86,6 +95,7 @@ void CompactJsonReader::ReadObject(void* object, const ObjectType& type, const J
         const auto scope = context.Enter(entry.key());
         ReadMember(object, *member, entry.value());
     }
+    SaveTypeTraits::CheckRanges(object, type.TypeId(), context);
 }
 
 void CompactJsonReader::ReadAsset(engine::DataAsset& asset, const Json& json) {
@@ -216,12 +226,19 @@ void CompactJsonReader::ReadList(void* list, const ListType& type, const Json& j
         ReadSavedItems(list, type, json);
         return;
     }
+    // An element that cannot be read in full keeps its place and what could be read, so the ones
+    // after it never move up into its slot. Only an object that could not be made at all (a kind
+    // this version does not know) is left out, as no code expects an empty element; its text is
+    // kept for the next save.
+    const bool owned = elementType.Kind() == TypeKind::OwnedPointer;
     for (std::size_t i = 0; i < json.size(); ++i) {
         const auto scope = context.Enter(i);
         const std::size_t errors = context.ErrorCount();
-        ReadValue(type.Append(list), elementType, json[i]);
-        // An element that could not be read is not kept half made.
-        if (context.ErrorCount() > errors) {
+        void* element = type.Append(list);
+        ReadValue(element, elementType, json[i]);
+        if (owned && context.ErrorCount() > errors && !json[i].is_null() &&
+            static_cast<const OwnedPointerType&>(elementType).Get(element).object == nullptr) {
+            context.KeepUnread(json[i]);
             type.Resize(list, type.Size(list) - 1);
         }
     }
@@ -272,11 +289,19 @@ void CompactJsonReader::ReadSavedItems(void* list, const ListType& type, const J
         const Json& element = json[k];
         if (!element.is_object()) {
             context.Error("expected a saved item, found " + DescribeJsonKind(element));
+            context.KeepUnread(element);
             continue;
         }
-        const std::size_t index = find(SavedId(element));
+        const std::optional<std::string> id = SavedId(element);
+        const std::size_t index = find(id);
         if (index != none) {
             FillInPlace(type.Element(list, index), elementType, element);
+        } else if (id) {
+            // An item of another version of the content, or one whose id was damaged: its progress
+            // stays in the text the next save writes.
+            context.Warning("no item has the id " + Quoted(Cut(*id)) +
+                            "; its saved values are kept as they are");
+            context.KeepUnread(element);
         }
     }
 }
@@ -362,8 +387,8 @@ bool CompactJsonReader::IsAcceptedEnum(const TypeInfo& type, const Json& json) {
     if (json.is_string()) {
         number = static_cast<const EnumType&>(type).ValueOf(json.get_ref<const std::string&>());
         if (!number) {
-            context.Error(Quoted(json.get_ref<const std::string&>()) + " is not a value of " + type.Name() +
-                          "; the value it had is kept");
+            context.Error(Quoted(Cut(json.get_ref<const std::string&>())) + " is not a value of " +
+                          type.Name() + "; the value it had is kept");
             return false;
         }
     } else if (json.is_number_integer()) {

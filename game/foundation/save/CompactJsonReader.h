@@ -10,9 +10,11 @@ namespace Zentavo::SaveSystem {
 //     mention keep their values;
 //   - objects, and data assets behind references, are filled in place; a reference that is empty
 //     stays empty (saved text never makes data assets);
-//   - a list of saveable items takes each saved element into the first item with the same "id" and
-//     drops elements that match no item, so the items and their order always come from memory; any
-//     other list gets the saved elements appended after what it holds;
+//   - a list of saveable items takes each saved element into the first item with the same "id", so
+//     the items and their order always come from memory; an element whose id no item has is reported
+//     as a warning and kept as it stood (ReadContext::KeepUnread) for the next write to put back; any
+//     other list gets the saved elements appended after what it holds, an element that cannot be
+//     read in full keeping its place with what could be read;
 //   - a map keyed by an enumeration whose values are objects fills the entries it already has and
 //     drops the rest; any other map has each saved entry set;
 //   - an owned polymorphic object is always made anew, of the type its "l" names (0 when missing);

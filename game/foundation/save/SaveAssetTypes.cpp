@@ -1,7 +1,6 @@
 #include "game/foundation/save/SaveAssetTypes.h"
 
 #include "engine/assets/AssetTypes.h"
-#include "game/economy/PlayerLevelConstants_SO.h"
 #include "game/foundation/constants/CarConstantsHolder_SO.h"
 #include "game/foundation/constants/GlobalConstantsHolder_SO.h"
 #include "game/foundation/constants/UIElementsConstantsHolder_SO.h"
@@ -20,8 +19,6 @@
 #include "game/foundation/variables/SettingsTypeHolder_SO.h"
 #include "game/foundation/variables/SettingsType_SO.h"
 #include "game/foundation/variables/SettingsVariablesHolder_SO.h"
-#include "game/services/AnalyticsVariables_SO.h"
-#include "game/tutorial/TutorialSaveDatabase_SO.h"
 
 namespace Zentavo::SaveSystem {
 
@@ -31,11 +28,6 @@ void RegisterSaveAssetTypes() {
     AssetTypes::Register<SaveableScriptableObject>("SaveableScriptableObject");
 
     AssetTypes::Register<Zentavo::Common::GlobalVariablesHolder_SO>("GlobalVariablesHolder_SO");
-    AssetTypes::Register<Zentavo::UI::Tutorial::TutorialSaveDatabase_SO>("TutorialSaveDatabase_SO");
-    AssetTypes::Register<Zentavo::Analytics::AnalyticsVariables_SO>("AnalyticsVariables_SO");
-
-    AssetTypes::Register<Zentavo::UI::Tutorial::TutorialStepGraph>("TutorialStepGraph");
-    AssetTypes::Register<Zentavo::Common::PlayerLevelConstants_SO>("PlayerLevelConstants_SO");
 
     AssetTypes::Register<Zentavo::Common::BoolVariable>("BoolVariable");
     AssetTypes::Register<Zentavo::Common::IntVariable>("IntVariable");

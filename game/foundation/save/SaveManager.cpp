@@ -5,8 +5,6 @@
 #include "game/foundation/save/CompactJson.h"
 #include "game/foundation/save/SaveAssetTypes.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
-#include "game/services/AnalyticsVariables_SO.h"
-#include "game/tutorial/TutorialSaveDatabase_SO.h"
 
 #include <stdexcept>
 
@@ -36,12 +34,6 @@ void SaveManager::Describe(engine::reflect::Describer<SaveManager>& d) {
 Zentavo::Common::GlobalVariablesHolder_SO* SaveManager::GlobalVariables() const {
     return dynamic_cast<Zentavo::Common::GlobalVariablesHolder_SO*>(globalVariables);
 }
-Zentavo::UI::Tutorial::TutorialSaveDatabase_SO* SaveManager::TutorialSaveData() const {
-    return dynamic_cast<Zentavo::UI::Tutorial::TutorialSaveDatabase_SO*>(tutorialSaveData);
-}
-Zentavo::Analytics::AnalyticsVariables_SO* SaveManager::AnalyticsVariables() const {
-    return dynamic_cast<Zentavo::Analytics::AnalyticsVariables_SO*>(analyticsVariables);
-}
 
 std::array<SaveableDatabaseRootOnly_Base*, 8> SaveManager::Databases() const {
     return {globalVariables,       storeVariables,       allCarsDatabase,  garageSO,
@@ -55,6 +47,62 @@ constexpr std::array<std::string_view, 8> FieldNames = {
     "allPerformancePartsSO", "allRaceListHoldersSO", "tutorialSaveData", "analyticsVariables"};
 
 } // namespace
+
+namespace {
+
+std::string ContentFileOf(const engine::DataAsset& asset) {
+    return engine::Resources::Registry().folder() + "/" + asset.name + ".json";
+}
+
+} // namespace
+
+std::vector<std::string> SaveManager::StartupContentProblems() {
+    std::vector<std::string> problems;
+    SaveManager* manager = nullptr;
+    try {
+        manager = &Instance();
+    } catch (const std::exception& exception) {
+        problems.emplace_back(exception.what());
+        return problems;
+    }
+    // Loading the save manager loaded every asset the progress is saved in: an error in any of them
+    // is one the game cannot run on.
+    for (const engine::ContentDiagnostic& diagnostic : engine::Resources::Registry().Diagnostics()) {
+        if (diagnostic.severity == engine::ContentDiagnostic::Severity::Error) {
+            problems.push_back(diagnostic.ToString());
+        }
+    }
+    const std::string managerFile = ContentFileOf(*manager);
+    const auto databases = manager->Databases();
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (std::size_t i = 0; i < databases.size(); ++i) {
+        const std::string field = managerFile + ": /" + std::string(FieldNames[i]) + ": ";
+        const SaveableDatabaseRootOnly_Base* database = databases[i];
+        if (database == nullptr) {
+            problems.push_back(field + "names no saved database");
+            continue;
+        }
+        // The one kind the foundation knows; the others are found by their type where they are used.
+        const bool wrongKind = i == 0 && manager->GlobalVariables() == nullptr;
+        if (wrongKind) {
+            problems.push_back(field + "\"" + database->name +
+                               "\" is not the kind of database this field holds");
+        }
+        const std::string file = ContentFileOf(*database);
+        if (database->Save_Key().empty()) {
+            problems.push_back(file + ": /SaveKey: the save key is empty");
+            continue;
+        }
+        for (const auto& [key, owner] : keys) {
+            if (key == database->Save_Key()) {
+                problems.push_back(file + ": /SaveKey: \"" + key + "\" is also the save key of \"" + owner +
+                                   "\"");
+            }
+        }
+        keys.emplace_back(database->Save_Key(), database->name);
+    }
+    return problems;
+}
 
 bool SaveManager::LoadOne(SaveableDatabaseRootOnly_Base* database, std::string_view field) {
     if (database == nullptr) {
@@ -130,6 +178,12 @@ bool SaveManager::ReplaceAllFromFullSave(std::string_view fullSaveText) {
         LoadDefaultsAll();
         ReadSaveText(*this, local);
         return false;
+    }
+    // Elements kept from the device's texts belong to the progress just replaced.
+    for (SaveableDatabaseRootOnly_Base* database : Databases()) {
+        if (database != nullptr) {
+            database->ForgetKeptValues();
+        }
     }
     return SaveAll();
 }

@@ -3,7 +3,9 @@
 #include "game/foundation/save/SaveableDatabaseRootOnly.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zentavo::Common {
 class GlobalVariablesHolder_SO;
@@ -37,8 +39,16 @@ public:
     SaveableDatabaseRootOnly_Base* GarageSO() const { return garageSO; }
     SaveableDatabaseRootOnly_Base* AllPerformancePartsSO() const { return allPerformancePartsSO; }
     SaveableDatabaseRootOnly_Base* AllRaceListHoldersSO() const { return allRaceListHoldersSO; }
-    Zentavo::UI::Tutorial::TutorialSaveDatabase_SO* TutorialSaveData() const;
-    Zentavo::Analytics::AnalyticsVariables_SO* AnalyticsVariables() const;
+    // Typed where they are called: the tutorial and the services own these types, and the foundation
+    // includes none of their headers.
+    template <class Tutorial = Zentavo::UI::Tutorial::TutorialSaveDatabase_SO>
+    Tutorial* TutorialSaveData() const {
+        return dynamic_cast<Tutorial*>(tutorialSaveData);
+    }
+    template <class Analytics = Zentavo::Analytics::AnalyticsVariables_SO>
+    Analytics* AnalyticsVariables() const {
+        return dynamic_cast<Analytics*>(analyticsVariables);
+    }
 
     // The first of the eight databases that is a T, or nullptr.
     template <class T> T* Database() const {
@@ -54,6 +64,13 @@ public:
     // variables, all cars, garage, performance parts, race lists, tutorial, analytics. Unset ones are
     // null.
     std::array<SaveableDatabaseRootOnly_Base*, 8> Databases() const;
+
+    // What is broken in the content the saved progress cannot do without, one line per problem
+    // naming the file and the field: errors in any file loaded with the save manager (the eight
+    // databases and every asset they hold), databases unset or of the wrong type, save keys that are
+    // empty or shared. Empty when the game can start. Loads the save manager; a content without one is a
+    // problem too.
+    static std::vector<std::string> StartupContentProblems();
 
     // Load of every database; false when some could not be read (each is logged, all are tried).
     bool LoadAll();

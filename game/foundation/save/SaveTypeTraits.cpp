@@ -87,6 +87,28 @@ void SaveTypeTraits::Add(std::type_index type, Entry entry) {
     Entries()[type] = entry;
 }
 
+namespace {
+
+std::unordered_map<std::type_index, std::function<void(void*, engine::reflect::ReadContext&)>>&
+RangeChecks() {
+    static std::unordered_map<std::type_index, std::function<void(void*, engine::reflect::ReadContext&)>>
+        checks;
+    return checks;
+}
+
+} // namespace
+
+void SaveTypeTraits::AddRangeCheck(std::type_index type, RangeCheck check) {
+    RangeChecks()[type] = std::move(check);
+}
+
+void SaveTypeTraits::CheckRanges(void* object, std::type_index type, engine::reflect::ReadContext& context) {
+    const auto& checks = RangeChecks();
+    if (const auto found = checks.find(type); found != checks.end()) {
+        found->second(object, context);
+    }
+}
+
 bool SaveTypeTraits::IsKnownEnumValue(const engine::reflect::TypeInfo& type, std::int64_t value) {
     const auto& checks = EnumChecks();
     if (const auto found = checks.find(&type); found != checks.end()) {

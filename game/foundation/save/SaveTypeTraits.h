@@ -6,6 +6,7 @@
 #include "game/foundation/save/ISaveable.h"
 
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 #include <typeindex>
 
@@ -50,6 +51,18 @@ public:
     // nullptr for a type that registered nothing.
     static const Entry* Find(std::type_index type);
 
+    // A check of the values just read from a save into a T, where the game gives them a range
+    // (balances never negative, fuel whole...): it reports each value out of range to the context
+    // as an error and puts it back in range. Run after every object of type T is read.
+    template <class T>
+    static void RegisterRangeCheck(void (*check)(T& object, engine::reflect::ReadContext&)) {
+        AddRangeCheck(std::type_index(typeid(T)),
+                      [check](void* object, engine::reflect::ReadContext& context) {
+                          check(*static_cast<T*>(object), context);
+                      });
+    }
+    static void CheckRanges(void* object, std::type_index type, engine::reflect::ReadContext& context);
+
     // Makes numbers outside E's members unreadable from saves.
     template <Zentavo::Common::TabledEnum E> static void RegisterEnum() {
         AddEnum(engine::reflect::TypeOf<E>(),
@@ -60,7 +73,10 @@ public:
     static bool IsKnownEnumValue(const engine::reflect::TypeInfo& type, std::int64_t value);
 
 private:
+    using RangeCheck = std::function<void(void*, engine::reflect::ReadContext&)>;
+
     static void Add(std::type_index type, Entry entry);
+    static void AddRangeCheck(std::type_index type, RangeCheck check);
     static void AddEnum(const engine::reflect::TypeInfo& type, bool (*isKnown)(std::int64_t));
 };
 

@@ -1,7 +1,10 @@
 #include "game/foundation/save/SaveableDatabaseRootOnly_Base.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/PlayerNotices.h"
+#include "engine/storage/BackupCopies.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/foundation/save/CompactJson.h"
 
@@ -65,7 +68,9 @@ void SaveableDatabaseRootOnly_Base::Describe(engine::reflect::Describer<Saveable
 }
 
 std::string SaveableDatabaseRootOnly_Base::SaveDataString() const {
-    return WriteSaveText(static_cast<const engine::DataAsset&>(*this));
+    Json document = CompactJsonWriter().Write(static_cast<const engine::DataAsset&>(*this));
+    RestoreKept(document, keptValues);
+    return ToSaveText(document);
 }
 
 bool SaveableDatabaseRootOnly_Base::SaveInstant() {
@@ -84,9 +89,26 @@ bool SaveableDatabaseRootOnly_Base::SaveInstant(std::string_view json) {
         engine::Debug::LogError("\"" + name + "\" has no SaveKey; nothing was saved");
         return false;
     }
+    if (contentBroken) {
+        if (!toldContentBroken) {
+            toldContentBroken = true;
+            engine::Debug::LogError("\"" + name +
+                                    "\" is not saved while its content file has errors, so the "
+                                    "progress stored for it stays as it is");
+            engine::PlayerNotices::Post(
+                "The game's data for " + name +
+                " is damaged: progress in it will not be saved until it is repaired.");
+        }
+        return false;
+    }
+    if (storeUnread) {
+        return false;
+    }
     if (!engine::PlayerPrefs::SetString(SaveKey, json)) {
-        engine::Debug::LogError("saving \"" + name + "\" under \"" + SaveKey +
-                                "\" failed: " + engine::PlayerPrefs::Current().LastError());
+        // PlayerPrefs logs a stretch of failed writes once; this line is for a closer look only.
+        engine::Debug::Write(engine::LogLevel::Debug,
+                             "saving \"" + name + "\" under \"" + SaveKey +
+                                 "\" failed: " + engine::PlayerPrefs::Current().LastError());
         return false;
     }
     return true;
@@ -126,12 +148,36 @@ void SaveableDatabaseRootOnly_Base::FlushPendingSaves() {
     }
 }
 
+void SaveableDatabaseRootOnly_Base::CheckContent() {
+    const engine::AssetRegistry& registry = engine::Resources::Registry();
+    if (registry.Find(name) != this) {
+        return;
+    }
+    const std::string file = registry.folder() + "/" + name + ".json";
+    contentBroken =
+        std::any_of(registry.Diagnostics().begin(), registry.Diagnostics().end(),
+                    [&](const engine::ContentDiagnostic& diagnostic) {
+                        return diagnostic.severity == engine::ContentDiagnostic::Severity::Error &&
+                               diagnostic.file == file;
+                    });
+}
+
 bool SaveableDatabaseRootOnly_Base::Load() {
+    CheckContent();
     if (setToDefaultOnLoad) {
         SetToDefaultValues();
     }
-    const std::string text = engine::PlayerPrefs::GetString(SaveKey);
-    return text.empty() || LoadText(text, true);
+    const engine::KeyLookup stored = engine::PlayerPrefs::Lookup(SaveKey);
+    storeUnread = stored.failed();
+    if (storeUnread) {
+        // Not a new player: the store could not say what it holds, so nothing may be saved over it.
+        engine::Debug::LogError(
+            "\"" + name + "\" could not be read from the store; it is not saved this run: " + stored.error);
+        engine::PlayerNotices::Post("Your saved progress could not be read: nothing will be saved over it "
+                                    "this time.");
+        return false;
+    }
+    return stored.value.empty() || LoadText(stored.value, true);
 }
 
 bool SaveableDatabaseRootOnly_Base::Load(std::string_view json) {
@@ -142,18 +188,28 @@ bool SaveableDatabaseRootOnly_Base::Load(std::string_view json) {
 }
 
 bool SaveableDatabaseRootOnly_Base::LoadText(std::string_view text, bool fromStorage) {
-    const ReadOutcome outcome = ReadSaveText(static_cast<engine::DataAsset&>(*this), text);
+    ReadOutcome outcome = ReadSaveText(static_cast<engine::DataAsset&>(*this), text);
+    keptValues = std::move(outcome.kept);
     if (outcome.IsClean()) {
+        if (!outcome.problems.empty()) {
+            engine::Debug::LogWarning("\"" + name + "\" was read with remarks:\n" + outcome.Describe());
+        }
         return true;
     }
     std::string message = "\"" + name + "\" could not be read in full";
     if (fromStorage) {
         // Keep what the player had before any later save can write over it.
-        if (engine::PlayerPrefs::SetString(BackupKey(), text)) {
-            message += "; its stored text is kept under \"" + BackupKey() + "\"";
+        std::string error;
+        const std::string copy =
+            engine::BackupCopies::Keep(engine::PlayerPrefs::Current(), BackupKey(), text, &error);
+        if (!copy.empty()) {
+            message += "; its stored text is kept under \"" + copy + "\"";
         } else {
-            message += "; keeping its stored text under \"" + BackupKey() + "\" failed too";
+            message += "; keeping its stored text under \"" + BackupKey() + "\" failed too: " + error;
         }
+        engine::PlayerNotices::Post("Part of your saved progress (" + name +
+                                    ") could not be read. Everything readable was kept, and the saved "
+                                    "text was set aside unchanged.");
     }
     engine::Debug::LogError(message + ":\n" + outcome.Describe());
     return false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Saved databases: the data assets that hold the player's progress and keep it in the device
 // key-value storage (engine::PlayerPrefs), one compact JSON text per database under its SaveKey.
@@ -18,8 +19,17 @@
 //   - Load fills the database in place from its stored text (after a reset when setToDefaultOnLoad is
 //     set); a missing or empty text leaves it as it is, which is how a new player starts;
 //   - a stored text that cannot be read leaves the database at its defaults and is kept, unchanged,
-//     under BackupKey() before anything can overwrite it; a text that reads only in part is kept the
-//     same way, and the values it could give are taken;
+//     as a backup copy under BackupKey() (engine::BackupCopies: one key per copy, by time, a bounded
+//     number) before anything can overwrite it; a text that reads only in part is kept the same way,
+//     and the values it could give are taken;
+//   - a store that cannot be read (as opposed to a text that is missing) is never taken for a new
+//     player: the database stays at its defaults and is not saved for the rest of the run;
+//   - saved elements that match no item in memory (an item of another version of the content, a
+//     damaged id) are kept as they were and written back by every later save, so a save never
+//     writes less than was read;
+//   - a database whose own content file had errors when it loaded is never saved (its text could
+//     lose what the broken content left out); the game says so once and saves again once the
+//     content loads cleanly;
 //   - a save waiting for the end of the frame is written anyway when the routine runner goes away
 //     before then (an engine reset, the reload of the game in place), and FlushPendingSaves writes
 //     every waiting save at once for an orderly shutdown.
@@ -42,7 +52,7 @@ public:
     void SetSaveKey(std::string key) { SaveKey = std::move(key); }
     bool SetToDefaultOnLoad() const { return setToDefaultOnLoad; }
     void SetSetToDefaultOnLoad(bool reset) { setToDefaultOnLoad = reset; }
-    // Where an unreadable stored text of this database is kept.
+    // The base key of the backup copies of this database's unreadable stored texts.
     std::string BackupKey() const { return SaveKey + std::string(BackupKeySuffix); }
 
     // This database as compact JSON. Throws SaveFormatError when it cannot be written.
@@ -61,6 +71,12 @@ public:
     virtual bool Load(std::string_view json);
     virtual void SetToDefaultValues() {}
 
+    // True when this database's content file had errors at its last Load: it is not saved then.
+    bool ContentIsBroken() const { return contentBroken; }
+    // Drops the saved elements kept from the last read (see the banner), as a replacement of the
+    // whole progress does.
+    void ForgetKeptValues() { keptValues.clear(); }
+
     // Writes every save that waits for the end of the frame, in the order they were asked for.
     static void FlushPendingSaves();
 
@@ -75,8 +91,13 @@ private:
 
     static engine::Routine WriteAtEndOfFrame(std::shared_ptr<PendingSave> pending);
     bool LoadText(std::string_view text, bool fromStorage);
+    void CheckContent();
 
     std::shared_ptr<PendingSave> saveCoroutine;
+    std::vector<engine::reflect::UnreadValue> keptValues;
+    bool contentBroken = false;
+    bool storeUnread = false;
+    bool toldContentBroken = false;
 };
 
 } // namespace Zentavo::SaveSystem

@@ -2,10 +2,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
-#include "game/economy/LocalCurrencyManager_SO.h"
 #include "game/foundation/common/EnumTable.h"
 #include "game/foundation/constants/GlobalConstantsHolder_SO.h"
 #include "game/foundation/events/CommonEventManager.h"
+#include "game/foundation/save/ISetToDefaultValues.h"
+#include "game/foundation/save/SaveRange.h"
+#include "game/foundation/save/SaveTypeTraits.h"
 
 #include <stdexcept>
 
@@ -36,6 +38,10 @@ GlobalVariablesHolder_SO::~GlobalVariablesHolder_SO() {
 
 void GlobalVariablesHolder_SO::Describe(engine::reflect::Describer<GlobalVariablesHolder_SO>& d) {
     using G = GlobalVariablesHolder_SO;
+    SaveSystem::SaveTypeTraits::RegisterRangeCheck<G>([](G& read, engine::reflect::ReadContext& context) {
+        SaveSystem::SaveRange::NotBelowZero(read.WinStreak, "WinStreak", context);
+        SaveSystem::SaveRange::NotBelowZero(read.PlayedRaceCount, "PlayedRaceCount", context);
+    });
     d.Field("settingsVariablesHolder_SO", "sts", &G::settingsVariablesHolder_SO);
     d.Field("lastOnlineTimeDifference", "lotd", &G::lastOnlineTimeDifference);
     d.Field("unbiasedTimerList", "utl", &G::unbiasedTimerList);
@@ -86,8 +92,12 @@ void GlobalVariablesHolder_SO::SetToDefaultValues() {
     // Cleared in place: the timer registry works on this list.
     unbiasedTimerList.clear();
     playerLevelData.SetToDefaultValues();
-    if (currencyManager != nullptr) {
-        currencyManager->SetToDefaultValues();
+    // The wallet is the economy's: it is reached through its reference type, as a data asset that can
+    // be put back to a new player's values.
+    const auto& wallet = static_cast<const engine::reflect::AssetReferenceType&>(
+        engine::reflect::TypeOf<Currency::LocalCurrencyManager_SO*>());
+    if (auto* resettable = dynamic_cast<SaveSystem::ISetToDefaultValues*>(wallet.Get(&currencyManager))) {
+        resettable->SetToDefaultValues();
     }
     if (settingsVariablesHolder_SO != nullptr) {
         settingsVariablesHolder_SO->SetToDefaultValues();

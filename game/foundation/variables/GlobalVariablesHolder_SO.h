@@ -93,3 +93,9 @@ private:
 };
 
 } // namespace Zentavo::Common
+
+// How the member table reads a reference to the wallet: the economy owns that type and defines its
+// reference type with its own asset types (RegisterEconomyAssetTypes).
+template <>
+const engine::reflect::TypeInfo&
+engine::reflect::TypeOf<Zentavo::Common::Currency::LocalCurrencyManager_SO*>();

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "game/foundation/common/CarEnums.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
+#include "game/vehicle/kit/KitCarParameters.h"
 
 #include <string>
 #include <vector>
@@ -14,40 +15,20 @@ class GameObject;
 
 // What a kit car built in code is made of: a box body, four wheel models at the corners and the
 // controller's tuning. The defaults make a rear-driven street car of about 1.35 t.
-struct KitCarDescription {
+struct KitCarDescription : KitCarParameters {
     std::string name = "Kit Car";
     std::string tag = "Untagged";
     engine::Vector3 position = engine::Vector3::zero();
     engine::Quaternion rotation = engine::Quaternion::identity();
 
-    float mass = 1350.0f;
-    // The body box, in the car's frame (origin on the ground line between the axles).
-    engine::Vector3 bodyCenter{0.0f, 0.75f, 0.0f};
-    engine::Vector3 bodySize{1.8f, 0.7f, 4.2f};
-    engine::Vector3 centerOfMass{0.0f, 0.45f, 0.0f};
-
-    // Wheel models: their centres sit at these heights and offsets; the colliders are sized from them.
-    float wheelRadius = 0.34f;
-    float wheelWidth = 0.24f;
-    float wheelCenterHeight = 0.42f;
-    float halfTrack = 0.78f;
-    float frontAxle = 1.3f;
-    float rearAxle = -1.3f;
-
-    // The controller.
+    // The controller, besides the parameters.
     float maxEngineTorque = 300.0f;
     float maxspeed = 200.0f;
-    float minEngineRPM = 1000.0f;
-    float maxEngineRPM = 7000.0f;
-    float gearShiftUpRPM = 5750.0f;
-    float finalRatio = 3.23f;
     std::vector<float> gearRatios{3.2f, 2.1f, 1.55f, 1.2f, 1.0f};
     bool automaticGear = true;
     KARVO_CarControllerV3::WheelType wheelType = KARVO_CarControllerV3::WheelType::RWD;
     Zentavo::Common::VehicleMode vehicleMode = Zentavo::Common::VehicleMode::STREET;
     bool externalController = false;
-    bool useNOS = false;
-    float NoS = 0.0f;
 
     // Leave the car inactive so its owner can add components (a proxy, say) before the kit
     // announces it; activating it then runs the kit's creation. The preset of vehicleMode is

@@ -1,6 +1,5 @@
 #include "game/vehicle/templates/RaceCarTemplate_SO.h"
 
-#include "engine/reflect/MathTypes.h"
 #include "game/vehicle/sound/CarSound_SO.h"
 
 namespace Zentavo::Vehicle {
@@ -21,27 +20,10 @@ void RaceCarTemplate_SO::Describe(engine::reflect::Describer<RaceCarTemplate_SO>
     d.Field("raceType", "", &T::raceType);
     d.Field("isPlayer", "", &T::isPlayer);
     d.Field("carClass", "", &T::carClass);
-    d.Field("mass", "", &T::mass);
-    d.Field("bodyCenter", "", &T::bodyCenter);
-    d.Field("bodySize", "", &T::bodySize);
-    d.Field("centerOfMass", "", &T::centerOfMass);
-    d.Field("wheelRadius", "", &T::wheelRadius);
-    d.Field("wheelWidth", "", &T::wheelWidth);
-    d.Field("wheelCenterHeight", "", &T::wheelCenterHeight);
-    d.Field("halfTrack", "", &T::halfTrack);
-    d.Field("frontAxle", "", &T::frontAxle);
-    d.Field("rearAxle", "", &T::rearAxle);
-    d.Field("maxEngineTorque", "", &T::maxEngineTorque);
-    d.Field("maxspeed", "", &T::maxspeed);
-    d.Field("minEngineRPM", "", &T::minEngineRPM);
-    d.Field("maxEngineRPM", "", &T::maxEngineRPM);
-    d.Field("gearShiftUpRPM", "", &T::gearShiftUpRPM);
-    d.Field("finalRatio", "", &T::finalRatio);
+    d.Base<KitCarParameters>();
     d.Field("gearCount", "", &T::gearCount);
     d.Field("wheelType", "", &T::wheelType);
-    d.Field("useNOS", "", &T::useNOS);
-    d.Field("NoS", "", &T::NoS);
-    d.Field("stats", "", &T::stats);
+    d.Field("testGroundStats", "", &T::testGroundStats);
     d.Field("carSound", "", &T::carSound);
 }
 

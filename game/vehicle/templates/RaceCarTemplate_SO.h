@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
-#include "engine/math/Vector3.h"
 #include "engine/reflect/Describer.h"
 #include "game/foundation/common/CarEnums.h"
+#include "game/vehicle/kit/KitCarParameters.h"
 
 #include <string>
 
@@ -28,39 +28,27 @@ struct RaceCarStats {
     static void Describe(engine::reflect::Describer<RaceCarStats>& d);
 };
 
-// What a race car of one race type is built from: its body and wheels, its engine, its gear count
-// (the race's gear table gives the ratios), whether it is the player's or an opponent's, and the
-// stats it races with while the car catalogue gives none.
-class RaceCarTemplate_SO : public engine::DataAsset {
+// What a race car of one race type is built from: its body, wheels and engine speeds (the kit car
+// parameters, handed to the factory as they are), its gear count (the race's gear table gives the
+// ratios), whether it is the player's or an opponent's, and the stats it drives with where no
+// catalogue car stands behind it.
+//
+// Which numbers a car drives with: in a race, every car is set up from the final stats of the
+// catalogue car it stands for (its class, stats and upgrades); testGroundStats are used only where
+// no catalogue car stands behind the car, on the vehicle test ground, and as the kit's values
+// until a race's set-up replaces them. The engine torque is the acceleration stat and the top
+// speed the top-speed stat, so neither is a member of its own.
+class RaceCarTemplate_SO : public engine::DataAsset, public KitCarParameters {
 public:
     Common::RaceType raceType = Common::RaceType::STREET;
     bool isPlayer = true;
     Common::CarClass carClass = Common::CarClass::E;
 
-    float mass = 1350.0f;
-    engine::Vector3 bodyCenter{0.0f, 0.75f, 0.0f};
-    engine::Vector3 bodySize{1.8f, 0.7f, 4.2f};
-    engine::Vector3 centerOfMass{0.0f, 0.45f, 0.0f};
-    float wheelRadius = 0.34f;
-    float wheelWidth = 0.24f;
-    float wheelCenterHeight = 0.42f;
-    float halfTrack = 0.78f;
-    float frontAxle = 1.3f;
-    float rearAxle = -1.3f;
-
-    float maxEngineTorque = 300.0f;
-    float maxspeed = 200.0f;
-    float minEngineRPM = 1000.0f;
-    float maxEngineRPM = 7000.0f;
-    float gearShiftUpRPM = 5750.0f;
-    float finalRatio = 3.23f;
     int gearCount = 5;
     // WheelType of the kit: FWD 0, RWD 1, AWD 2, BIASED 3.
     int wheelType = 1;
-    bool useNOS = true;
-    float NoS = 100.0f;
 
-    RaceCarStats stats;
+    RaceCarStats testGroundStats;
     // The player's engine sound; opponents have none.
     CarSystem::CarSound_SO* carSound = nullptr;
 

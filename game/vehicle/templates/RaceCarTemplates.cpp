@@ -7,6 +7,9 @@
 #include "game/foundation/common/EnumTable.h"
 #include "game/foundation/variables/GearAndRatiosHolder.h"
 #include "game/race/CarCheckPointController.h"
+#include "game/race/drag/DragCarParts.h"
+#include "game/race/RaceCarParts.h"
+#include "game/race/drift/DriftCarParts.h"
 #include "game/vehicle/ai/KARVO_AICarController.h"
 #include "game/vehicle/ai/KARVO_AISteeringController.h"
 #include "game/vehicle/assists/PlayerVehicleAutoGasAndBrake.h"
@@ -50,30 +53,16 @@ std::vector<float> StartingRatios(const RaceCarTemplate_SO& carTemplate) {
 
 KitCarDescription KitDescription(const RaceCarTemplate_SO& carTemplate) {
     KitCarDescription description;
+    static_cast<KitCarParameters&>(description) = carTemplate;
     description.name = carTemplate.name;
     description.tag = carTemplate.isPlayer ? "Player" : "AICar";
-    description.mass = carTemplate.mass;
-    description.bodyCenter = carTemplate.bodyCenter;
-    description.bodySize = carTemplate.bodySize;
-    description.centerOfMass = carTemplate.centerOfMass;
-    description.wheelRadius = carTemplate.wheelRadius;
-    description.wheelWidth = carTemplate.wheelWidth;
-    description.wheelCenterHeight = carTemplate.wheelCenterHeight;
-    description.halfTrack = carTemplate.halfTrack;
-    description.frontAxle = carTemplate.frontAxle;
-    description.rearAxle = carTemplate.rearAxle;
-    description.maxEngineTorque = carTemplate.maxEngineTorque;
-    description.maxspeed = carTemplate.maxspeed;
-    description.minEngineRPM = carTemplate.minEngineRPM;
-    description.maxEngineRPM = carTemplate.maxEngineRPM;
-    description.gearShiftUpRPM = carTemplate.gearShiftUpRPM;
-    description.finalRatio = carTemplate.finalRatio;
+    // Until the race's set-up gives the car its catalogue stats.
+    description.maxEngineTorque = static_cast<float>(carTemplate.testGroundStats.acceleration);
+    description.maxspeed = static_cast<float>(carTemplate.testGroundStats.topSpeed);
     description.gearRatios = StartingRatios(carTemplate);
     description.automaticGear = true;
     description.wheelType = static_cast<KARVO_CarControllerV3::WheelType>(carTemplate.wheelType);
     description.externalController = !carTemplate.isPlayer;
-    description.useNOS = carTemplate.useNOS;
-    description.NoS = carTemplate.NoS;
     description.activate = false;
     return description;
 }
@@ -122,6 +111,9 @@ KARVO_CarControllerV3* RaceCarTemplates::BuildInto(engine::GameObject& root,
     if (auto* proxy = root.GetComponent<KARVOTranslator::KarvoProxyControllerBase>()) {
         proxy->karvoInputOverrideProxy.karvoInputOverrider = root.GetComponent<KarvoInputOverrider>();
     }
+    InGameSystem::RaceCarParts::AddTo(root, carTemplate.isPlayer);
+    InGameSystem::DragCarParts::AddTo(root, carTemplate.isPlayer);
+    InGameSystem::DriftCarParts::AddTo(root, carTemplate.raceType, carTemplate.isPlayer);
     return controller;
 }
 

@@ -138,7 +138,7 @@ void TestRaceDriver::SetUpCar(KarvoProxyControllerBase& proxy, ActiveCarKARVOVar
     const Common::CarClass carClass = spawning != nullptr ? spawning->carClass : Common::CarClass::E;
     proxy.Init(gearTable, &holder, automaticGear.get(), raceType, carClass, carControlType.get(),
                spawning != nullptr ? spawning->carSound : nullptr);
-    const RaceCarStats stats = spawning != nullptr ? spawning->stats : RaceCarStats{};
+    const RaceCarStats stats = spawning != nullptr ? spawning->testGroundStats : RaceCarStats{};
     proxy.SetCarStats(stats.topSpeed, stats.topSpeedRatio, stats.acceleration, stats.accelerationRatio,
                       stats.handling, stats.handlingRatio, stats.nitro, stats.nitroRatio, carClass);
     if (track != nullptr) {

@@ -2,7 +2,9 @@
 
 #include "engine/random/Random.h"
 #include "engine/random/RandomGenerator.h"
+#include "game/catalogue/cars/CarDatabase_SO.h"
 #include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
+#include "game/catalogue/customization/CarCustomizationDatabase_SO.h"
 #include "game/catalogue/prices/CashConstants_SO.h"
 #include "game/catalogue/races/ObjectiveBase.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
@@ -15,6 +17,9 @@
 #include "game/foundation/text/LocalizationHelper.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 using namespace Zentavo::CarSystem;
 using Zentavo::Common::CarClass;
@@ -224,6 +229,34 @@ TEST_F(RaceLists, TheDailyCarIsTheSameAllDayAndLeavesTheSharedGeneratorAlone) {
     run.Cars().Items().clear();
     RandomCarSetter(&daily, race, CarClass::A).SetRandomCar();
     EXPECT_EQ(daily.PlayerCarToRaceWithInThisRace(), nullptr) << "no car to draw: none is lent";
+}
+
+TEST_F(RaceLists, TheLentCarIsDressedInRandomItemsOfTheDaysDraw) {
+    auto& daily = dynamic_cast<RandomCarRaceCategoryListHolder_SO&>(
+        List(CarClass::A, RaceCategory::Daily_Car_Delivery));
+    Race_SO_Base* race = daily.RaceSoList()[0];
+    const auto looks = [&daily] {
+        std::map<Zentavo::Common::CustomizationType, std::string> chosen;
+        for (const auto& [type, group] :
+             *CarCustomizationDatabase_SO::GroupsOf(*daily.PlayerCarToRaceWithInThisRace())) {
+            chosen[type] = group.SavedItemId();
+        }
+        return chosen;
+    };
+
+    RandomCarSetter(&daily, race, CarClass::A).SetRandomCar();
+    const CarDatabase_SO* lent = daily.PlayerCarToRaceWithInThisRace();
+    ASSERT_NE(lent, nullptr);
+    EXPECT_FALSE(CarCustomizationDatabase_SO::IsDefault(*CarCustomizationDatabase_SO::GroupsOf(*lent)))
+        << "the lent car wears chosen items";
+    EXPECT_TRUE(CarCustomizationDatabase_SO::IsDefault(
+        *CarCustomizationDatabase_SO::GroupsOf(*run.Cars().GetCarSOByID(lent->IdText()))))
+        << "the catalogue's car keeps its own looks";
+    const auto first = looks();
+
+    clock.Advance(engine::TimeSpan::FromHours(11));
+    RandomCarSetter(&daily, race, CarClass::A).SetRandomCar();
+    EXPECT_EQ(looks(), first) << "the same looks later the same day";
 }
 
 TEST_F(RaceLists, ARandomTrackRaceDrawsOneOfItsTracks) {

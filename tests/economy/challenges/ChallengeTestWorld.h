@@ -21,6 +21,8 @@
 #include "game/foundation/events/RaceEventManager.h"
 #include "game/foundation/save/SaveAssetTypes.h"
 #include "game/foundation/save/SaveManager.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,8 @@ protected:
         engine::Engine::Reset();
         resources.emplace(ContentFolder());
         Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
         Zentavo::StoreSystem::RegisterEconomyAssetTypes();
         Zentavo::CarSystem::RegisterCatalogueAssetTypes();
         Zentavo::SaveSystem::SaveManager::Instance().LoadAll();

@@ -2,6 +2,8 @@
 
 #include "game/economy/PlayerLevelConstants_SO.h"
 #include "game/economy/season/SeasonPassHolder_SO.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <fstream>
 #include <iterator>
@@ -26,6 +28,8 @@ class BundledSeasonContent : public ::testing::Test {
 protected:
     void SetUp() override {
         Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
         Zentavo::CarSystem::RegisterCatalogueAssetTypes();
         Zentavo::StoreSystem::RegisterEconomyAssetTypes();
     }

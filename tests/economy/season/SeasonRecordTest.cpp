@@ -4,6 +4,8 @@
 #include "game/economy/season/SeasonPassLevelData.h"
 #include "game/economy/season/SeasonPassPremiumReward.h"
 #include "game/foundation/save/CompactJson.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <memory>
 #include <string>
@@ -159,6 +161,8 @@ class SeasonRecordOnABadCurve : public ::testing::Test {
 protected:
     void SetUp() override {
         Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
         Zentavo::StoreSystem::RegisterEconomyAssetTypes();
         SeasonTest::ClearHubs();
     }

@@ -20,6 +20,8 @@
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly_Base.h"
 #include "game/foundation/time/OnlineTime.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,8 @@ protected:
 
     void Start() {
         Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
         Zentavo::CarSystem::RegisterCatalogueAssetTypes();
         Zentavo::StoreSystem::RegisterEconomyAssetTypes();
         resources.emplace(Folder());

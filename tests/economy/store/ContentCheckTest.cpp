@@ -7,6 +7,8 @@
 #include "game/economy/store/DailyRewardsHolder_SO.h"
 #include "game/economy/store/StoreItem.h"
 #include "game/foundation/save/SaveAssetTypes.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <filesystem>
 #include <string>
@@ -45,6 +47,8 @@ class ContentCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
         Zentavo::CarSystem::RegisterCatalogueAssetTypes();
         RegisterEconomyAssetTypes();
     }

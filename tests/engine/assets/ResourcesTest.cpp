@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -280,3 +283,32 @@ TEST_F(ResourcesTest, ResetDropsLoadedAssets) {
 }
 
 } // namespace
+
+TEST_F(ResourcesTest, TextsNoParserShouldWalkAreReportedAndKeepDefaults) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* saying;
+    };
+    const Case cases[] = {
+        {"nesting too deep",
+         R"({"quality":2,"extras":)" + std::string(70000, '[') + std::string(70000, ']') + "}",
+         "deeper than 256"},
+        {"a number beyond any type", R"({"quality":1e308200})", "number overflow"},
+    };
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zentavo-resources-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(folder / "Hostile.json", std::ios::trunc) << c.text;
+        ScopedResources hostile(folder.string());
+        Settings* settings = Resources::Load<Settings>("Hostile");
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->quality, 1) << "the asset keeps its defaults";
+        ASSERT_FALSE(hostile.registry().Diagnostics().empty());
+        EXPECT_NE(hostile.registry().Diagnostics()[0].message.find(c.saying), std::string::npos)
+            << hostile.registry().Diagnostics()[0].message;
+    }
+    std::filesystem::remove_all(folder);
+}

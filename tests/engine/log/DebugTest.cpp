@@ -85,11 +85,12 @@ TEST_P(LogExceptionTest, WritesContextTypeAndMessageAsAnError) {
     EXPECT_EQ(capture.Messages(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, LogExceptionTest,
-                         ::testing::Values(ExceptionCase{"", "std::invalid_argument: bad car id"},
-                                           ExceptionCase{
-                                               "GarageManager.Update",
-                                               "GarageManager.Update: std::invalid_argument: bad car id"}));
+INSTANTIATE_TEST_SUITE_P(
+    Contexts, LogExceptionTest,
+    ::testing::Values(ExceptionCase{"", "std::invalid_argument: bad car id"},
+                      ExceptionCase{"GarageManager.Update",
+                                    "GarageManager.Update: std::invalid_argument: bad car id"}),
+    [](const auto& info) { return std::string(info.param.context.empty() ? "NoContext" : "WithContext"); });
 
 TEST(DebugTest, SinkMayLogWithoutDeadlock) {
     const LogCapture capture;
@@ -107,6 +108,63 @@ TEST(DebugTest, SinkMayLogWithoutDeadlock) {
 TEST(DebugTest, FormatNamesTheLevel) {
     EXPECT_EQ(Debug::Format(LogLevel::Warning, "fuel low"), "[Warning] fuel low");
     EXPECT_EQ(Debug::Format(LogLevel::Debug, ""), "[Debug] ");
+}
+
+TEST(DebugTest, ExcerptKeepsShortValuesAndCutsLongOnesInTheMiddle) {
+    EXPECT_EQ(Debug::Excerpt("STREET"), "STREET");
+    const std::string exact(Debug::MaxValueLength, 'v');
+    EXPECT_EQ(Debug::Excerpt(exact), exact);
+
+    const std::string huge = "HEAD" + std::string(10'000'000, 'x') + "TAIL";
+    const std::string cut = Debug::Excerpt(huge);
+    EXPECT_LE(cut.size(), Debug::MaxValueLength);
+    EXPECT_EQ(cut.rfind("HEAD", 0), 0u);
+    EXPECT_EQ(cut.substr(cut.size() - 4), "TAIL");
+    EXPECT_NE(cut.find("bytes left out]"), std::string::npos) << cut;
+
+    // A run of two-byte characters is never cut inside one, whatever the limit.
+    std::string accents;
+    for (int index = 0; index < 400; ++index) {
+        accents += "\u00e9";
+    }
+    for (std::size_t limit = 60; limit < 70; ++limit) {
+        const std::string excerpt = Debug::Excerpt(accents, limit);
+        const std::size_t marker = excerpt.find("...[");
+        ASSERT_NE(marker, std::string::npos);
+        EXPECT_EQ(marker % 2, 0u) << limit;
+        EXPECT_EQ((excerpt.size() - excerpt.find("]...") - 4) % 2, 0u) << limit;
+        EXPECT_LE(excerpt.size(), limit);
+    }
+}
+
+TEST(DebugTest, OverlongLinesReachTheSinkCutAndShortLinesWhole) {
+    const LogCapture capture;
+    const std::string value(10'000'000, 'z');
+    Debug::LogError("\"GlobalVariables\" could not be read in full:\n  \"" + value +
+                    "\" is not a value of RaceType\n  \"ws\": expected an integer");
+    const std::vector<std::string> errors = capture.TextsAt(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string& text = errors[0];
+    EXPECT_LT(text.size(), 3 * Debug::MaxLineLength);
+    EXPECT_EQ(text.rfind("\"GlobalVariables\" could not be read in full:\n  \"zzz", 0), 0u);
+    EXPECT_NE(text.find("\" is not a value of RaceType\n  \"ws\": expected an integer"), std::string::npos)
+        << text;
+
+    // A problem per element of a huge list: every line is short, the message is not.
+    std::string manyLines;
+    for (int element = 0; element < 100'000; ++element) {
+        manyLines += "  /it/" + std::to_string(element) + ": expected an object\n";
+    }
+    Debug::LogWarning(manyLines + "end");
+    const std::vector<std::string> warnings = capture.TextsAt(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_LE(warnings[0].size(), Debug::MaxMessageLength);
+    EXPECT_EQ(warnings[0].rfind("  /it/0: expected an object\n", 0), 0u);
+    EXPECT_EQ(warnings[0].substr(warnings[0].size() - 3), "end");
+
+    const std::string ordinary = "a line\n" + std::string(Debug::MaxLineLength, 'o') + "\n";
+    Debug::Log(ordinary);
+    EXPECT_EQ(capture.TextsAt(LogLevel::Info), std::vector<std::string>{ordinary});
 }
 
 } // namespace

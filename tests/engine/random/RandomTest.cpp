@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -32,7 +33,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSeedTest,
                                            SeedCase{42, {0xf3001c1bu, 0xae3578fau, 0x6556926bu, 0x9c365c9bu}},
                                            SeedCase{-1, {0x0695a888u, 0x56897250u, 0x1235af23u, 0xb976fa78u}},
                                            SeedCase{INT_MIN,
-                                                    {0x71cad516u, 0xf14ad326u, 0x21d638d0u, 0x86621ce6u}}));
+                                                    {0x71cad516u, 0xf14ad326u, 0x21d638d0u, 0x86621ce6u}}),
+                         [](const auto& info) {
+                             const long long seed = info.param.seed;
+                             return (seed < 0 ? "SeedMinus" : "Seed") +
+                                    std::to_string(seed < 0 ? -seed : seed);
+                         });
 
 TEST(RandomTest, DerivedValuesFollowTheFormulas) {
     RandomGenerator values(42);

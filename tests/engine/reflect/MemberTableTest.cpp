@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -315,7 +317,8 @@ TEST_F(MemberTableTest, BadValuesAreReportedByPointerAndTheRestIsRead) {
         {R"({"sq":{"ULTRA":1.0},"cs":5.0})", "/sq/ULTRA"},
         {R"({"sp":[1,2,3],"cs":5.0})", "/sp"},
         {R"({"tk":12,"cs":5.0})", "/tk"},
-        {R"({"a/b~c":1,"cs":5.0})", "/a~1b~0c"}, // unknown field: a warning with an escaped pointer
+        {R"({"sp":{"y":1e308},"cs":5.0})", "/sp/y"}, // beyond a float
+        {R"({"a/b~c":1,"cs":5.0})", "/a~1b~0c"},     // unknown field: a warning with an escaped pointer
     };
     for (const Case& c : cases) {
         Profile read;
@@ -385,3 +388,58 @@ TEST_F(MemberTableTest, TableListsMembersInOrderWithTheirNames) {
 }
 
 } // namespace
+
+// Five part slots behind a getter and a setter, as a car's fitted parts are saved.
+struct Slots {
+    std::vector<std::optional<std::string>> ids = std::vector<std::optional<std::string>>(5);
+    int setterCalls = 0;
+
+    std::vector<std::optional<std::string>> Ids() const { return ids; }
+    void SetIds(std::vector<std::optional<std::string>> value) {
+        ++setterCalls;
+        ids = std::move(value);
+    }
+    int Count() const { return static_cast<int>(ids.size()); }
+    void SetCount(int) { ++setterCalls; }
+
+    static void Describe(Describer<Slots>& d) {
+        d.Property("ids", "ids", &Slots::Ids, &Slots::SetIds);
+        d.Property("count", "n", &Slots::Count, &Slots::SetCount);
+    }
+};
+
+TEST_F(MemberTableTest, OneBadSlotOfAPropertyKeepsTheOthersInTheirPlaces) {
+    Slots slots;
+    ReadContext context(KeyMode::Save);
+    engine::reflect::ReadJson(slots, Json::parse(R"({"ids":["turbo",7,null,"nitro",{"x":1}],"n":"x"})"),
+                              context);
+    EXPECT_EQ(context.ErrorCount(), 3u);
+    const std::vector<std::optional<std::string>> expected = {"turbo", std::nullopt, std::nullopt, "nitro",
+                                                              std::nullopt};
+    EXPECT_EQ(slots.ids, expected);
+    EXPECT_EQ(slots.setterCalls, 1) << "a single value that could not be read is not set";
+}
+
+TEST_F(MemberTableTest, NonFiniteNumbersAreWrittenAndReadAsTheirNames) {
+    Profile profile;
+    for (const auto& [value, text] : {std::pair{std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                                      std::pair{std::numeric_limits<double>::infinity(), "Infinity"},
+                                      std::pair{-std::numeric_limits<double>::infinity(), "-Infinity"}}) {
+        profile.cash = value;
+        const Json saved = Save(profile);
+        EXPECT_EQ(saved["cs"], text);
+
+        Profile read;
+        ReadContext context(KeyMode::Save);
+        engine::reflect::ReadJson(read, saved, context);
+        EXPECT_FALSE(context.HasErrors()) << text;
+        EXPECT_EQ(std::isnan(read.cash), std::isnan(value)) << text;
+        if (!std::isnan(value)) {
+            EXPECT_EQ(read.cash, value) << text;
+        }
+    }
+    Profile read;
+    ReadContext context(KeyMode::Save);
+    engine::reflect::ReadJson(read, Json::parse(R"({"cs":"nan"})"), context);
+    EXPECT_TRUE(context.HasErrors()) << "only the exact names are numbers";
+}

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <sqlite3.h>
 #include <csignal>
@@ -118,6 +119,27 @@ TEST_P(KeyValueStoreContract, KeysAndValuesAreStoredVerbatim) {
     EXPECT_FALSE(store->HasKey("percent %"));
     ASSERT_TRUE(store->DeleteKey("percent % and underscore _"));
     EXPECT_TRUE(store->HasKey("'); DROP TABLE kv; --"));
+}
+
+TEST_P(KeyValueStoreContract, LookupTellsAMissingKeyFromAnEmptyValueAndKeysListByPrefix) {
+    ASSERT_TRUE(store->SetString("Cars", ""));
+    ASSERT_TRUE(store->SetString("Cars.corrupt-20261230-101500", "b"));
+    ASSERT_TRUE(store->SetString("Cars.corrupt-20261230-101459", "a"));
+    ASSERT_TRUE(store->SetString("Cars.corrupted", "c"));
+
+    const engine::KeyLookup empty = store->Lookup("Cars");
+    EXPECT_TRUE(empty.found());
+    EXPECT_EQ(empty.value, "");
+    const engine::KeyLookup missing = store->Lookup("Garage");
+    EXPECT_EQ(missing.status, engine::KeyLookup::Status::Missing);
+    EXPECT_FALSE(missing.failed());
+
+    const std::vector<std::string> expected = {"Cars.corrupt-20261230-101459",
+                                               "Cars.corrupt-20261230-101500"};
+    EXPECT_EQ(store->KeysStartingWith("Cars.corrupt-"), expected);
+    EXPECT_EQ(store->KeysStartingWith("Cars.corrupt").size(), 3u);
+    EXPECT_TRUE(store->KeysStartingWith("Tutorial").empty());
+    EXPECT_EQ(store->KeysStartingWith("").size(), 4u);
 }
 
 TEST_P(KeyValueStoreContract, NumbersRoundTripExactly) {

@@ -1,4 +1,6 @@
+#include "engine/log/LogCapture.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqliteKeyValueStore.h"
@@ -7,6 +9,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using engine::MemoryKeyValueStore;
@@ -85,6 +91,104 @@ TEST(PlayerPrefs, DefaultStoreLivesInTheDataFolderAndPersists) {
 
     PlayerPrefs::SetStore(nullptr);
     engine::Application::Configure({});
+    fs::remove_all(root);
+}
+
+} // namespace
+
+namespace {
+
+// The device store on a disk that fills up and empties again on the test's word: writes fail with
+// SQLite's own message while it is full, reads go on working.
+class FillingDiskStore final : public engine::KeyValueStore {
+public:
+    explicit FillingDiskStore(std::unique_ptr<engine::KeyValueStore> inner) : inner(std::move(inner)) {}
+
+    bool full = false;
+
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return inner->GetString(key, fallback);
+    }
+    bool SetString(std::string_view key, std::string_view value) override {
+        return !Failed() && inner->SetString(key, value);
+    }
+    bool HasKey(std::string_view key) const override { return inner->HasKey(key); }
+    bool DeleteKey(std::string_view key) override { return !Failed() && inner->DeleteKey(key); }
+    bool DeleteAll() override { return !Failed() && inner->DeleteAll(); }
+    std::string LastError() const override { return full ? error : inner->LastError(); }
+
+private:
+    bool Failed() {
+        if (full) {
+            error = "cannot write in prefs.sqlite3: database or disk is full";
+        }
+        return full;
+    }
+
+    std::unique_ptr<engine::KeyValueStore> inner;
+    std::string error;
+};
+
+TEST(PlayerPrefs, ADiskThatFillsDuringPlayIsToldOnceAndAgainWhenItRecovers) {
+    std::string pattern = (fs::temp_directory_path() / "zentavo-full-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    auto owned = std::make_unique<FillingDiskStore>(
+        engine::SqliteKeyValueStore::Open((root / "prefs.sqlite3").string()));
+    FillingDiskStore* disk = owned.get();
+    const PlayerPrefs::ScopedStore scope(std::move(owned));
+    engine::PlayerNotices::Clear();
+    ASSERT_TRUE(PlayerPrefs::SetString("GlobalVariables", "before"));
+
+    engine::LogCapture log;
+    disk->full = true;
+    // A save every frame for a while, as the game does when something changes each frame.
+    for (int frame = 0; frame < 500; ++frame) {
+        EXPECT_FALSE(PlayerPrefs::SetString("GlobalVariables", "frame " + std::to_string(frame)));
+    }
+    EXPECT_TRUE(PlayerPrefs::WritesFailing());
+    const std::vector<std::string> errors = log.TextsAt(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("database or disk is full"), std::string::npos) << errors[0];
+    EXPECT_EQ(engine::PlayerNotices::All(),
+              std::vector<std::string>{
+                  "The disk holding your save is full: progress is not being saved until space is freed."});
+    EXPECT_EQ(PlayerPrefs::GetString("GlobalVariables"), "before") << "what was saved stays readable";
+
+    disk->full = false;
+    EXPECT_TRUE(PlayerPrefs::SetString("GlobalVariables", "after"));
+    EXPECT_TRUE(PlayerPrefs::SetString("GlobalVariables", "after again"));
+    EXPECT_FALSE(PlayerPrefs::WritesFailing());
+    EXPECT_EQ(log.TextsAt(engine::LogLevel::Info),
+              std::vector<std::string>{"Saving works again, after 500 failed writes"});
+    EXPECT_EQ(log.Messages().size(), 2u);
+    EXPECT_EQ(PlayerPrefs::GetString("GlobalVariables"), "after again");
+
+    engine::PlayerNotices::Clear();
+    fs::remove_all(root);
+}
+
+TEST(PlayerPrefs, ADamagedDefaultStoreIsRecoveredAndThePlayerIsTold) {
+    std::string pattern = (fs::temp_directory_path() / "zentavo-bad-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    std::ofstream(root / "prefs.sqlite3", std::ios::binary) << std::string(9000, '#');
+    engine::LaunchOptions options;
+    options.dataDir = root.string();
+    engine::Application::Configure(options);
+    engine::PlayerNotices::Clear();
+
+    const engine::LogCapture log;
+    std::string error;
+    EXPECT_TRUE(PlayerPrefs::OpenDefaultStore(&error)) << "a fresh store keeps progress from now on";
+    ASSERT_EQ(engine::PlayerNotices::All().size(), 1u);
+    EXPECT_EQ(
+        engine::PlayerNotices::All()[0].rfind("The file where your progress is saved is not a save file", 0),
+        0u);
+    EXPECT_TRUE(log.Contains("copied aside", engine::LogLevel::Warning));
+    EXPECT_TRUE(PlayerPrefs::SetString("sv", "{}"));
+
+    PlayerPrefs::SetStore(nullptr);
+    engine::Application::Configure({});
+    engine::PlayerNotices::Clear();
     fs::remove_all(root);
 }
 

@@ -6,6 +6,9 @@
 #include "game/foundation/constants/UnlockSystemConstants.h"
 #include "game/foundation/constants/UpgradeUIElementsConstantsHolder_SO.h"
 #include "game/foundation/save/SaveAssetTypes.h"
+#include "game/economy/EconomyAssetTypes.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +27,12 @@ std::string FixtureFolder() {
 
 class ConstantsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Zentavo::SaveSystem::RegisterSaveAssetTypes(); }
+    static void SetUpTestSuite() {
+        Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
+        Zentavo::StoreSystem::RegisterEconomyAssetTypes();
+    }
 
     engine::ScopedResources resources{FixtureFolder(), true};
     CarConstantsHolder_SO& cars = *engine::Resources::Load<CarConstantsHolder_SO>("CarConstantsHolder_SO");
@@ -132,6 +140,9 @@ TEST_F(ConstantsTest, CurrencyPictureIsTheLargestThresholdReached) {
 
 TEST(ShippedConstants, LoadWithoutAProblem) {
     Zentavo::SaveSystem::RegisterSaveAssetTypes();
+    Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+    Zentavo::Analytics::RegisterServicesAssetTypes();
+    Zentavo::StoreSystem::RegisterEconomyAssetTypes();
     engine::ScopedResources resources(engine::Resources::DefaultFolder(), true);
     engine::LogCapture log;
     for (const char* name :

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -424,3 +425,109 @@ TEST_F(CompactJsonTest, TextThatIsNotUtf8IsWrittenWithReplacements) {
 }
 
 } // namespace
+
+TEST_F(CompactJsonTest, NumbersAreWrittenAsTheCommonDotNetSerializerWritesThem) {
+    struct Case {
+        const char* what;
+        void (*set)(Sample&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"float NaN", [](Sample& s) { s.ratio = std::numeric_limits<float>::quiet_NaN(); }, R"("r":"NaN")"},
+        {"float infinity", [](Sample& s) { s.ratio = std::numeric_limits<float>::infinity(); },
+         R"("r":"Infinity")"},
+        {"double minus infinity", [](Sample& s) { s.amount = -std::numeric_limits<double>::infinity(); },
+         R"("a":"-Infinity")"},
+        {"small exponent", [](Sample& s) { s.amount = 1e-06; }, R"("a":1E-06)"},
+        {"largest double", [](Sample& s) { s.amount = std::numeric_limits<double>::max(); },
+         R"("a":1.7976931348623157E+308)"},
+        {"float exponent", [](Sample& s) { s.ratio = 1e20f; }, R"("r":1E+20)"},
+        {"text keeps its letters", [](Sample& s) { s.text = "1e5 \"2e3\" true"; },
+         R"("t":"1e5 \"2e3\" true")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sample written;
+        c.set(written);
+        const std::string text = Text(written);
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+
+        Sample read;
+        const auto outcome = Save::ReadSaveText(read, text);
+        ASSERT_TRUE(outcome.IsClean()) << outcome.Describe();
+        EXPECT_EQ(Text(read), text) << "nothing is lost on the way back";
+    }
+}
+
+// A zone whose clocks go forward one hour on 2024-03-31 at 01:00 UTC: +01:00 in winter, +02:00 in summer.
+class SummerTimeClock final : public engine::IClock {
+public:
+    DateTime NowUtc() const override { return DateTime::FromUtc(2024, 1, 15, 12); }
+    TimeSpan LocalOffsetAt(DateTime utc) const override {
+        return TimeSpan(0, utc >= DateTime::FromUtc(2024, 3, 31, 1) ? 2 : 1, 0, 0);
+    }
+};
+
+TEST_F(CompactJsonTest, DatesWithoutAZoneAreReadAtTheOffsetOfThatDate) {
+    const SummerTimeClock summerTime;
+    const engine::ClockOverride useSummerTime{summerTime};
+    struct Case {
+        const char* text;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {R"({"edt":"2024-07-01T12:00:00"})", DateTime::FromUtc(2024, 7, 1, 10)},
+        {R"({"edt":"2024-01-10T12:00:00"})", DateTime::FromUtc(2024, 1, 10, 11)},
+        {R"({"edt":"2024-03-31T04:00:00"})", DateTime::FromUtc(2024, 3, 31, 2)},
+        {R"({"edt":"2024-07-01T12:00:00+05:00"})", DateTime::FromUtc(2024, 7, 1, 7)},
+    };
+    for (const Case& c : cases) {
+        Sample sample;
+        ASSERT_TRUE(Save::ReadSaveText(sample, c.text).IsClean()) << c.text;
+        EXPECT_EQ(sample.end, c.expected) << c.text;
+    }
+    Sample summer;
+    summer.end = DateTime::FromUtc(2024, 7, 1, 10);
+    EXPECT_NE(Text(summer).find("2024-07-01T12:00:00+02:00"), std::string::npos) << Text(summer);
+}
+
+TEST_F(CompactJsonTest, TextsNestedTooDeeplyAreRefusedBeforeParsing) {
+    const std::string deep = R"({"n":)" + std::string(70000, '[') + std::string(70000, ']') + R"(,"t":"x"})";
+    Sample sample;
+    sample.count = 3;
+    const auto outcome = Save::ReadSaveText(sample, deep);
+    EXPECT_FALSE(outcome.parsed);
+    EXPECT_NE(outcome.parseError.find("deeper than 256"), std::string::npos) << outcome.parseError;
+    EXPECT_EQ(sample.count, 3);
+
+    const std::string atTheLimit = std::string(255, '[') + std::string(255, ']');
+    EXPECT_TRUE(Save::ParseSaveText(R"({"ns":)" + atTheLimit + "}"));
+    const std::string bracketsInText = R"({"t":")" + std::string(1000, '[') + R"("})";
+    EXPECT_TRUE(Save::ReadSaveText(sample, bracketsInText).IsClean());
+}
+
+TEST_F(CompactJsonTest, ABadListElementKeepsItsPlace) {
+    Sample sample;
+    const auto outcome = Save::ReadSaveText(sample, R"({"ns":[1,"two",3,4.5,5]})");
+    EXPECT_TRUE(outcome.HasErrors());
+    EXPECT_EQ(sample.numbers, (std::vector<int>{1, 0, 3, 0, 5}));
+}
+
+TEST_F(CompactJsonTest, ElementsNoItemTakesAreKeptForTheNextSave) {
+    auto parts = MakeAsset<PartsDatabase>("parts");
+    parts->SetSaveKey("parts");
+    auto a = MakeAsset<Part>("a");
+    a->SetID("a");
+    parts->Items() = {a.get()};
+
+    ASSERT_TRUE(parts->Load(R"({"it":[{"tc":2,"id":"a"},{"tc":7,"id":"gone"},{"tc":8,"id":"a"}]})"));
+    EXPECT_EQ(a->total, 8);
+    a->total = 3;
+    EXPECT_EQ(parts->SaveDataString(), R"({"it":[{"tc":3,"id":"a"},{"tc":7,"id":"gone"}]})");
+
+    const auto outcome = Save::ReadSaveText(*parts, R"({"it":[{"tc":1,"id":"lost"},5]})");
+    EXPECT_TRUE(outcome.HasErrors()) << "an element that is no object is an error";
+    ASSERT_EQ(outcome.kept.size(), 2u);
+    EXPECT_EQ(outcome.kept[0].pointer, "/it/0");
+    EXPECT_EQ(outcome.kept[1].value, 5);
+}

@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/storage/BackupCopies.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqliteKeyValueStore.h"
@@ -14,6 +15,8 @@
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/services/AnalyticsVariables_SO.h"
 #include "game/tutorial/TutorialSaveDatabase_SO.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,8 @@ class SaveManagerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
         engine::AssetTypes::Register<ProgressDatabase>("ProgressDatabase");
         engine::AssetTypes::Register<ProgressItem>("ProgressItem");
     }
@@ -255,13 +260,13 @@ TEST_F(SaveManagerTest, AnUnreadableDatabaseKeepsItsDefaultsAndItsTextWhileTheOt
 
     EXPECT_EQ(run.Globals().WinStreak, 0);
     EXPECT_EQ(run.Globals().GetSettingsVariablesHolder()->GetQualitySettings(), QualitySettings::MEDIUM);
-    EXPECT_EQ(PlayerPrefs::GetString("GlobalVariables.corrupt"), broken);
+    EXPECT_EQ(engine::BackupCopies::Newest(PlayerPrefs::Current(), "GlobalVariables.corrupt"), broken);
     EXPECT_EQ(run.Standin(run.manager.AllCarsDatabase()).points, 5);
     EXPECT_TRUE(run.manager.TutorialSaveData()->Items()[1]->IsCompleted);
 
     run.Globals().WinStreak = 1;
     EXPECT_TRUE(run.manager.SaveAll()) << "the game goes on saving";
-    EXPECT_EQ(PlayerPrefs::GetString("GlobalVariables.corrupt"), broken);
+    EXPECT_EQ(engine::BackupCopies::Newest(PlayerPrefs::Current(), "GlobalVariables.corrupt"), broken);
 }
 
 TEST_F(SaveManagerTest, AValueThatCannotBeReadIsKeptAsideAndTheRestIsTaken) {
@@ -273,7 +278,7 @@ TEST_F(SaveManagerTest, AValueThatCannotBeReadIsKeptAsideAndTheRestIsTaken) {
     EXPECT_EQ(run.Globals().GetSettingsVariablesHolder()->GetQualitySettings(), QualitySettings::MEDIUM);
     EXPECT_FALSE(run.Globals().GetSettingsVariablesHolder()->MusicVolume()->Value);
     EXPECT_EQ(run.Globals().WinStreak, 2);
-    EXPECT_EQ(PlayerPrefs::GetString("GlobalVariables.corrupt"), partly);
+    EXPECT_EQ(engine::BackupCopies::Newest(PlayerPrefs::Current(), "GlobalVariables.corrupt"), partly);
 }
 
 TEST_F(SaveManagerTest, TheFullSaveTextHoldsEveryDatabaseAndRestoresThemAll) {
@@ -342,6 +347,8 @@ TEST_F(SaveManagerTest, LoadingWithoutStoredTextResetsOnlyDatabasesSetToReset) {
 
 TEST(ShippedSaveManager, KnowsEightDatabasesOfTheContentAndRoundTripsThem) {
     Zentavo::SaveSystem::RegisterSaveAssetTypes();
+    Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+    Zentavo::Analytics::RegisterServicesAssetTypes();
     Zentavo::CarSystem::RegisterCatalogueAssetTypes();
     Zentavo::StoreSystem::RegisterEconomyAssetTypes();
     engine::ScopedResources resources(engine::Resources::DefaultFolder());

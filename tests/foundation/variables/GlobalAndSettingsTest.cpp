@@ -8,6 +8,9 @@
 #include "game/foundation/save/SaveAssetTypes.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/foundation/variables/SettingsChangedEventListenerBase.h"
+#include "game/economy/EconomyAssetTypes.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +29,12 @@ std::string FixtureFolder() {
 
 class GlobalAndSettingsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Save::RegisterSaveAssetTypes(); }
+    static void SetUpTestSuite() {
+        Save::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
+        Zentavo::StoreSystem::RegisterEconomyAssetTypes();
+    }
 
     engine::ScopedResources resources{FixtureFolder(), true};
     GlobalVariablesHolder_SO& globals = GlobalVariablesHolder_SO::Instance();

@@ -12,6 +12,9 @@
 #include "game/shell/ui/SceneState.h"
 #include "game/shell/ui/UIButtonData.h"
 #include "game/shell/ui/YesNoPopUpData.h"
+#include "game/economy/EconomyAssetTypes.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <any>
 #include <optional>
@@ -106,7 +109,12 @@ TEST_F(UIEventManagerTest, UnsubscribingAStrangerLeavesTheListenersAlone) {
 
 class UIEventManagerWithContentTest : public UIEventManagerTest {
 protected:
-    static void SetUpTestSuite() { Zentavo::SaveSystem::RegisterSaveAssetTypes(); }
+    static void SetUpTestSuite() {
+        Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
+        Zentavo::StoreSystem::RegisterEconomyAssetTypes();
+    }
 
     engine::ScopedResources resources{engine::Resources::DefaultFolder()};
 };

@@ -13,6 +13,13 @@ using RaceEvents = Zentavo::InGameSystem::Events::EventManager;
 
 namespace {
 
+// A kit car of the default description standing at the position.
+KARVO_CarControllerV3* CarAt(engine::Vector3 position) {
+    KitCarDescription description;
+    description.position = position;
+    return KitTesting::Car(description);
+}
+
 class KitCamerasTest : public KitTest {
 protected:
     void SetUp() override {
@@ -73,7 +80,7 @@ TEST_F(KitCamerasTest, CinematicCameraSwingsBehindTheFirstCarTenMetresBack) {
     KARVO_CarControllerV3* first = KitTesting::Car();
     first->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
     KARVO_CarControllerV3::OnKARVOPlayerSpawned.Raise(first);
-    KARVO_CarControllerV3::OnKARVOPlayerSpawned.Raise(KitTesting::Car({.position = {50, 0.3f, 0}}));
+    KARVO_CarControllerV3::OnKARVOPlayerSpawned.Raise(CarAt({50, 0.3f, 0}));
     KitTesting::Steps(1);
     ASSERT_NE(cinematic->pivot.get(), nullptr);
     EXPECT_EQ(cinematic->pivot->gameObject()->name, "Pivot");
@@ -123,7 +130,7 @@ TEST_F(KitCamerasTest, FixedCameraTracksTheCarAndJumpsToTheRoadsideAhead) {
     fixed->canTrackNow = true;
     fixed->maxDistance = 30.0f;
     fixed->transform()->SetPosition({0, 2, 0});
-    KARVO_CarControllerV3* car = KitTesting::Car({.position = {0, 0.3f, -10}});
+    KARVO_CarControllerV3* car = CarAt({0, 0.3f, -10});
     car->rigid->isKinematic = true;
     KARVO_CarControllerV3::OnKARVOPlayerSpawned.Raise(car);
     KitTesting::Steps(2);

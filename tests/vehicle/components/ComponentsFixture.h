@@ -12,6 +12,9 @@
 #include "game/vehicle/components/CarComponent.h"
 #include "game/vehicle/components/CarComponentManager.h"
 #include "game/vehicle/components/CarReferenceHolderOnCarPrefab.h"
+#include "game/economy/EconomyAssetTypes.h"
+#include "game/tutorial/TutorialAssetTypes.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <initializer_list>
 #include <string>
@@ -22,6 +25,9 @@ class ComponentsTest : public VehicleRaceTest {
 protected:
     static void SetUpTestSuite() {
         Zentavo::SaveSystem::RegisterSaveAssetTypes();
+        Zentavo::UI::Tutorial::RegisterTutorialAssetTypes();
+        Zentavo::Analytics::RegisterServicesAssetTypes();
+        Zentavo::StoreSystem::RegisterEconomyAssetTypes();
         Zentavo::CarSystem::RegisterCatalogueAssetTypes();
     }
     void SetUp() override {

@@ -41,7 +41,7 @@ TEST_F(VehicleRaceTest, ShippedVehicleContentLoadsCleanAndFitsTogether) {
             const auto row = table->GearAndRatiosDict().find(car.gearCount);
             ASSERT_NE(row, table->GearAndRatiosDict().end()) << car.name << " has no gear row";
             EXPECT_GE(row->second.size(), static_cast<std::size_t>(car.gearCount));
-            EXPECT_GT(car.stats.nitro, 0.0) << car.name;
+            EXPECT_GT(car.testGroundStats.nitro, 0.0) << car.name;
             EXPECT_EQ(car.carSound != nullptr, isPlayer) << car.name;
         }
     }

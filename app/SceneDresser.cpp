@@ -1,0 +1,322 @@
+#include "app/SceneDresser.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RibbonRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Debug.h"
+#include "game/race/TestTrackSceneLoader.h"
+#include "game/race/track/DrawRoadPath.h"
+#include "game/race/track/RaceTrackDescription.h"
+#include "game/vehicle/kit/KARVO_CarControllerV3.h"
+#include "game/vehicle/testground/TestRaceDriver.h"
+#include "game/vehicle/testground/TestTrack.h"
+
+#include "engine/frontend/FrontEndLook.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+std::vector<engine::WeakRef<engine::Object>>& Dressed() {
+    static std::vector<engine::WeakRef<engine::Object>> dressed;
+    return dressed;
+}
+
+bool AlreadyDressed(const engine::Object& owner) {
+    auto& dressed = Dressed();
+    std::erase_if(dressed, [](const engine::WeakRef<engine::Object>& entry) { return entry.get() == nullptr; });
+    for (const auto& entry : dressed) {
+        if (entry.get() == &owner) {
+            return true;
+        }
+    }
+    dressed.emplace_back(const_cast<engine::Object*>(&owner));
+    return false;
+}
+
+std::shared_ptr<engine::Shader> ShaderNamed(const char* name) {
+    if (std::shared_ptr<engine::Shader> known = engine::Shader::Find(name)) {
+        return known;
+    }
+    return engine::Shader::Register(name);
+}
+
+std::shared_ptr<engine::Material> Paint(Color color, bool lit = true,
+                                        std::shared_ptr<engine::Texture> texture = nullptr) {
+    auto material = std::make_shared<engine::Material>(ShaderNamed(lit ? "Standard" : "Unlit/Texture"));
+    material->SetMainColor(color);
+    if (texture) {
+        material->SetMainTexture(std::move(texture));
+    }
+    return material;
+}
+
+GameObject* Piece(const std::string& name, engine::Transform* parent, engine::PrimitiveShape shape, Vector3 size,
+                  Vector3 localPosition, std::shared_ptr<engine::Material> material) {
+    GameObject* piece = GameObject::Create(name, parent);
+    if (parent != nullptr) {
+        piece->layer = parent->gameObject()->layer;
+    }
+    piece->transform()->SetLocalPosition(localPosition);
+    auto* renderer = piece->AddComponent<engine::MeshRenderer>();
+    renderer->shape = shape;
+    renderer->size = size;
+    renderer->SetSharedMaterial(std::move(material));
+    return piece;
+}
+
+// Black and white squares, cells pixels each, for the start and finish.
+std::shared_ptr<engine::Texture2D> Chequer() {
+    static std::shared_ptr<engine::Texture2D> texture;
+    if (!texture) {
+        constexpr int Cell = 8;
+        texture = engine::Texture2D::Create(Cell * 16, Cell * 2, engine::TextureFormat::RGBA32, false, "Chequer");
+        for (int y = 0; y < texture->height(); ++y) {
+            for (int x = 0; x < texture->width(); ++x) {
+                const bool white = ((x / Cell) + (y / Cell)) % 2 == 0;
+                texture->SetPixel(x, y, white ? Color(0.95f, 0.95f, 0.95f, 1.0f) : Color(0.05f, 0.05f, 0.05f, 1.0f));
+            }
+        }
+        texture->Apply(false);
+    }
+    return texture;
+}
+
+// A round blob, dark in the middle and fading to nothing at the rim.
+std::shared_ptr<engine::Texture2D> SoftBlob() {
+    static std::shared_ptr<engine::Texture2D> texture;
+    if (!texture) {
+        constexpr int Size = 64;
+        texture = engine::Texture2D::Create(Size, Size, engine::TextureFormat::RGBA32, false, "Shadow Blob");
+        for (int y = 0; y < Size; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / Size * 2.0f - 1.0f;
+                const float dy = (static_cast<float>(y) + 0.5f) / Size * 2.0f - 1.0f;
+                const float distance = std::sqrt(dx * dx + dy * dy);
+                const float t = engine::Mathf::Clamp01((distance - 0.45f) / 0.55f);
+                const float alpha = 1.0f - t * t * (3.0f - 2.0f * t);
+                texture->SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, alpha));
+            }
+        }
+        texture->Apply(false);
+    }
+    return texture;
+}
+
+engine::RibbonRenderer* Ribbon(GameObject& owner, const Zentavo::Vehicle::TestTrack& track, float width, float offset,
+                               float lift, Color color) {
+    GameObject* holder = GameObject::Create("Ribbon", owner.transform());
+    auto* ribbon = holder->AddComponent<engine::RibbonRenderer>();
+    ribbon->points = track.centreline;
+    ribbon->closed = track.roadClosed;
+    ribbon->width = width;
+    ribbon->offset = offset;
+    ribbon->lift = lift;
+    ribbon->color = color;
+    ribbon->stripeColor = color;
+    ribbon->MarkChanged();
+    return ribbon;
+}
+
+void Gate(engine::Transform& parent, const Zentavo::Vehicle::TrackPose& pose, float roadWidth, const char* name) {
+    GameObject* gate = GameObject::Create(name, &parent);
+    gate->transform()->SetPositionAndRotation(pose.position, engine::Quaternion::Euler(0.0f, pose.yaw, 0.0f));
+    const float half = roadWidth * 0.5f + 1.0f;
+    const auto post = Paint(Color(0.85f, 0.85f, 0.88f, 1.0f));
+    Piece("Post L", gate->transform(), engine::PrimitiveShape::Cube, {0.5f, 6.0f, 0.5f}, {-half, 3.0f, 0.0f}, post);
+    Piece("Post R", gate->transform(), engine::PrimitiveShape::Cube, {0.5f, 6.0f, 0.5f}, {half, 3.0f, 0.0f}, post);
+    const auto chequer = Paint(Color::white(), false, Chequer());
+    Piece("Banner", gate->transform(), engine::PrimitiveShape::Cube, {half * 2.0f + 0.5f, 1.2f, 0.2f},
+          {0.0f, 6.0f, 0.0f}, chequer);
+    Piece("Line", gate->transform(), engine::PrimitiveShape::Plane, {roadWidth, 1.0f, 1.6f}, {0.0f, 0.06f, 0.0f},
+          chequer);
+}
+
+void DressTrack(GameObject& owner, const Zentavo::Vehicle::TestTrack& track) {
+    const engine::FrontEndLook& look = engine::FrontEndLook::Current();
+    GameObject* dressing = GameObject::Create("Track Dressing", owner.transform());
+    dressing->transform()->SetPosition(Vector3::zero());
+    dressing->transform()->SetRotation(engine::Quaternion::identity());
+    const float groundTop = track.groundCenter.y + track.groundSize.y * 0.5f;
+    Piece("Grass", dressing->transform(), engine::PrimitiveShape::Plane, {track.groundSize.x, 1.0f, track.groundSize.z},
+          {track.groundCenter.x, groundTop, track.groundCenter.z}, Paint(look.grass));
+    if (track.centreline.size() >= 2 && track.roadWidth > 0.0f) {
+        const float half = track.roadWidth * 0.5f;
+        Ribbon(*dressing, track, track.roadWidth, 0.0f, 0.02f, look.asphalt);
+        Ribbon(*dressing, track, 0.25f, -(half - 0.4f), 0.04f, look.roadLine);
+        Ribbon(*dressing, track, 0.25f, half - 0.4f, 0.04f, look.roadLine);
+        for (const float side : {-1.0f, 1.0f}) {
+            engine::RibbonRenderer* kerb = Ribbon(*dressing, track, 1.0f, side * (half + 0.5f), 0.05f, look.kerbRed);
+            kerb->stripeColor = look.kerbWhite;
+            kerb->stripeLength = 2.0f;
+            kerb->minTurnDegrees = 1.5f;
+            kerb->MarkChanged();
+        }
+    }
+    const auto faint = Paint(look.checkpoint, false);
+    for (std::size_t i = 1; i < track.checkpoints.size(); ++i) {
+        const Zentavo::Vehicle::TrackPose& pose = track.checkpoints[i];
+        GameObject* screen = Piece("Checkpoint Screen", dressing->transform(), engine::PrimitiveShape::Quad,
+                                   {engine::Mathf::Max(track.roadWidth, 4.0f), 3.0f, 1.0f}, Vector3::zero(), faint);
+        screen->transform()->SetPositionAndRotation(pose.position + Vector3{0.0f, 1.5f, 0.0f},
+                                                   engine::Quaternion::Euler(0.0f, pose.yaw, 0.0f));
+    }
+    if (!track.checkpoints.empty()) {
+        Gate(*dressing->transform(), track.checkpoints.front(), track.roadWidth, "Start Gate");
+    } else if (!track.centreline.empty()) {
+        Gate(*dressing->transform(), {track.centreline.front(), 0.0f}, track.roadWidth, "Start Gate");
+    }
+    if (!track.roadClosed && track.centreline.size() >= 2) {
+        const Vector3 end = track.centreline.back();
+        const Vector3 along = end - track.centreline[track.centreline.size() - 2];
+        const float yaw = std::atan2(along.x, along.z) * engine::Mathf::Rad2Deg;
+        Gate(*dressing->transform(), {end, yaw}, track.roadWidth, "Finish Gate");
+    }
+}
+
+// The car's first box collider is its body box; a kit car always has one.
+const engine::BoxCollider* BodyBox(const GameObject& car) {
+    return car.GetComponent<engine::BoxCollider>();
+}
+
+bool HasBody(const GameObject& car) {
+    for (const engine::MeshRenderer* renderer : car.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (renderer->shape != engine::PrimitiveShape::Cylinder) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DressWheel(engine::Transform* wheel, const engine::FrontEndLook& look) {
+    if (wheel == nullptr) {
+        return;
+    }
+    auto* tyre = wheel->gameObject()->GetComponent<engine::MeshRenderer>();
+    if (tyre == nullptr) {
+        return;
+    }
+    if (!tyre->sharedMaterial()) {
+        tyre->SetSharedMaterial(Paint(Color(0.08f, 0.08f, 0.09f, 1.0f)));
+    }
+    // Two crossed spokes through the axle (the tyre's own y axis) show the wheel turning.
+    const float diameter = tyre->size.x;
+    const float width = tyre->size.y * 1.04f;
+    const auto rim = Paint(look.rims);
+    Piece("Spoke", wheel, engine::PrimitiveShape::Cube, {diameter * 0.7f, width, diameter * 0.14f}, Vector3::zero(), rim);
+    Piece("Spoke", wheel, engine::PrimitiveShape::Cube, {diameter * 0.14f, width, diameter * 0.7f}, Vector3::zero(), rim);
+}
+
+void DressCar(KARVO_CarControllerV3& controller, int index) {
+    GameObject& car = *controller.gameObject();
+    const engine::FrontEndLook& look = engine::FrontEndLook::Current();
+    const engine::BoxCollider* box = BodyBox(car);
+    const Vector3 size = box != nullptr ? box->size : Vector3{1.8f, 0.7f, 4.2f};
+    const Vector3 centre = box != nullptr ? box->center : Vector3{0.0f, 0.75f, 0.0f};
+    const bool player = car.tag == "Player";
+    if (!HasBody(car)) {
+        const Color paint = look.carBodies[static_cast<std::size_t>(index) % look.carBodies.size()];
+        const auto body = Paint(paint);
+        engine::Transform* root = car.transform();
+        Piece("Body", root, engine::PrimitiveShape::Cube, {size.x, size.y * 0.55f, size.z},
+              centre - Vector3{0.0f, size.y * 0.225f, 0.0f}, body);
+        Piece("Cabin", root, engine::PrimitiveShape::Cube, {size.x * 0.8f, size.y * 0.48f, size.z * 0.46f},
+              centre + Vector3{0.0f, size.y * 0.27f, -size.z * 0.06f}, Paint(look.window));
+        Piece("Roof", root, engine::PrimitiveShape::Cube, {size.x * 0.78f, size.y * 0.06f, size.z * 0.4f},
+              centre + Vector3{0.0f, size.y * 0.53f, -size.z * 0.07f}, body);
+        Piece("Spoiler", root, engine::PrimitiveShape::Cube, {size.x * 0.9f, 0.06f, 0.32f},
+              centre + Vector3{0.0f, size.y * 0.42f, -size.z * 0.45f}, body);
+        for (const float side : {-1.0f, 1.0f}) {
+            Piece("Spoiler Strut", root, engine::PrimitiveShape::Cube, {0.06f, size.y * 0.3f, 0.12f},
+                  centre + Vector3{side * size.x * 0.3f, size.y * 0.25f, -size.z * 0.45f}, body);
+            // Calipers sit inside the front wheels, on the car, so they do not turn with them.
+            if (const engine::Transform* front = controller.FrontLeftWheelTransform.get()) {
+                const Vector3 at = front->localPosition();
+                Piece("Caliper", root, engine::PrimitiveShape::Cube, {0.05f, 0.16f, 0.2f},
+                      {side * (std::abs(at.x) - 0.16f), at.y + 0.08f, at.z}, Paint(look.calipers));
+            }
+        }
+    }
+    for (engine::Transform* wheel :
+         {controller.FrontLeftWheelTransform.get(), controller.FrontRightWheelTransform.get(),
+          controller.RearLeftWheelTransform.get(), controller.RearRightWheelTransform.get()}) {
+        DressWheel(wheel, look);
+    }
+    Color shadow = look.shadow;
+    Piece("Shadow", car.transform(), engine::PrimitiveShape::Plane, {size.x * 1.35f, 1.0f, size.z * 1.15f},
+          {centre.x, 0.035f, centre.z}, Paint(shadow, false, SoftBlob()));
+    if (player) {
+        // A flat diamond floating over the roof, low enough to stay out of the chase camera's view.
+        GameObject* marker = Piece("Player Marker", car.transform(), engine::PrimitiveShape::Cube,
+                                   {0.32f, 0.05f, 0.32f}, {centre.x, centre.y + size.y * 0.5f + 0.55f, centre.z},
+                                   Paint(look.playerMarker, false));
+        marker->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    }
+}
+
+void DressTracks() {
+    for (Zentavo::InGameSystem::TestTrackSceneLoader* loader :
+         engine::Object::FindObjectsOfType<Zentavo::InGameSystem::TestTrackSceneLoader>()) {
+        if (loader->Track() != nullptr && !AlreadyDressed(*loader)) {
+            DressTrack(*loader->gameObject(), *loader->Track());
+        }
+    }
+    for (Zentavo::Vehicle::TestRaceDriver* driver :
+         engine::Object::FindObjectsOfType<Zentavo::Vehicle::TestRaceDriver>()) {
+        if (driver->track != nullptr && !AlreadyDressed(*driver)) {
+            DressTrack(*driver->gameObject(), *driver->track);
+        }
+    }
+    // A race track scene keeps its road as the road guide's path; the rest of its ground (width,
+    // slab, checkpoints) is in the scene's description.
+    for (Zentavo::InGameSystem::DrawRoadPath* path :
+         engine::Object::FindObjectsOfType<Zentavo::InGameSystem::DrawRoadPath>()) {
+        if (!path->isSet || AlreadyDressed(*path)) {
+            continue;
+        }
+        const std::string sceneName = path->gameObject()->scene().name();
+        try {
+            const auto description = Zentavo::InGameSystem::RaceTrackDescription::Load(sceneName);
+            engine::Transform* root = path->transform()->parent();
+            DressTrack(root != nullptr ? *root->gameObject() : *path->gameObject(), description.ground);
+        } catch (const std::exception& error) {
+            engine::Debug::LogWarning("The road of " + sceneName + " is not drawn: " + error.what());
+        }
+    }
+}
+
+} // namespace
+
+void SceneDresser::DressNewObjects() {
+    DressTracks();
+    int index = 0;
+    for (KARVO_CarControllerV3* controller : engine::Object::FindObjectsOfType<KARVO_CarControllerV3>()) {
+        const bool player = controller->gameObject()->tag == "Player";
+        if (!AlreadyDressed(*controller)) {
+            DressCar(*controller, player ? 0 : index + 1);
+        }
+        ++index;
+    }
+}
+
+void SceneDresser::Reset() {
+    Dressed().clear();
+}
+
+} // namespace app

@@ -1,0 +1,114 @@
+#include "engine/frontend/UiGeometry.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The root RectTransform above (or on) the element, with the element's pivot in its local space.
+struct Placement {
+    const RectTransform* root = nullptr;
+    Vector2 pivot;
+    Vector2 scale{1.0f, 1.0f};
+};
+
+Placement Place(const RectTransform& element) {
+    Placement placement;
+    const Vector3 ownScale = element.transform()->localScale();
+    placement.scale = {ownScale.x, ownScale.y};
+    const RectTransform* at = &element;
+    bool first = true;
+    while (const RectTransform* parent = at->parentRect()) {
+        const Vector3 local = at->transform()->localPosition();
+        if (first) {
+            placement.pivot = {local.x, local.y};
+            first = false;
+        } else {
+            const Vector3 scale = at->transform()->localScale();
+            placement.pivot = Vector2{local.x + scale.x * placement.pivot.x, local.y + scale.y * placement.pivot.y};
+            placement.scale = {placement.scale.x * scale.x, placement.scale.y * scale.y};
+        }
+        at = parent;
+    }
+    placement.root = at;
+    return placement;
+}
+
+} // namespace
+
+float CanvasScaling::ScaleFor(Vector2 screenSize) const {
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
+        screenSize.y <= 0.0f) {
+        return 1.0f;
+    }
+    // Blended in log space, so a window twice as wide and half as tall keeps the reference scale.
+    const float byWidth = std::log2(screenSize.x / referenceResolution.x);
+    const float byHeight = std::log2(screenSize.y / referenceResolution.y);
+    const float match = Mathf::Clamp01(matchWidthOrHeight);
+    return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+UiGeometry::UiGeometry(Vector2 screenSize, CanvasScaling scaling)
+    : screen(screenSize), scaleFactor(scaling.ScaleFor(screenSize)) {}
+
+Vector2 UiGeometry::CanvasSize() const {
+    return {screen.x / scaleFactor, screen.y / scaleFactor};
+}
+
+void UiGeometry::FitRootCanvas(RectTransform& canvas) const {
+    if (canvas.parentRect() != nullptr) {
+        return;
+    }
+    canvas.sizeDelta = CanvasSize();
+}
+
+std::optional<Rect> UiGeometry::ScreenRect(const Component& element) const {
+    const RectTransform* rect = element.gameObject()->GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return std::nullopt;
+    }
+    const Placement placement = Place(*rect);
+    const Rect local = rect->rect();
+    const Rect root = placement.root->rect();
+    // Canvas units from the root's bottom-left corner, then screen pixels from the top-left.
+    const float left = placement.pivot.x + local.x * placement.scale.x - root.x;
+    const float bottom = placement.pivot.y + local.y * placement.scale.y - root.y;
+    const float width = local.width * placement.scale.x;
+    const float height = local.height * placement.scale.y;
+    const float top = root.height - (bottom + height);
+    return Rect(left * scaleFactor, top * scaleFactor, width * scaleFactor, height * scaleFactor);
+}
+
+Rect UiGeometry::ClipRect(const Component& element) const {
+    Rect clip(0.0f, 0.0f, screen.x, screen.y);
+    for (const Transform* at = element.transform(); at != nullptr; at = at->parent()) {
+        const ScrollRect* scroll = at->gameObject()->GetComponent<ScrollRect>();
+        if (scroll == nullptr || !scroll->isActiveAndEnabled()) {
+            continue;
+        }
+        const RectTransform* viewport = scroll->viewport.get();
+        const Component& window = viewport != nullptr ? static_cast<const Component&>(*viewport)
+                                                      : static_cast<const Component&>(*scroll);
+        if (const std::optional<Rect> area = ScreenRect(window)) {
+            clip = Intersect(clip, *area);
+        }
+    }
+    return clip;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = Mathf::Max(a.xMin(), b.xMin());
+    const float top = Mathf::Max(a.yMin(), b.yMin());
+    const float right = Mathf::Min(a.xMax(), b.xMax());
+    const float bottom = Mathf::Min(a.yMax(), b.yMax());
+    return Rect::MinMaxRect(left, top, Mathf::Max(left, right), Mathf::Max(top, bottom));
+}
+
+} // namespace engine

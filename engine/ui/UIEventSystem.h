@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+
+// Routes the pointer to the UI: the mouse and the touch screen's primary finger, read once per
+// frame right after the input devices update, so the window and tests (which press the devices)
+// reach the UI the same way.
+//
+// Hit-testing: root canvases by sortingOrder, each walked in drawing order; the last drawn graphic
+// that catches the pointer (raycastTarget, drawn, not behind a canvas group that blocks) and whose
+// screen rectangle holds the point is hit. The event goes to the nearest control on it or above.
+//   - click: press and release on the same control without dragging;
+//   - drag: a held press on a slider moves it along its rectangle; on a scroll view it scrolls;
+//   - scroll: the wheel scrolls the scroll view under the pointer;
+//   - IsPointerOverUI: the pointer is over something the UI draws.
+// Screen rectangles are in pixels from the bottom-left corner: a root canvas spans the screen,
+// children sit where their transforms put them (rotation and scale are not applied).
+struct UIEventSystem {
+    UIEventSystem() = delete;
+
+    // Distance in pixels after which a press becomes a drag and no longer clicks.
+    static constexpr float DragThreshold = 10.0f;
+    // Normalised scroll per wheel step.
+    static constexpr float WheelStep = 0.1f;
+
+    // Adds the per-frame routing to the frame loop (once).
+    static void Install();
+    // One frame of routing; the frame loop calls it.
+    static void Process();
+    static void Reset();
+
+    static Rect ScreenRect(const RectTransform& element);
+    // The object hit at the point, or nullptr.
+    static GameObject* Raycast(Vector2 screenPoint);
+    static bool IsPointerOverUI();
+};
+
+} // namespace engine

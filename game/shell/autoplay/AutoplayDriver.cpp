@@ -1,0 +1,331 @@
+#include "game/shell/autoplay/AutoplayDriver.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Keyboard.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector3.h"
+#include "game/catalogue/AllCarsDatabase_SO.h"
+#include "game/catalogue/AllRaceListHolders_SO.h"
+#include "game/catalogue/cars/CarDatabase_SO.h"
+#include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
+#include "game/catalogue/races/RaceCategoryListHolder_SO.h"
+#include "game/catalogue/races/RaceConstants_SO.h"
+#include "game/catalogue/races/Race_SO_Base.h"
+#include "game/foundation/common/EnumTable.h"
+#include "game/foundation/events/CommonEventManager.h"
+#include "game/foundation/events/RaceEventManager.h"
+#include "game/foundation/variables/BoolVariable.h"
+#include "game/foundation/variables/IntVariable.h"
+#include "game/race/AISetterManager.h"
+#include "game/race/ActiveRaceVariablesHolder_SO.h"
+#include "game/race/RacingSceneBuilder.h"
+#include "game/race/ReferenceManager_RacingSystem.h"
+#include "game/race/TrackConstants.h"
+#include "game/race/gameover/GameOverManager.h"
+#include "game/vehicle/ai/KARVO_AIWaypointsContainer.h"
+#include "game/vehicle/ai/KARVO_Waypoint.h"
+#include "game/vehicle/kit/KARVO_CarControllerV3.h"
+
+#include <cmath>
+#include <string>
+
+namespace Zentavo::Autoplay {
+
+namespace {
+
+using InGameSystem::ActiveRaceVariablesHolder_SO;
+using InGameSystem::ReferenceManager_RacingSystem;
+
+// Waypoints ahead of the nearest one that the car heads for.
+constexpr int LookAheadWaypoints = 2;
+// Degrees off the heading before the driver turns.
+constexpr float SteerDeadZone = 3.0f;
+// Share of the kit's shift-up engine speed at which a drag racer shifts by hand.
+constexpr float DragShiftShare = 0.92f;
+constexpr int FramesBetweenRaces = 3;
+// When the scripted player asks for its car to be put back on the track.
+constexpr float LostBelowHeight = -5.0f;
+constexpr float LostHeading = 100.0f;
+constexpr float LostSecondsBeforeReset = 3.0f;
+// Waypoints back along the route the car's place may be after a reset.
+constexpr int RouteBackAfterReset = 12;
+
+const char* LowestClassSeries[] = {"RaceList_E_Street_Series", "RaceList_E_Drag_Series",
+                                   "RaceList_E_Drift_Series"};
+
+engine::Keyboard* Keys() {
+    return engine::Keyboard::current();
+}
+
+void SetKey(engine::Key key, bool down) {
+    engine::Keyboard* keyboard = Keys();
+    if (keyboard == nullptr) {
+        return;
+    }
+    const bool pressed = keyboard->GetKey(key).isPressed();
+    if (down && !pressed) {
+        keyboard->Press(key);
+    } else if (!down && pressed) {
+        keyboard->Release(key);
+    }
+}
+
+ActiveRaceVariablesHolder_SO* Holder() {
+    return InGameSystem::RacingSceneBuilder::ActiveRaceHolder();
+}
+
+engine::Transform* PlayerCar() {
+    const ActiveRaceVariablesHolder_SO* holder = Holder();
+    const CarSystem::CarDatabase_SO* car = holder != nullptr ? holder->SelectedCarDatabase() : nullptr;
+    return car != nullptr ? car->RuntimeTransform() : nullptr;
+}
+
+// Waypoints ahead of the car's place on the route that the search for its new place looks at.
+constexpr int RouteSearchWindow = 6;
+// A route whose ends are this close is a loop.
+constexpr float LoopGap = 40.0f;
+
+const KARVO_AIWaypointsContainer* Route() {
+    const ReferenceManager_RacingSystem* registry = ReferenceManager_RacingSystem::Instance();
+    const InGameSystem::TrackConstants* constants = registry != nullptr ? registry->TrackConstants() : nullptr;
+    const engine::Transform* routeAt = constants != nullptr ? constants->wayPointController.get() : nullptr;
+    return routeAt != nullptr ? routeAt->GetComponent<KARVO_AIWaypointsContainer>() : nullptr;
+}
+
+engine::Vector3 PointOf(const KARVO_AIWaypointsContainer& route, int index) {
+    const KARVO_Waypoint* point = route.At(index);
+    return point != nullptr ? point->transform()->position() : engine::Vector3{};
+}
+
+// The signed heading error to the route ahead of the car, in degrees (positive: turn right). The
+// car's place on the route only moves forward, a few waypoints at a time, so a route that passes
+// near itself never sends the car to a later stretch; a route that is not a loop ends at its last
+// waypoint.
+std::optional<float> HeadingError(const engine::Transform& car, int& place) {
+    const KARVO_AIWaypointsContainer* route = Route();
+    if (route == nullptr || route->Count() == 0) {
+        return std::nullopt;
+    }
+    const int count = route->Count();
+    const bool loop = (PointOf(*route, 0) - PointOf(*route, count - 1)).magnitude() < LoopGap;
+    const auto at = [count, loop](int index) { return loop ? index % count : std::min(index, count - 1); };
+    const engine::Vector3 position = car.position();
+    int nearest = place;
+    float nearestDistance = engine::Mathf::Infinity;
+    for (int i = place; i <= place + RouteSearchWindow; ++i) {
+        const float distance = (PointOf(*route, at(i)) - position).sqrMagnitude();
+        if (distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    place = loop ? nearest % count : at(nearest);
+    const engine::Vector3 local = car.InverseTransformPoint(PointOf(*route, at(place + LookAheadWaypoints)));
+    return std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+}
+
+std::string RaceTypeName(Common::RaceType raceType) {
+    return std::string(Common::EnumName(raceType));
+}
+
+} // namespace
+
+AutoplayDriver::AutoplayDriver(std::ostream& out, std::optional<std::int64_t> races)
+    : output(out), racesWanted(races) {
+    gameOverSubscription = InGameSystem::Events::EventManager::OnStartGameOverUISequence.SubscribeScoped(
+        [this] { gameOverSeen = true; });
+    exceptionSubscription = Common::EventManager::OnExceptionOccurred.SubscribeScoped(
+        [this](const std::string&) { raceFailed = true; });
+}
+
+AutoplayDriver::~AutoplayDriver() {
+    ReleaseKeys();
+}
+
+bool AutoplayDriver::Done() const {
+    return racesWanted.has_value() && finished >= *racesWanted;
+}
+
+void AutoplayDriver::AfterFrame() {
+    if (phase != Phase::Racing || reported) {
+        return;
+    }
+    const ReferenceManager_RacingSystem* registry = ReferenceManager_RacingSystem::Instance();
+    const auto* gameOver =
+        registry != nullptr ? dynamic_cast<const InGameSystem::GameOverManager*>(registry->GameOverManager())
+                            : nullptr;
+    if (gameOver != nullptr && gameOver->IsPaid()) {
+        reported = true;
+        ReportFinished();
+    }
+}
+
+void AutoplayDriver::BuildQueue() {
+    const CarSystem::AllRaceListHolders_SO* lists = CarSystem::AllRaceListHolders_SO::Instance();
+    if (lists == nullptr) {
+        return;
+    }
+    for (const char* first : LowestClassSeries) {
+        for (CarSystem::RaceCategoryListHolder_SO* list : lists->Items()) {
+            if (list != nullptr && list->name == first) {
+                queue.push_back(list);
+            }
+        }
+    }
+    for (CarSystem::RaceCategoryListHolder_SO* list : lists->Items()) {
+        if (list != nullptr) {
+            queue.push_back(list);
+        }
+    }
+}
+
+void AutoplayDriver::BeforeFrame() {
+    if (Done()) {
+        return;
+    }
+    switch (phase) {
+    case Phase::Starting:
+        if (++framesWaited >= FramesBeforeFirstRace) {
+            BuildQueue();
+            framesWaited = 0;
+            phase = Phase::BetweenRaces;
+        }
+        break;
+    case Phase::BetweenRaces:
+        if (++framesWaited >= FramesBetweenRaces) {
+            framesWaited = 0;
+            if (StartNextRace()) {
+                phase = Phase::Racing;
+            }
+        }
+        break;
+    case Phase::Racing:
+        raceSeconds += engine::Time::unscaledDeltaTime;
+        if (gameOverSeen) {
+            ReleaseKeys();
+            phase = Phase::BetweenRaces;
+        } else if (raceFailed || raceSeconds > RaceTimeLimitSeconds) {
+            engine::Debug::LogWarning(raceFailed ? "autoplay: the race failed; on to the next one"
+                                                 : "autoplay: the race took too long; on to the next one");
+            ReleaseKeys();
+            phase = Phase::BetweenRaces;
+        } else {
+            Drive();
+        }
+        break;
+    }
+}
+
+bool AutoplayDriver::StartNextRace() {
+    ActiveRaceVariablesHolder_SO* holder = Holder();
+    CarSystem::AllCarsDatabase_SO* cars = CarSystem::AllCarsDatabase_SO::Instance();
+    CarSystem::CarDatabase_SO* car = cars != nullptr ? cars->ActiveCarDatabase() : nullptr;
+    if (holder == nullptr || car == nullptr || queue.empty()) {
+        engine::Debug::LogError("autoplay: no race list, active race holder or active car to race with");
+        racesWanted = finished;
+        return false;
+    }
+    // The next list that has a race to run, at most one round of the queue.
+    for (std::size_t tries = 0; tries < queue.size(); ++tries) {
+        CarSystem::RaceCategoryListHolder_SO* list = queue[nextInQueue % queue.size()];
+        ++nextInQueue;
+        if (nextInQueue >= queue.size()) {
+            // After the first lap the three opening series are not played out of turn again.
+            nextInQueue = std::size(LowestClassSeries);
+        }
+        CarSystem::Race_SO_Base* race = list->ActiveRace();
+        if (race == nullptr || race->Track() == nullptr) {
+            continue;
+        }
+        holder->SetSelectedRaceCategoryListHolder(list);
+        holder->SetRaceSo(race);
+        holder->SetTrackSo(race->Track());
+        holder->SetSelectedCarDatabase(car);
+        const auto* constants = CarSystem::CarSystemConstantsHolder_SO::Instance();
+        const CarSystem::DynamicDifficulty* difficulty = nullptr;
+        if (constants != nullptr && constants->raceConstants != nullptr) {
+            const auto& rules = constants->raceConstants->categoryDifficultyTypes;
+            const auto rule = rules.find(list->RaceCategory());
+            difficulty = rule != rules.end() ? rule->second.get() : nullptr;
+        }
+        InGameSystem::AISetterManager opponents(list, difficulty);
+        opponents.SetSelectedCar(car);
+        opponents.SetAIs(*race);
+        gameOverSeen = false;
+        reported = false;
+        routePlace = 0;
+        lostSeconds = 0.0f;
+        raceFailed = false;
+        raceSeconds = 0.0f;
+        engine::SceneManager::LoadScene(std::string(InGameSystem::RacingSceneBuilder::SceneName));
+        return true;
+    }
+    engine::Debug::LogError("autoplay: no race list has a race to run");
+    racesWanted = finished;
+    return false;
+}
+
+void AutoplayDriver::Drive() {
+    engine::Transform* car = PlayerCar();
+    if (car == nullptr) {
+        return;
+    }
+    SetKey(engine::Key::UpArrow, true);
+    const std::optional<float> error = HeadingError(*car, routePlace);
+    // Turned round, fallen off or pushed off the road: the player's own reset, as a person would ask.
+    const bool lost = car->position().y < LostBelowHeight || (error.has_value() && std::abs(*error) > LostHeading);
+    lostSeconds = lost ? lostSeconds + engine::Time::deltaTime : 0.0f;
+    if (lostSeconds > LostSecondsBeforeReset) {
+        lostSeconds = 0.0f;
+        InGameSystem::Events::EventManager::FireOnResetCar(car);
+        routePlace = std::max(routePlace - RouteBackAfterReset, 0);
+    }
+    SetKey(engine::Key::RightArrow, error.has_value() && *error > SteerDeadZone);
+    SetKey(engine::Key::LeftArrow, error.has_value() && *error < -SteerDeadZone);
+
+    const ActiveRaceVariablesHolder_SO* holder = Holder();
+    const CarSystem::Race_SO_Base* race = holder != nullptr ? holder->RaceSo() : nullptr;
+    const auto* kit = car->GetComponent<KARVO_CarControllerV3>();
+    const bool started = holder != nullptr && holder->isRaceStarted != nullptr && holder->isRaceStarted->Value;
+    if (race != nullptr && race->RaceType() == Common::RaceType::DRAG && kit != nullptr && started) {
+        // One press per shift: held down for a frame, then let go.
+        const bool wantShift = !shiftHeld && kit->engineRPM >= kit->gearShiftUpRPM * DragShiftShare;
+        SetKey(engine::Key::LeftShift, wantShift);
+        shiftHeld = wantShift;
+    }
+}
+
+void AutoplayDriver::ReportFinished() {
+    const ActiveRaceVariablesHolder_SO* holder = Holder();
+    const CarSystem::Race_SO_Base* race = holder != nullptr ? holder->RaceSo() : nullptr;
+    if (race == nullptr) {
+        return;
+    }
+    const auto* place = engine::Resources::Load<Common::IntVariable>(
+        std::string(InGameSystem::RacingSceneBuilder::MyPositionName));
+    const ReferenceManager_RacingSystem* registry = ReferenceManager_RacingSystem::Instance();
+    const auto* gameOver =
+        registry != nullptr ? dynamic_cast<const InGameSystem::GameOverManager*>(registry->GameOverManager())
+                            : nullptr;
+    const std::size_t field = race->AICarHolderList().size() + 1;
+    output << "autoplay: race " << race->name << " " << RaceTypeName(race->RaceType())
+           << " finished: position " << (place != nullptr ? place->Value : 0) << "/" << field << ", won "
+           << (gameOver != nullptr && gameOver->Won() ? "yes" : "no") << ", reward "
+           << static_cast<std::int64_t>(std::llround(holder->RaceCashReward())) << " cash" << std::endl;
+    ++finished;
+}
+
+void AutoplayDriver::ReleaseKeys() {
+    SetKey(engine::Key::UpArrow, false);
+    SetKey(engine::Key::LeftArrow, false);
+    SetKey(engine::Key::RightArrow, false);
+    SetKey(engine::Key::LeftShift, false);
+    shiftHeld = false;
+}
+
+} // namespace Zentavo::Autoplay

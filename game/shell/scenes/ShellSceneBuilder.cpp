@@ -1,0 +1,196 @@
+#include "game/shell/scenes/ShellSceneBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/log/Debug.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/NamedButton.h"
+#include "engine/ui/NavigationGraphController.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIPopup.h"
+#include "engine/ui/UIView.h"
+#include "game/foundation/assets/ListAdditiveSceneLoader.h"
+#include "game/foundation/debug/PopUpNameStrings.h"
+#include "game/shell/scenes/SceneDriverStandIn.h"
+#include "game/shell/ui/GeneralUIViewManager.h"
+#include "game/shell/ui/InfoPopUp.h"
+#include "game/shell/ui/LoadingPopup.h"
+#include "game/shell/ui/LoadingUIViewManager.h"
+#include "game/shell/ui/PopUpBase.h"
+#include "game/shell/ui/PopUpManager.h"
+#include "game/shell/ui/SceneStateController.h"
+#include "game/shell/ui/SceneStateManager.h"
+#include "game/shell/ui/ViewManagerBase.h"
+
+#include <array>
+#include <string_view>
+
+namespace Zentavo::Managers {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr std::array<std::string_view, 6> ShellScenes{"FirstScene", "Main_Menu",         "Map_3D",
+                                                      "Store",      "StoreCarListScene", "CarUnlockScene"};
+constexpr float ButtonWidth = 360.0f;
+constexpr float ButtonHeight = 72.0f;
+constexpr float ButtonGap = 16.0f;
+
+engine::RectTransform* AddRect(GameObject& object, engine::Vector2 size, bool stretch) {
+    auto* rect = object.AddComponent<engine::RectTransform>();
+    if (stretch) {
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+        rect->sizeDelta = {0.0f, 0.0f};
+    } else {
+        rect->sizeDelta = size;
+    }
+    return rect;
+}
+
+GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
+    GameObject* root = GameObject::Create(name);
+    const engine::RenderBackend& backend = engine::Graphics::backend();
+    auto* rect = AddRect(
+        *root, {static_cast<float>(backend.screenWidth()), static_cast<float>(backend.screenHeight())},
+        false);
+    rect->SetAnchoredPosition({rect->sizeDelta.x * 0.5f, rect->sizeDelta.y * 0.5f});
+    root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    return root;
+}
+
+engine::Text* AddLabel(GameObject& parent, const std::string& name, const std::string& text, float y) {
+    GameObject* object = GameObject::Create(name, parent.transform());
+    AddRect(*object, {ButtonWidth * 2.0f, ButtonHeight}, false)->SetAnchoredPosition({0.0f, y});
+    auto* label = object->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->alignment = engine::Text::Alignment::Center;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* AddButton(GameObject& parent, const engine::NavigationGraph::ButtonRef& ref, int index) {
+    GameObject* object = GameObject::Create(ref.name, parent.transform());
+    const float y = -static_cast<float>(index) * (ButtonHeight + ButtonGap);
+    AddRect(*object, {ButtonWidth, ButtonHeight}, false)->SetAnchoredPosition({0.0f, y});
+    object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<engine::Button>();
+    auto* named = object->AddComponent<engine::NamedButton>();
+    named->buttonName = ref.name;
+    named->buttonCategory = ref.category;
+    AddLabel(*object, "Label", ref.name, 0.0f);
+    return button;
+}
+
+// One view of the graph: a title and a button per button its node's transitions listen for.
+void BuildView(GameObject& canvas, const engine::NavigationGraph::ViewRef& ref,
+               const engine::NavigationGraph::Node& node, bool loadingView) {
+    if (engine::UIView::Find(ref.name, ref.category) != nullptr) {
+        return;
+    }
+    GameObject* object = GameObject::Create(ref.name, canvas.transform());
+    AddRect(*object, {}, true);
+    if (loadingView) {
+        object->AddComponent<UI::LoadingUIViewManager>();
+    } else {
+        object->AddComponent<UI::PlaceholderViewManager>();
+    }
+    AddLabel(*object, "Title", ref.name, 200.0f);
+    int index = 0;
+    for (const auto& transition : node.transitions) {
+        if (transition.button) {
+            AddButton(*object, *transition.button, index++);
+        }
+    }
+    auto* view = object->AddComponent<engine::UIView>();
+    view->viewName = ref.name;
+    view->viewCategory = ref.category;
+}
+
+void BuildSceneDriver(const std::string& sceneName) {
+    GameObject* driver = GameObject::Create("-SCENE DRIVER -");
+    // Wired while inactive, so the driver wakes with its references set.
+    driver->SetActive(false);
+    auto* loader = driver->AddComponent<Common::ListAdditiveSceneLoader>();
+    auto* standIn = driver->AddComponent<SceneDriverStandIn>();
+    standIn->listAdditiveSceneLoader = engine::WeakRef<Common::ListAdditiveSceneLoader>(loader);
+    standIn->announcesGarageCars = sceneName == "Main_Menu" || sceneName == "CarUnlockScene";
+    driver->SetActive(true);
+}
+
+void BuildLoadingPopup(GameObject& root) {
+    AddRect(root, {}, true);
+    root.AddComponent<engine::Image>();
+    root.AddComponent<UI::LoadingPopup>();
+    auto* popup = root.GetComponent<engine::UIPopup>();
+    popup->labels.emplace_back(AddLabel(root, "Title", "Loading", 0.0f));
+}
+
+void BuildInfoPopup(GameObject& root) {
+    AddRect(root, {ButtonWidth * 2.0f, ButtonHeight * 4.0f}, false);
+    root.AddComponent<engine::Image>();
+    root.AddComponent<UI::InfoPopUp>();
+    auto* popup = root.GetComponent<engine::UIPopup>();
+    popup->labels.emplace_back(AddLabel(root, "Message", "", ButtonHeight));
+    popup->buttons.emplace_back(AddButton(root, {"OK", "InfoPopUp"}, 1));
+}
+
+} // namespace
+
+void ShellSceneBuilder::Register() {
+    for (const std::string_view scene : ShellScenes) {
+        const std::string name(scene);
+        if (!engine::SceneManager::IsSceneRegistered(name)) {
+            engine::SceneManager::RegisterScene(name, [name] { Build(name); });
+        }
+    }
+    engine::UIPopup::RegisterTemplate(std::string(Helper::PopUpNameStrings::LoadingPopUp), BuildLoadingPopup);
+    engine::UIPopup::RegisterTemplate(std::string(Helper::PopUpNameStrings::LoadingPopUpForFirstScene),
+                                      BuildLoadingPopup);
+    engine::UIPopup::RegisterTemplate(std::string(Helper::PopUpNameStrings::InfoPopUp), BuildInfoPopup);
+}
+
+void ShellSceneBuilder::Build(const std::string& sceneName) {
+    std::string error;
+    auto graph = engine::NavigationGraph::LoadForScene(sceneName, &error);
+    if (!graph) {
+        engine::Debug::LogError("Navigation graph: " + error);
+        graph = engine::NavigationGraph{};
+        graph->sceneName = sceneName;
+    }
+    GameObject* managers = GameObject::Create("-UI MANAGERS -");
+    managers->SetActive(false);
+    managers->AddComponent<UI::GeneralUIViewManager>();
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    for (const auto& node : graph->nodes) {
+        for (const auto& view : node.views) {
+            BuildView(*canvas, view, node, sceneName == "FirstScene");
+        }
+    }
+    auto* controller = managers->AddComponent<engine::NavigationGraphController>();
+    controller->graph = std::move(*graph);
+    auto* navigation = managers->AddComponent<UI::SceneStateController>();
+    navigation->graphController = engine::WeakRef<engine::NavigationGraphController>(controller);
+    managers->SetActive(true);
+    BuildSceneDriver(sceneName);
+}
+
+void ShellSceneBuilder::BuildUIFramework(GameObject& root) {
+    const engine::RenderBackend& backend = engine::Graphics::backend();
+    auto* rect = AddRect(
+        root, {static_cast<float>(backend.screenWidth()), static_cast<float>(backend.screenHeight())}, false);
+    rect->SetAnchoredPosition({rect->sizeDelta.x * 0.5f, rect->sizeDelta.y * 0.5f});
+    root.AddComponent<engine::Canvas>()->sortingOrder = PopupSortingOrder;
+    root.AddComponent<UI::PopUpManager>();
+    root.AddComponent<UI::SceneStateManager>();
+    engine::UIPopup::SetPopupLayer(root.transform());
+}
+
+} // namespace Zentavo::Managers

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Zentavo::Managers {
+
+// Builds the menu scenes of the game in code: the first scene, the main menu, the 3D map, the
+// store, the store's car-list scene and the car-unlock scene. Each gets a canvas with one view
+// per view of its navigation graph (content/navigation/<scene>.json), a button in each view for
+// every button its node leads on by, the scene's view manager, graph controller and navigation,
+// and a stand-in for the scene's driver. The views show only their titles until the screens
+// themselves are built.
+//
+// Also builds the persistent UI object (popup manager, back stack, the popup layer) and registers
+// the shell's popup templates.
+class ShellSceneBuilder {
+public:
+    static constexpr const char* UIFrameworkTemplate = "UIFramework";
+    static constexpr int PopupSortingOrder = 100;
+
+    // Registers the scenes (those not registered yet) and the popup templates.
+    static void Register();
+    static void Build(const std::string& sceneName);
+    // The persistent template's builder.
+    static void BuildUIFramework(engine::GameObject& root);
+};
+
+} // namespace Zentavo::Managers

@@ -1,0 +1,194 @@
+// Boots the whole game headless on a store in a temporary data folder and lets the scripted player
+// race: a race of each type loaded from the active race data, started by its opening film, driven
+// through the player's own keys to its end, judged, paid and saved; then a second start on the same
+// folder reads back what the races left.
+
+#include "engine/assets/Resources.h"
+#include "engine/clock/Clock.h"
+#include "engine/clock/ManualClock.h"
+#include "engine/core/Engine.h"
+#include "engine/log/LogCapture.h"
+#include "engine/modules/EngineModules.h"
+#include "engine/random/Random.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "game/catalogue/AllRaceListHolders_SO.h"
+#include "game/catalogue/races/RaceCategoryListHolder_SO.h"
+#include "game/economy/LocalCurrencyManager_SO.h"
+#include "game/foundation/variables/FloatVariable.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
+#include "game/foundation/variables/IntVariable.h"
+#include "game/shell/GameStartup.h"
+#include "game/shell/autoplay/AutoplayDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Zentavo;
+
+// What a start of the game leaves in the store, read back by the next start.
+struct Progress {
+    double cash = 0.0;
+    int winStreak = 0;
+    int loseStreak = 0;
+    int level = 0;
+    float experience = 0.0f;
+    std::map<std::string, int> activeRaces;
+    std::map<std::string, int> finishes;
+
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+    *out << "cash " << progress.cash << ", streaks " << progress.winStreak << "/" << progress.loseStreak
+         << ", level " << progress.level << " xp " << progress.experience << ", lists";
+    for (const auto& [list, index] : progress.activeRaces) {
+        *out << " " << list << "@" << index << "x" << progress.finishes.at(list);
+    }
+}
+
+class RaceEndToEndTest : public ::testing::Test {
+protected:
+    // Enough frames for the opening films and three races (drift runs its full clock).
+    static constexpr int FrameBudget = 40000;
+
+    void SetUp() override {
+        folder = NewFolder();
+        setenv("ZENTAVO_NTP_HOST", "", 1);
+        engine::EngineModules::Install();
+    }
+    void TearDown() override {
+        End();
+        for (const std::string& made : folders) {
+            fs::remove_all(made);
+        }
+    }
+
+    std::string NewFolder() {
+        char pattern[] = "/tmp/zentavo-races-XXXXXX";
+        EXPECT_NE(mkdtemp(pattern), nullptr);
+        folders.emplace_back(pattern);
+        return pattern;
+    }
+
+    void Start(const std::string& on) {
+        auto store = engine::SqliteKeyValueStore::Open(on + "/prefs.sqlite3");
+        ASSERT_NE(store, nullptr);
+        engine::PlayerPrefs::SetStore(std::move(store));
+        engine::Random::InitState(11);
+        Managers::GameStartup::Boot();
+    }
+
+    static void End() {
+        Managers::GameStartup::Shutdown();
+        engine::Engine::Reset();
+        engine::Resources::Reset();
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+
+    // Races until the scripted player has finished that many, as the executable's --autoplay does.
+    static std::vector<std::string> Race(int races) {
+        std::ostringstream lines;
+        Autoplay::AutoplayDriver driver(lines, races);
+        for (int frame = 0; frame < FrameBudget && !driver.Done(); ++frame) {
+            driver.BeforeFrame();
+            engine::Engine::Step(1.0f / 60.0f);
+            driver.AfterFrame();
+        }
+        std::vector<std::string> result;
+        std::istringstream read(lines.str());
+        for (std::string line; std::getline(read, line);) {
+            result.push_back(line);
+        }
+        return result;
+    }
+
+    static Progress Read() {
+        Progress progress;
+        progress.cash = Common::Currency::LocalCurrencyManager_SO::Instance()
+                            .GetCurrencyVariable(Common::LocalCurrencyType::CASH)
+                            ->Value;
+        const Common::GlobalVariablesHolder_SO& globals = Common::GlobalVariablesHolder_SO::Instance();
+        progress.winStreak = globals.WinStreak;
+        progress.loseStreak = globals.LoseStreak;
+        progress.level = globals.GetPlayerLevelData().CurrentLevel()->Value;
+        progress.experience = globals.GetPlayerLevelData().XpGainedInThisLevel()->Value;
+        for (const auto* list : CarSystem::AllRaceListHolders_SO::Instance()->Items()) {
+            progress.activeRaces[list->name] = list->GetActiveRaceIndex();
+            progress.finishes[list->name] = list->RaceFinishCount();
+        }
+        return progress;
+    }
+
+    static double RewardOf(const std::string& line) {
+        const std::string::size_type at = line.find("reward ");
+        return at == std::string::npos ? -1.0 : std::stod(line.substr(at + 7));
+    }
+
+    // The opponents' set-up reseeds the shared generator from the clock afterwards: a fixed clock
+    // makes every run draw the same numbers.
+    engine::ManualClock clock;
+    engine::ClockOverride fixedClock{clock};
+    std::string folder;
+    std::vector<std::string> folders;
+};
+
+TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
+    engine::LogCapture capture;
+    Start(folder);
+    const Progress before = Read();
+    const std::vector<std::string> lines = Race(3);
+    ASSERT_EQ(lines.size(), 3u) << "three races finish in the frame budget; "
+                                << testing::PrintToString(capture.TextsAt(engine::LogLevel::Warning));
+    const char* types[] = {" STREET ", " DRAG ", " DRIFT "};
+    double paid = 0.0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find(types[i]), std::string::npos) << lines[i];
+        EXPECT_EQ(lines[i].rfind("autoplay: race ", 0), 0u) << lines[i];
+        paid += RewardOf(lines[i]);
+    }
+    const Progress after = Read();
+    EXPECT_DOUBLE_EQ(after.cash, before.cash + paid);
+    EXPECT_EQ(after.finishes.at("RaceList_E_Street_Series"), before.finishes.at("RaceList_E_Street_Series") + 1);
+    EXPECT_EQ(after.finishes.at("RaceList_E_Drag_Series"), before.finishes.at("RaceList_E_Drag_Series") + 1);
+    EXPECT_EQ(after.finishes.at("RaceList_E_Drift_Series"), before.finishes.at("RaceList_E_Drift_Series") + 1);
+    EXPECT_EQ(after.winStreak + after.loseStreak > 0, true);
+    EXPECT_GT(after.experience + static_cast<float>(after.level - before.level), before.experience);
+    // A won street race moved its series on; a lost one kept it.
+    const bool streetWon = lines[0].find("won yes") != std::string::npos;
+    EXPECT_EQ(after.activeRaces.at("RaceList_E_Street_Series"),
+              before.activeRaces.at("RaceList_E_Street_Series") + (streetWon ? 1 : 0));
+    End();
+
+    Start(folder);
+    Progress readBack = after;
+    // The lose streak lives for the session only.
+    readBack.loseStreak = 0;
+    EXPECT_EQ(Read(), readBack) << "a second start reads back what the races left";
+    EXPECT_EQ(capture.TextsAt(engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(RaceEndToEndTest, TheSameSeedGivesTheSameRaces) {
+    Start(folder);
+    const std::vector<std::string> first = Race(2);
+    const Progress firstProgress = Read();
+    End();
+    clock.SetNowUtc(engine::DateTime::FromUtc(2024, 1, 1));
+    Start(NewFolder());
+    const std::vector<std::string> second = Race(2);
+    EXPECT_EQ(first.size(), 2u);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(Read(), firstProgress);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "race/RaceTestWorld.h"
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "game/catalogue/AllCarsDatabase_SO.h"
+#include "game/catalogue/cars/CarDatabase_SO.h"
+#include "game/catalogue/races/Race_SO_Base.h"
+#include "game/race/ActiveRaceVariablesHolder_SO.h"
+#include "game/race/RacingSceneBuilder.h"
+
+#include <string>
+#include <vector>
+
+using namespace Zentavo;
+using InGameSystem::RacingSceneBuilder;
+
+namespace {
+
+// A race of each type loaded as the race button loads it, watched through the main camera.
+class RaceSceneCamerasTest : public RaceTestWorld {
+protected:
+    void SetUp() override {
+        RaceTestWorld::SetUp();
+        ASSERT_NE(CarSystem::AllCarsDatabase_SO::Instance(), nullptr);
+        RacingSceneBuilder::Register();
+    }
+
+    void LoadRace(const char* raceName, const char* carName) {
+        InGameSystem::ActiveRaceVariablesHolder_SO* holder = RacingSceneBuilder::ActiveRaceHolder();
+        CarSystem::Race_SO* race = Load<CarSystem::Race_SO>(raceName);
+        holder->SetRaceSo(race);
+        holder->SetTrackSo(race->Track());
+        holder->SetSelectedCarDatabase(Load<CarSystem::CarDatabase_SO>(carName));
+        engine::SceneManager::LoadScene(std::string(RacingSceneBuilder::SceneName));
+    }
+
+    static std::string LiveCameraName() {
+        engine::Camera* main = engine::Camera::main();
+        const engine::CameraBrain* brain =
+            main != nullptr ? main->gameObject()->GetComponent<engine::CameraBrain>() : nullptr;
+        const engine::VirtualCamera* live = brain != nullptr ? brain->LiveCamera() : nullptr;
+        return live != nullptr ? live->gameObject()->name : std::string("<none>");
+    }
+};
+
+// The opening film shows its cameras until its start signal starts the race; then the race type's
+// rig takes over with its first view.
+TEST_F(RaceSceneCamerasTest, TheFilmStartsTheRaceAndHandsOverToTheRaceRig) {
+    struct Case {
+        const char* race;
+        const char* car;
+        std::vector<std::string> filmed;
+        const char* rigView;
+    };
+    for (const Case& c : {Case{"Race_A_Career_0",
+                               "Car_GTR_STREET",
+                               {"Chase", "City Fly-in", "Rival Pan", "Burnout Wheel", "Grid Chase", "Chase"},
+                               "Chase"},
+                          Case{"Race_A_Drift_Series_0",
+                               "Car_GTR_DRIFT",
+                               {"Chase", "Course Crane", "Wheel Smoke", "Rear Low", "Start Chase", "Chase"},
+                               "Chase"}}) {
+        SCOPED_TRACE(c.race);
+        engine::Engine::Reset();
+        ClearHubs();
+        RacingSceneBuilder::Register();
+        int started = 0;
+        auto counting = InGameSystem::Events::EventManager::OnRaceStarted.SubscribeScoped([&] { ++started; });
+        LoadRace(c.race, c.car);
+        // The views shown before the start, each once in the order they came.
+        std::vector<std::string> filmed;
+        for (int frame = 0; frame < 1000 && started == 0; ++frame) {
+            Frames(1);
+            if (filmed.empty() || filmed.back() != LiveCameraName()) {
+                filmed.push_back(LiveCameraName());
+            }
+        }
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(filmed, c.filmed);
+        Frames(60);
+        EXPECT_EQ(LiveCameraName(), c.rigView);
+        EXPECT_EQ(started, 1) << "the race starts once";
+    }
+}
+
+} // namespace
