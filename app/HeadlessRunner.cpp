@@ -7,7 +7,8 @@
 
 namespace app {
 
-std::int64_t HeadlessRunner::Run(std::optional<std::int64_t> frames, Zentavo::Autoplay::AutoplayDriver* autoplay) {
+std::int64_t HeadlessRunner::Run(std::optional<std::int64_t> frames,
+                                 Zentavo::Autoplay::AutoplayDriver* autoplay) {
     const std::int64_t budget = frames.value_or(DefaultFrames);
     std::int64_t count = 0;
     while (count < budget && !engine::Application::isQuitRequested()) {

@@ -19,7 +19,8 @@ public:
 
     // Returns the number of frames run. With an autoplay driver it runs before every frame, and the
     // run also ends once the driver is done.
-    static std::int64_t Run(std::optional<std::int64_t> frames, Zentavo::Autoplay::AutoplayDriver* autoplay = nullptr);
+    static std::int64_t Run(std::optional<std::int64_t> frames,
+                            Zentavo::Autoplay::AutoplayDriver* autoplay = nullptr);
 };
 
 } // namespace app

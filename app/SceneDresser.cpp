@@ -1,8 +1,13 @@
 #include "app/SceneDresser.h"
 
+#ifdef ZENTAVO_HAVE_FRONTEND
+
+#include "engine/frontend/FrontEndLook.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -10,17 +15,17 @@
 #include "engine/render/RibbonRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "engine/core/Scene.h"
-#include "engine/log/Debug.h"
 #include "game/race/TestTrackSceneLoader.h"
 #include "game/race/track/DrawRoadPath.h"
 #include "game/race/track/RaceTrackDescription.h"
+#include "game/vehicle/effects/ExhaustParticleSystem.h"
+#include "game/vehicle/effects/KARVO_ExhaustNitro.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
+#include "game/vehicle/kit/KARVO_SkidmarksManager.h"
 #include "game/vehicle/testground/TestRaceDriver.h"
 #include "game/vehicle/testground/TestTrack.h"
 
-#include "engine/frontend/FrontEndLook.h"
-
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -38,15 +43,16 @@ std::vector<engine::WeakRef<engine::Object>>& Dressed() {
     return dressed;
 }
 
-bool AlreadyDressed(const engine::Object& owner) {
+bool AlreadyDressed(engine::Object& owner) {
     auto& dressed = Dressed();
-    std::erase_if(dressed, [](const engine::WeakRef<engine::Object>& entry) { return entry.get() == nullptr; });
+    std::erase_if(dressed,
+                  [](const engine::WeakRef<engine::Object>& entry) { return entry.get() == nullptr; });
     for (const auto& entry : dressed) {
         if (entry.get() == &owner) {
             return true;
         }
     }
-    dressed.emplace_back(const_cast<engine::Object*>(&owner));
+    dressed.emplace_back(&owner);
     return false;
 }
 
@@ -67,8 +73,15 @@ std::shared_ptr<engine::Material> Paint(Color color, bool lit = true,
     return material;
 }
 
-GameObject* Piece(const std::string& name, engine::Transform* parent, engine::PrimitiveShape shape, Vector3 size,
-                  Vector3 localPosition, std::shared_ptr<engine::Material> material) {
+// Car materials are named after the part they paint (Body, Windows, Rims, Calipers, Tyre), so
+// whatever picks a car's materials by name finds them.
+std::shared_ptr<engine::Material> Named(std::shared_ptr<engine::Material> material, const char* name) {
+    material->name = name;
+    return material;
+}
+
+GameObject* Piece(const std::string& name, engine::Transform* parent, engine::PrimitiveShape shape,
+                  Vector3 size, Vector3 localPosition, std::shared_ptr<engine::Material> material) {
     GameObject* piece = GameObject::Create(name, parent);
     if (parent != nullptr) {
         piece->layer = parent->gameObject()->layer;
@@ -86,11 +99,13 @@ std::shared_ptr<engine::Texture2D> Chequer() {
     static std::shared_ptr<engine::Texture2D> texture;
     if (!texture) {
         constexpr int Cell = 8;
-        texture = engine::Texture2D::Create(Cell * 16, Cell * 2, engine::TextureFormat::RGBA32, false, "Chequer");
+        texture =
+            engine::Texture2D::Create(Cell * 16, Cell * 2, engine::TextureFormat::RGBA32, false, "Chequer");
         for (int y = 0; y < texture->height(); ++y) {
             for (int x = 0; x < texture->width(); ++x) {
                 const bool white = ((x / Cell) + (y / Cell)) % 2 == 0;
-                texture->SetPixel(x, y, white ? Color(0.95f, 0.95f, 0.95f, 1.0f) : Color(0.05f, 0.05f, 0.05f, 1.0f));
+                texture->SetPixel(
+                    x, y, white ? Color(0.95f, 0.95f, 0.95f, 1.0f) : Color(0.05f, 0.05f, 0.05f, 1.0f));
             }
         }
         texture->Apply(false);
@@ -119,8 +134,8 @@ std::shared_ptr<engine::Texture2D> SoftBlob() {
     return texture;
 }
 
-engine::RibbonRenderer* Ribbon(GameObject& owner, const Zentavo::Vehicle::TestTrack& track, float width, float offset,
-                               float lift, Color color) {
+engine::RibbonRenderer* Ribbon(GameObject& owner, const Zentavo::Vehicle::TestTrack& track, float width,
+                               float offset, float lift, Color color) {
     GameObject* holder = GameObject::Create("Ribbon", owner.transform());
     auto* ribbon = holder->AddComponent<engine::RibbonRenderer>();
     ribbon->points = track.centreline;
@@ -134,18 +149,21 @@ engine::RibbonRenderer* Ribbon(GameObject& owner, const Zentavo::Vehicle::TestTr
     return ribbon;
 }
 
-void Gate(engine::Transform& parent, const Zentavo::Vehicle::TrackPose& pose, float roadWidth, const char* name) {
+void Gate(engine::Transform& parent, const Zentavo::Vehicle::TrackPose& pose, float roadWidth,
+          const char* name) {
     GameObject* gate = GameObject::Create(name, &parent);
     gate->transform()->SetPositionAndRotation(pose.position, engine::Quaternion::Euler(0.0f, pose.yaw, 0.0f));
     const float half = roadWidth * 0.5f + 1.0f;
     const auto post = Paint(Color(0.85f, 0.85f, 0.88f, 1.0f));
-    Piece("Post L", gate->transform(), engine::PrimitiveShape::Cube, {0.5f, 6.0f, 0.5f}, {-half, 3.0f, 0.0f}, post);
-    Piece("Post R", gate->transform(), engine::PrimitiveShape::Cube, {0.5f, 6.0f, 0.5f}, {half, 3.0f, 0.0f}, post);
+    Piece("Post L", gate->transform(), engine::PrimitiveShape::Cube, {0.5f, 6.0f, 0.5f}, {-half, 3.0f, 0.0f},
+          post);
+    Piece("Post R", gate->transform(), engine::PrimitiveShape::Cube, {0.5f, 6.0f, 0.5f}, {half, 3.0f, 0.0f},
+          post);
     const auto chequer = Paint(Color::white(), false, Chequer());
     Piece("Banner", gate->transform(), engine::PrimitiveShape::Cube, {half * 2.0f + 0.5f, 1.2f, 0.2f},
           {0.0f, 6.0f, 0.0f}, chequer);
-    Piece("Line", gate->transform(), engine::PrimitiveShape::Plane, {roadWidth, 1.0f, 1.6f}, {0.0f, 0.06f, 0.0f},
-          chequer);
+    Piece("Line", gate->transform(), engine::PrimitiveShape::Plane, {roadWidth, 1.0f, 1.6f},
+          {0.0f, 0.06f, 0.0f}, chequer);
 }
 
 void DressTrack(GameObject& owner, const Zentavo::Vehicle::TestTrack& track) {
@@ -154,7 +172,8 @@ void DressTrack(GameObject& owner, const Zentavo::Vehicle::TestTrack& track) {
     dressing->transform()->SetPosition(Vector3::zero());
     dressing->transform()->SetRotation(engine::Quaternion::identity());
     const float groundTop = track.groundCenter.y + track.groundSize.y * 0.5f;
-    Piece("Grass", dressing->transform(), engine::PrimitiveShape::Plane, {track.groundSize.x, 1.0f, track.groundSize.z},
+    Piece("Grass", dressing->transform(), engine::PrimitiveShape::Plane,
+          {track.groundSize.x, 1.0f, track.groundSize.z},
           {track.groundCenter.x, groundTop, track.groundCenter.z}, Paint(look.grass));
     if (track.centreline.size() >= 2 && track.roadWidth > 0.0f) {
         const float half = track.roadWidth * 0.5f;
@@ -162,7 +181,8 @@ void DressTrack(GameObject& owner, const Zentavo::Vehicle::TestTrack& track) {
         Ribbon(*dressing, track, 0.25f, -(half - 0.4f), 0.04f, look.roadLine);
         Ribbon(*dressing, track, 0.25f, half - 0.4f, 0.04f, look.roadLine);
         for (const float side : {-1.0f, 1.0f}) {
-            engine::RibbonRenderer* kerb = Ribbon(*dressing, track, 1.0f, side * (half + 0.5f), 0.05f, look.kerbRed);
+            engine::RibbonRenderer* kerb =
+                Ribbon(*dressing, track, 1.0f, side * (half + 0.5f), 0.05f, look.kerbRed);
             kerb->stripeColor = look.kerbWhite;
             kerb->stripeLength = 2.0f;
             kerb->minTurnDegrees = 1.5f;
@@ -172,10 +192,11 @@ void DressTrack(GameObject& owner, const Zentavo::Vehicle::TestTrack& track) {
     const auto faint = Paint(look.checkpoint, false);
     for (std::size_t i = 1; i < track.checkpoints.size(); ++i) {
         const Zentavo::Vehicle::TrackPose& pose = track.checkpoints[i];
-        GameObject* screen = Piece("Checkpoint Screen", dressing->transform(), engine::PrimitiveShape::Quad,
-                                   {engine::Mathf::Max(track.roadWidth, 4.0f), 3.0f, 1.0f}, Vector3::zero(), faint);
+        GameObject* screen =
+            Piece("Checkpoint Screen", dressing->transform(), engine::PrimitiveShape::Quad,
+                  {engine::Mathf::Max(track.roadWidth, 4.0f), 3.0f, 1.0f}, Vector3::zero(), faint);
         screen->transform()->SetPositionAndRotation(pose.position + Vector3{0.0f, 1.5f, 0.0f},
-                                                   engine::Quaternion::Euler(0.0f, pose.yaw, 0.0f));
+                                                    engine::Quaternion::Euler(0.0f, pose.yaw, 0.0f));
     }
     if (!track.checkpoints.empty()) {
         Gate(*dressing->transform(), track.checkpoints.front(), track.roadWidth, "Start Gate");
@@ -213,14 +234,16 @@ void DressWheel(engine::Transform* wheel, const engine::FrontEndLook& look) {
         return;
     }
     if (!tyre->sharedMaterial()) {
-        tyre->SetSharedMaterial(Paint(Color(0.08f, 0.08f, 0.09f, 1.0f)));
+        tyre->SetSharedMaterial(Named(Paint(Color(0.08f, 0.08f, 0.09f, 1.0f)), "Tyre"));
     }
     // Two crossed spokes through the axle (the tyre's own y axis) show the wheel turning.
     const float diameter = tyre->size.x;
     const float width = tyre->size.y * 1.04f;
-    const auto rim = Paint(look.rims);
-    Piece("Spoke", wheel, engine::PrimitiveShape::Cube, {diameter * 0.7f, width, diameter * 0.14f}, Vector3::zero(), rim);
-    Piece("Spoke", wheel, engine::PrimitiveShape::Cube, {diameter * 0.14f, width, diameter * 0.7f}, Vector3::zero(), rim);
+    const auto rim = Named(Paint(look.rims), "Rims");
+    Piece("Spoke", wheel, engine::PrimitiveShape::Cube, {diameter * 0.7f, width, diameter * 0.14f},
+          Vector3::zero(), rim);
+    Piece("Spoke", wheel, engine::PrimitiveShape::Cube, {diameter * 0.14f, width, diameter * 0.7f},
+          Vector3::zero(), rim);
 }
 
 void DressCar(KARVO_CarControllerV3& controller, int index) {
@@ -232,12 +255,12 @@ void DressCar(KARVO_CarControllerV3& controller, int index) {
     const bool player = car.tag == "Player";
     if (!HasBody(car)) {
         const Color paint = look.carBodies[static_cast<std::size_t>(index) % look.carBodies.size()];
-        const auto body = Paint(paint);
+        const auto body = Named(Paint(paint), "Body");
         engine::Transform* root = car.transform();
         Piece("Body", root, engine::PrimitiveShape::Cube, {size.x, size.y * 0.55f, size.z},
               centre - Vector3{0.0f, size.y * 0.225f, 0.0f}, body);
         Piece("Cabin", root, engine::PrimitiveShape::Cube, {size.x * 0.8f, size.y * 0.48f, size.z * 0.46f},
-              centre + Vector3{0.0f, size.y * 0.27f, -size.z * 0.06f}, Paint(look.window));
+              centre + Vector3{0.0f, size.y * 0.27f, -size.z * 0.06f}, Named(Paint(look.window), "Windows"));
         Piece("Roof", root, engine::PrimitiveShape::Cube, {size.x * 0.78f, size.y * 0.06f, size.z * 0.4f},
               centre + Vector3{0.0f, size.y * 0.53f, -size.z * 0.07f}, body);
         Piece("Spoiler", root, engine::PrimitiveShape::Cube, {size.x * 0.9f, 0.06f, 0.32f},
@@ -249,7 +272,8 @@ void DressCar(KARVO_CarControllerV3& controller, int index) {
             if (const engine::Transform* front = controller.FrontLeftWheelTransform.get()) {
                 const Vector3 at = front->localPosition();
                 Piece("Caliper", root, engine::PrimitiveShape::Cube, {0.05f, 0.16f, 0.2f},
-                      {side * (std::abs(at.x) - 0.16f), at.y + 0.08f, at.z}, Paint(look.calipers));
+                      {side * (std::abs(at.x) - 0.16f), at.y + 0.08f, at.z},
+                      Named(Paint(look.calipers), "Calipers"));
             }
         }
     }
@@ -263,9 +287,9 @@ void DressCar(KARVO_CarControllerV3& controller, int index) {
           {centre.x, 0.035f, centre.z}, Paint(shadow, false, SoftBlob()));
     if (player) {
         // A flat diamond floating over the roof, low enough to stay out of the chase camera's view.
-        GameObject* marker = Piece("Player Marker", car.transform(), engine::PrimitiveShape::Cube,
-                                   {0.32f, 0.05f, 0.32f}, {centre.x, centre.y + size.y * 0.5f + 0.55f, centre.z},
-                                   Paint(look.playerMarker, false));
+        GameObject* marker =
+            Piece("Player Marker", car.transform(), engine::PrimitiveShape::Cube, {0.32f, 0.05f, 0.32f},
+                  {centre.x, centre.y + size.y * 0.5f + 0.55f, centre.z}, Paint(look.playerMarker, false));
         marker->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
     }
 }
@@ -301,10 +325,132 @@ void DressTracks() {
     }
 }
 
+// The skid marks as dark strips on the road, rebuilt when the wheels have laid new segments.
+struct SkidMarkStrips {
+    engine::WeakRef<KARVO_SkidmarksManager> manager;
+    long long lastSerial = -1;
+    std::vector<engine::WeakRef<engine::RibbonRenderer>> strips;
+};
+
+std::vector<SkidMarkStrips>& SkidMarks() {
+    static std::vector<SkidMarkStrips> all;
+    return all;
+}
+
+// The strips of segments that continue one another, oldest segment first.
+std::vector<std::vector<Vector3>> StripsOf(const KARVO_SkidmarksManager& manager) {
+    const std::vector<KARVO_SkidmarksManager::Segment>& segments = manager.segments();
+    std::vector<bool> continued(segments.size(), false);
+    for (const auto& segment : segments) {
+        if (segment.previous >= 0 && static_cast<std::size_t>(segment.previous) < segments.size() &&
+            segment.ContinuesFrom(segments[static_cast<std::size_t>(segment.previous)])) {
+            continued[static_cast<std::size_t>(segment.previous)] = true;
+        }
+    }
+    std::vector<std::vector<Vector3>> strips;
+    for (std::size_t end = 0; end < segments.size(); ++end) {
+        if (continued[end] || segments[end].intensity <= 0.0f) {
+            continue;
+        }
+        std::vector<Vector3> strip;
+        std::size_t at = end;
+        while (true) {
+            strip.push_back(segments[at].point);
+            const auto& segment = segments[at];
+            if (segment.previous < 0 || static_cast<std::size_t>(segment.previous) >= segments.size() ||
+                !segment.ContinuesFrom(segments[static_cast<std::size_t>(segment.previous)]) ||
+                strip.size() > segments.size()) {
+                break;
+            }
+            at = static_cast<std::size_t>(segment.previous);
+        }
+        if (strip.size() >= 2) {
+            strips.emplace_back(strip.rbegin(), strip.rend());
+        }
+    }
+    return strips;
+}
+
+void DrawSkidMarks() {
+    auto& all = SkidMarks();
+    std::erase_if(all, [](const SkidMarkStrips& entry) { return entry.manager.get() == nullptr; });
+    for (KARVO_SkidmarksManager* manager : engine::Object::FindObjectsOfType<KARVO_SkidmarksManager>()) {
+        auto found = std::find_if(all.begin(), all.end(), [&](const SkidMarkStrips& entry) {
+            return entry.manager.get() == manager;
+        });
+        if (found == all.end()) {
+            all.push_back({manager, -1, {}});
+            found = std::prev(all.end());
+        }
+        const long long newest =
+            manager->segments().empty()
+                ? -1
+                : std::max_element(manager->segments().begin(), manager->segments().end(),
+                                   [](const auto& a, const auto& b) { return a.serial < b.serial; })
+                      ->serial;
+        if (newest == found->lastSerial) {
+            continue;
+        }
+        found->lastSerial = newest;
+        const std::vector<std::vector<Vector3>> strips = StripsOf(*manager);
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            if (i >= found->strips.size() || found->strips[i].get() == nullptr) {
+                GameObject* holder = GameObject::Create("Skid Mark", manager->transform());
+                auto* ribbon = holder->AddComponent<engine::RibbonRenderer>();
+                ribbon->width = 0.22f;
+                ribbon->lift = 0.045f;
+                ribbon->color = Color(0.07f, 0.07f, 0.08f, 0.85f);
+                ribbon->stripeColor = ribbon->color;
+                if (i >= found->strips.size()) {
+                    found->strips.emplace_back(ribbon);
+                } else {
+                    found->strips[i] = ribbon;
+                }
+            }
+            engine::RibbonRenderer* ribbon = found->strips[i].get();
+            ribbon->points = strips[i];
+            ribbon->SetEnabled(true);
+            ribbon->MarkChanged();
+        }
+        for (std::size_t i = strips.size(); i < found->strips.size(); ++i) {
+            if (engine::RibbonRenderer* unused = found->strips[i].get()) {
+                unused->SetEnabled(false);
+            }
+        }
+    }
+}
+
+// Exhaust flames while their emitter plays: orange for backfire, blue for nitro.
+void DrawExhaustFlames() {
+    for (ExhaustParticleSystem* emitter : engine::Object::FindObjectsOfType<ExhaustParticleSystem>(true)) {
+        GameObject& owner = *emitter->gameObject();
+        engine::Transform* flame = nullptr;
+        for (int i = 0; i < owner.transform()->childCount(); ++i) {
+            if (owner.transform()->GetChild(i)->gameObject()->name == "Exhaust Flame") {
+                flame = owner.transform()->GetChild(i);
+            }
+        }
+        if (flame == nullptr) {
+            const bool nitro = owner.GetComponentInParent<KARVO_ExhaustNitro>() != nullptr;
+            const Color colour = nitro ? Color(0.35f, 0.6f, 1.0f, 0.8f) : Color(1.0f, 0.55f, 0.1f, 0.8f);
+            flame = Piece("Exhaust Flame", owner.transform(), engine::PrimitiveShape::Capsule,
+                          {0.16f, 0.45f, 0.16f}, {0.0f, 0.0f, -0.25f}, Paint(colour, false))
+                        ->transform();
+            flame->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        }
+        const bool burning = emitter->isActiveAndEnabled() && emitter->isPlaying();
+        if (flame->gameObject()->activeSelf() != burning) {
+            flame->gameObject()->SetActive(burning);
+        }
+    }
+}
+
 } // namespace
 
 void SceneDresser::DressNewObjects() {
     DressTracks();
+    DrawSkidMarks();
+    DrawExhaustFlames();
     int index = 0;
     for (KARVO_CarControllerV3* controller : engine::Object::FindObjectsOfType<KARVO_CarControllerV3>()) {
         const bool player = controller->gameObject()->tag == "Player";
@@ -317,6 +463,19 @@ void SceneDresser::DressNewObjects() {
 
 void SceneDresser::Reset() {
     Dressed().clear();
+    SkidMarks().clear();
 }
 
 } // namespace app
+
+#else
+
+namespace app {
+
+// Without the front end there is no window to dress for.
+void SceneDresser::DressNewObjects() {}
+void SceneDresser::Reset() {}
+
+} // namespace app
+
+#endif

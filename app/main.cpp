@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
         } else {
             std::unique_ptr<Zentavo::Autoplay::AutoplayDriver> autoplay;
             if (parse.options.autoplay) {
-                autoplay = std::make_unique<Zentavo::Autoplay::AutoplayDriver>(std::cout, parse.options.races);
+                autoplay =
+                    std::make_unique<Zentavo::Autoplay::AutoplayDriver>(std::cout, parse.options.races);
             }
             frames = app::HeadlessRunner::Run(parse.options.frames, autoplay.get());
         }

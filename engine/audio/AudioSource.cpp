@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioFilter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -145,6 +146,24 @@ void AudioSource::MixInto(std::span<float> interleaved, int channels, int sample
     if (paused || channels <= 0 || sampleRate <= 0) {
         return;
     }
+    std::vector<AudioFilter*> filters = GetComponents<AudioFilter>();
+    std::erase_if(filters, [](const AudioFilter* filter) { return !filter->isActiveAndEnabled(); });
+    if (filters.empty()) {
+        MixUnfiltered(interleaved, channels, sampleRate, scratch);
+        return;
+    }
+    filterBlock.assign(interleaved.size(), 0.0f);
+    MixUnfiltered(filterBlock, channels, sampleRate, scratch);
+    for (AudioFilter* filter : filters) {
+        filter->Process(filterBlock, channels, sampleRate);
+    }
+    for (std::size_t i = 0; i < interleaved.size(); ++i) {
+        interleaved[i] += filterBlock[i];
+    }
+}
+
+void AudioSource::MixUnfiltered(std::span<float> interleaved, int channels, int sampleRate,
+                                std::vector<float>& scratch) {
     const float gain = Gain();
     if (playing) {
         if (sourceGenerator != nullptr) {

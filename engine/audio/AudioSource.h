@@ -61,7 +61,8 @@ public:
     float time() const;
     void SetTime(float seconds);
 
-    // Adds this source's next frames to the block and moves playback on; AudioSystem calls it.
+    // Adds this source's next frames to the block and moves playback on; AudioSystem calls it. The
+    // enabled filters on the object (AudioFilter) shape the source's sound first.
     void MixInto(std::span<float> interleaved, int channels, int sampleRate, std::vector<float>& scratch);
     // Moves playback on by that many frames as MixInto would, without making a sample: for an output
     // that throws the sound away.
@@ -80,6 +81,8 @@ private:
     void Report(AudioSourceEvent::Kind kind, const AudioClip* clip, float volumeScale) const;
     float Gain() const;
     // Mixes one voice; false once it has run out.
+    void MixUnfiltered(std::span<float> interleaved, int channels, int sampleRate,
+                       std::vector<float>& scratch);
     bool MixVoice(Voice& voice, std::span<float> interleaved, int channels, int sampleRate, float gain,
                   bool loops) const;
     // Moves one voice on; false once it has run out.
@@ -101,6 +104,8 @@ private:
     Voice main;
     double generatorSeconds = 0.0;
     std::vector<Voice> oneShots;
+    // The source's own block while filters shape it.
+    std::vector<float> filterBlock;
 };
 
 } // namespace engine

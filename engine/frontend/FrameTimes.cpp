@@ -21,7 +21,8 @@ float FrameTimes::Percentile(float p) const {
     std::vector<float> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     const float clamped = std::clamp(p, 0.0f, 100.0f);
-    const auto rank = static_cast<std::size_t>(std::ceil(clamped / 100.0f * static_cast<float>(sorted.size())));
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(clamped / 100.0f * static_cast<float>(sorted.size())));
     return sorted[std::max<std::size_t>(rank, 1) - 1];
 }
 

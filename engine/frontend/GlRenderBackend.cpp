@@ -176,8 +176,8 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const std::string& glsl
         mesh->Upload(PrimitiveMesh::Build(static_cast<PrimitiveShape>(shape)));
         backend->shapes[static_cast<std::size_t>(shape)] = std::move(mesh);
     }
-    if (!backend->skyProgram.Build(glslVersionLine, SkyVertexSource, SkyFragmentSource, {{GlPosition, "aPosition"}},
-                                   error)) {
+    if (!backend->skyProgram.Build(glslVersionLine, SkyVertexSource, SkyFragmentSource,
+                                   {{GlPosition, "aPosition"}}, error)) {
         return nullptr;
     }
     backend->skyMesh = std::make_unique<GlMesh>();
@@ -288,8 +288,10 @@ void GlRenderBackend::DrawSky(const CameraRenderRequest& request) {
     skyProgram.Use();
     const Matrix4x4 inverse = (request.projection * request.worldToCamera).inverse();
     glUniformMatrix4fv(skyProgram.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m.data());
-    glUniform3f(skyProgram.Uniform("uEyePosition"), request.position.x, request.position.y, request.position.z);
-    glUniform4f(skyProgram.Uniform("uHorizon"), look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b, 1.0f);
+    glUniform3f(skyProgram.Uniform("uEyePosition"), request.position.x, request.position.y,
+                request.position.z);
+    glUniform4f(skyProgram.Uniform("uHorizon"), look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b,
+                1.0f);
     glUniform4f(skyProgram.Uniform("uTop"), look.skyTop.r, look.skyTop.g, look.skyTop.b, 1.0f);
     skyMesh->Draw(GL_TRIANGLES);
     glDepthMask(GL_TRUE);

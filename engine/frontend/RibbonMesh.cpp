@@ -44,7 +44,8 @@ std::vector<Section> Sections(const RibbonRenderer& ribbon) {
         const float cosHalf = Mathf::Max(Vector3::Dot(along, out), 0.5f);
         const Vector3 right = RightOf(along);
         const float half = ribbon.width * 0.5f / cosHalf;
-        const Vector3 middle = p[i] + RightOf(along) * (ribbon.offset / cosHalf) + Vector3{0.0f, ribbon.lift, 0.0f};
+        const Vector3 middle =
+            p[i] + RightOf(along) * (ribbon.offset / cosHalf) + Vector3{0.0f, ribbon.lift, 0.0f};
         sections[i].left = middle - right * half;
         sections[i].right = middle + right * half;
         sections[i].turnDegrees = hasPrevious && hasNext ? Vector3::Angle(in, out) : 0.0f;
@@ -86,12 +87,14 @@ RibbonMesh RibbonMesh::Build(const RibbonRenderer& ribbon) {
             while (from < length) {
                 float to = length;
                 if (striped) {
-                    const float nextEdge = (std::floor((travelled + from) / ribbon.stripeLength) + 1.0f) * ribbon.stripeLength;
+                    const float nextEdge =
+                        (std::floor((travelled + from) / ribbon.stripeLength) + 1.0f) * ribbon.stripeLength;
                     to = Mathf::Min(length, nextEdge - travelled);
                 }
                 const float t0 = from / length;
                 const float t1 = to / length;
-                const auto block = striped ? static_cast<long>(std::floor((travelled + (from + to) * 0.5f) / ribbon.stripeLength))
+                const auto block = striped ? static_cast<long>(std::floor((travelled + (from + to) * 0.5f) /
+                                                                          ribbon.stripeLength))
                                            : 0L;
                 PrimitiveMesh& into = block % 2 == 0 ? mesh.main : mesh.stripes;
                 AddQuad(into, Vector3::Lerp(a.left, b.left, t0), Vector3::Lerp(a.right, b.right, t0),

@@ -108,7 +108,8 @@ void SdlInputBridge::HandleMouseTouch(const SDL_Event& event, const SdlWindow& w
         return;
     }
     if (event.type == SDL_MOUSEMOTION) {
-        pointer = MousePosition(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        pointer =
+            MousePosition(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         if (mouseTouchDown) {
             screen->MoveTouch(MouseTouchId, pointer);
         }

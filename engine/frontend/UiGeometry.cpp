@@ -32,7 +32,8 @@ Placement Place(const RectTransform& element) {
             first = false;
         } else {
             const Vector3 scale = at->transform()->localScale();
-            placement.pivot = Vector2{local.x + scale.x * placement.pivot.x, local.y + scale.y * placement.pivot.y};
+            placement.pivot =
+                Vector2{local.x + scale.x * placement.pivot.x, local.y + scale.y * placement.pivot.y};
             placement.scale = {placement.scale.x * scale.x, placement.scale.y * scale.y};
         }
         at = parent;

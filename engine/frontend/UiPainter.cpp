@@ -3,7 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/frontend/RichText.h"
 #include "engine/math/Mathf.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,6 +22,8 @@
 #include <cstdint>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 
 namespace engine {
@@ -87,10 +93,9 @@ void PaintFan(ImDrawList& drawList, const Image& image, const Rect& rect, ImU32 
     for (int i = 0; i < steps; ++i) {
         const float a = start + (end - start) * static_cast<float>(i) / static_cast<float>(steps);
         const float b = start + (end - start) * static_cast<float>(i + 1) / static_cast<float>(steps);
-        drawList.AddTriangleFilled(ToIm(centre),
-                                   ImVec2(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)),
-                                   ImVec2(centre.x + radius * std::cos(b), centre.y + radius * std::sin(b)),
-                                   color);
+        drawList.AddTriangleFilled(
+            ToIm(centre), ImVec2(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)),
+            ImVec2(centre.x + radius * std::cos(b), centre.y + radius * std::sin(b)), color);
     }
 }
 
@@ -162,6 +167,34 @@ ImFont* UiPainter::FontFor(bool wantBold) const {
     return wantBold ? bold : regular;
 }
 
+const Texture2D* UiPainter::PictureNamed(const std::string& name) const {
+    if (const auto known = pictures.find(name); known != pictures.end()) {
+        return known->second.get();
+    }
+    std::shared_ptr<Texture2D>& picture = pictures[name];
+    // Names come from content: only a bare file name is looked up, never a path.
+    if (!FileWriter::IsSafeFileName(name + ".png")) {
+        return nullptr;
+    }
+    const std::filesystem::path path =
+        std::filesystem::path(Application::contentPath()) / "sprites" / (name + ".png");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return nullptr;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    std::optional<DecodedImage> decoded = ImageCodec::Decode(bytes);
+    if (!decoded || decoded->width <= 0 || decoded->height <= 0) {
+        Debug::LogWarning(path.string() + " is not a picture; the sprite draws as a placeholder.");
+        return nullptr;
+    }
+    picture = Texture2D::Create(decoded->width, decoded->height, TextureFormat::RGBA32, false, name);
+    picture->SetPixels32(decoded->pixels);
+    picture->Apply(false);
+    return picture.get();
+}
+
 void UiPainter::FitCanvases(Vector2 screenSize) const {
     const UiGeometry geometry(screenSize, FrontEndLook::Current().canvas);
     for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
@@ -211,15 +244,25 @@ void UiPainter::PaintImage(ImDrawList& drawList, const Image& image, const Rect&
         const auto width = static_cast<float>(sprite->texture()->width());
         const auto height = static_cast<float>(sprite->texture()->height());
         const Rect area = sprite->rect();
-        // Texture rows count from the bottom; the painter's from the top.
+        // Texture rows count from the bottom, as GL samples them: the top of the shown part is the
+        // larger v.
         const float u0 = (area.x + area.width * kept.x) / width;
         const float u1 = u0 + area.width * kept.width / width;
-        const float v1 = (area.y + area.height * kept.y) / height;
-        const float v0 = v1 + area.height * kept.height / height;
-        drawList.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(picture)), ToIm(shown.min()),
-                          ToIm(shown.max()), ImVec2(u0, 1.0f - v0), ImVec2(u1, 1.0f - v1),
+        const float vBottom = (area.y + area.height * kept.y) / height;
+        const float vTop = vBottom + area.height * kept.height / height;
+        drawList.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(picture)),
+                          ToIm(shown.min()), ToIm(shown.max()), ImVec2(u0, vTop), ImVec2(u1, vBottom),
                           ToImColor(image.color, alpha));
         return;
+    }
+    if (const Texture2D* file = image.spriteName().empty() ? nullptr : PictureNamed(image.spriteName())) {
+        const unsigned int named = lookup ? lookup(file) : 0;
+        if (named != 0) {
+            drawList.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(named)),
+                              ToIm(shown.min()), ToIm(shown.max()), ImVec2(kept.x, kept.y + kept.height),
+                              ImVec2(kept.x + kept.width, kept.y), ToImColor(image.color, alpha));
+            return;
+        }
     }
     if (image.HasSprite()) {
         drawList.PushClipRect(ToIm(shown.min()), ToIm(shown.max()), true);
@@ -235,8 +278,8 @@ void UiPainter::PaintPlaceholder(ImDrawList& drawList, const Image& image, const
     const float shortest = Mathf::Min(rect.width, rect.height);
     const float radius = Mathf::Min(FrontEndLook::Current().placeholderRadius * scale, shortest * 0.5f);
     drawList.AddRectFilled(ToIm(rect.min()), ToIm(rect.max()), ToImColor(image.color, alpha), radius);
-    const std::string name = image.spriteName().empty() && image.sprite() ? image.sprite()->name
-                                                                           : image.spriteName();
+    const std::string name =
+        image.spriteName().empty() && image.sprite() ? image.sprite()->name : image.spriteName();
     if (shortest < 6.0f) {
         return;
     }
@@ -251,9 +294,8 @@ void UiPainter::PaintPlaceholder(ImDrawList& drawList, const Image& image, const
 
 void UiPainter::PaintText(ImDrawList& drawList, const Text& text, const Rect& rect, float alpha,
                           float scale) const {
-    const std::vector<RichText::Span> spans =
-        text.richText ? RichText::Parse(text.text(), text.fontSize)
-                      : std::vector<RichText::Span>{PlainSpan(text)};
+    const std::vector<RichText::Span> spans = text.richText ? RichText::Parse(text.text(), text.fontSize)
+                                                            : std::vector<RichText::Span>{PlainSpan(text)};
     std::vector<Token> tokens;
     for (const RichText::Span& span : spans) {
         const float size = span.size * scale;
@@ -316,12 +358,13 @@ void UiPainter::PaintText(ImDrawList& drawList, const Text& text, const Rect& re
             const RichText::Span& span = *token->span;
             const float top = y + (line.height - token->height) * 0.8f;
             if (span.IsSprite()) {
-                const Color fill =
-                    span.spriteIndex >= 0 ? FrontEndLook::Current().SpriteColor(span.spriteIndex) : text.color;
+                const Color fill = span.spriteIndex >= 0
+                                       ? FrontEndLook::Current().SpriteColor(span.spriteIndex)
+                                       : text.color;
                 const ImVec2 centre(x + offset + token->width * 0.5f, top + token->height * 0.55f);
                 drawList.AddCircleFilled(centre, token->height * 0.4f, ToImColor(fill, alpha));
-                drawList.AddCircle(centre, token->height * 0.4f, ToImColor(Color(0, 0, 0, 1), alpha * 0.35f), 0,
-                                   Mathf::Max(1.0f, token->height * 0.06f));
+                drawList.AddCircle(centre, token->height * 0.4f, ToImColor(Color(0, 0, 0, 1), alpha * 0.35f),
+                                   0, Mathf::Max(1.0f, token->height * 0.06f));
                 continue;
             }
             const Color color = span.color.value_or(text.color);

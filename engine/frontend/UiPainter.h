@@ -4,7 +4,9 @@
 #include "engine/frontend/UiGeometry.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 struct ImDrawList;
 struct ImFont;
@@ -14,14 +16,16 @@ namespace engine {
 class Image;
 class Text;
 class Texture;
+class Texture2D;
 
 // Paints the UI model over the frame, every frame, with the immediate-mode UI library's draw lists:
 // exactly UITree's draw list, in its order, each piece at its canvas-scaled rectangle, cut by the
 // scroll views above it and faded by its canvas groups.
 //
-// Images draw their sprite's picture tinted by their colour; a sprite known only by name (no
-// picture file yet) draws as a rounded rectangle in the image's colour with the name's initial, and
-// an image without any sprite as a plain rectangle. Filled images show their fill amount, across,
+// Images draw their sprite's picture tinted by their colour. A sprite known by name is the picture
+// content/sprites/<name>.png (read once); while there is no such file it draws as a rounded
+// rectangle in the image's colour with the name's initial. An image without any sprite is a plain
+// rectangle. Filled images show their fill amount, across,
 // up or round. Texts use DejaVu Sans (bold for <b>) from the system's fonts, the library's own font
 // when those are missing; rich-text colour, size and inline icons (the currencies, by index) are
 // drawn, lines wrap at the rectangle's width and the block is centred vertically.
@@ -50,14 +54,16 @@ private:
                     float scale) const;
     void PaintPlaceholder(ImDrawList& drawList, const Image& image, const Rect& rect, float alpha,
                           float scale) const;
-    void PaintText(ImDrawList& drawList, const Text& text, const Rect& rect, float alpha,
-                   float scale) const;
+    void PaintText(ImDrawList& drawList, const Text& text, const Rect& rect, float alpha, float scale) const;
     ImFont* FontFor(bool bold) const;
+    // The picture file of a sprite name, or nullptr when there is none (or it does not read).
+    const Texture2D* PictureNamed(const std::string& name) const;
 
     TextureLookup lookup;
     ImFont* regular = nullptr;
     ImFont* bold = nullptr;
     bool systemFont = false;
+    mutable std::map<std::string, std::shared_ptr<Texture2D>> pictures;
 };
 
 } // namespace engine

@@ -34,7 +34,8 @@ Component* ControlOf(const GameObject& object) {
         if (auto* slider = owner->GetComponent<Slider>(); slider != nullptr && slider->isActiveAndEnabled()) {
             return slider;
         }
-        if (auto* scroll = owner->GetComponent<ScrollRect>(); scroll != nullptr && scroll->isActiveAndEnabled()) {
+        if (auto* scroll = owner->GetComponent<ScrollRect>();
+            scroll != nullptr && scroll->isActiveAndEnabled()) {
             return scroll;
         }
     }
@@ -128,7 +129,8 @@ void UiPointer::Scroll(Vector2 point, float steps, const UiGeometry& geometry) {
     }
     // One wheel step moves the content as far as a short drag.
     constexpr float StepPixels = 60.0f;
-    const Vector2 delta = list->vertical ? Vector2{0.0f, steps * StepPixels} : Vector2{steps * StepPixels, 0.0f};
+    const Vector2 delta =
+        list->vertical ? Vector2{0.0f, steps * StepPixels} : Vector2{steps * StepPixels, 0.0f};
     DragScroll(*list, delta, geometry);
 }
 

@@ -46,9 +46,9 @@ Vector2 PainterPoint(const SdlWindow& window, int x, int y) {
     int windowHeight = 0;
     window.GetWindowSize(windowWidth, windowHeight);
     const Vector2 drawable = DrawableSize(window);
-    const Vector2 bottomUp = SdlPointerMap::ScreenPosition(static_cast<float>(x), static_cast<float>(y),
-                                                           windowWidth, windowHeight,
-                                                           static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+    const Vector2 bottomUp =
+        SdlPointerMap::ScreenPosition(static_cast<float>(x), static_cast<float>(y), windowWidth, windowHeight,
+                                      static_cast<int>(drawable.x), static_cast<int>(drawable.y));
     return {bottomUp.x, drawable.y - bottomUp.y};
 }
 
@@ -190,8 +190,8 @@ void WindowFrontEnd::HandlePointer(const SDL_Event& event) {
         int x = 0;
         int y = 0;
         SDL_GetMouseState(&x, &y);
-        const float steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
-                                                                             : event.wheel.preciseY;
+        const float steps =
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
         pointer->Scroll(PainterPoint(*sdlWindow, x, y), steps, geometry);
         break;
     }
@@ -215,9 +215,10 @@ void WindowFrontEnd::PumpEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             UpdateScreenSize();
         }
-        const bool fromTouch = (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
-                                   ? event.button.which == SDL_TOUCH_MOUSEID
-                                   : (event.type == SDL_MOUSEMOTION && event.motion.which == SDL_TOUCH_MOUSEID);
+        const bool fromTouch =
+            (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+                ? event.button.which == SDL_TOUCH_MOUSEID
+                : (event.type == SDL_MOUSEMOTION && event.motion.which == SDL_TOUCH_MOUSEID);
         if (!fromTouch) {
             HandlePointer(event);
         }
@@ -263,7 +264,8 @@ void WindowFrontEnd::Capture() {
     }
     const std::vector<std::uint8_t> png = ImageCodec::EncodePng(pixels, width, height, 3);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (png.empty() || !file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
+    if (png.empty() ||
+        !file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
         captureFailure = "cannot write " + path;
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/HttpClient.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIEventSystem.h"
 
@@ -24,6 +25,7 @@ void EngineModules::Install() {
     Engine::AddHook(
         EnginePhase::Input, [] { InputSystem::Update(); }, 0, "input");
     UIEventSystem::Install();
+    HttpClient::Install();
     Engine::AddHook(
         EnginePhase::Update, [] { TweenManager::Update(Time::deltaTime, Time::unscaledDeltaTime); }, 0,
         "tweens");

@@ -17,11 +17,11 @@ struct LaunchOptions {
     std::optional<std::int64_t> frames; // run this many frames, then quit
     bool autoplay = false;
     std::optional<std::int64_t> races; // with --autoplay: stop after this many finished races
-    std::string dataDir;    // empty: the usual per-user data folder
-    std::string contentDir; // empty: the content folder found next to the build or the install
+    std::string dataDir;               // empty: the usual per-user data folder
+    std::string contentDir;            // empty: the content folder found next to the build or the install
     std::optional<std::int32_t> seed;
-    std::string screenshotPath;               // in a window: write the last frame here as PNG
-    std::optional<std::int64_t> benchFrames;  // in a window: run this many frames, print frame times
+    std::string screenshotPath;              // in a window: write the last frame here as PNG
+    std::optional<std::int64_t> benchFrames; // in a window: run this many frames, print frame times
     bool showHelp = false;
     bool showVersion = false;
 

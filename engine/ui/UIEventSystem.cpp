@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIPopup.h"
 #include "engine/ui/UITree.h"
 
 #include <optional>
@@ -95,6 +96,10 @@ void CollectHit(const Transform& at, Vector2 point, GameObject*& hit) {
         return;
     }
     if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas != nullptr && !canvas->enabled()) {
+        return;
+    }
+    // A popup on its way out no longer takes the pointer.
+    if (const UIPopup* popup = object->GetComponent<UIPopup>(); popup != nullptr && !popup->IsVisible()) {
         return;
     }
     if (const RectTransform* rect = object->GetComponent<RectTransform>()) {

@@ -13,8 +13,9 @@ class RectTransform;
 // reach the UI the same way.
 //
 // Hit-testing: root canvases by sortingOrder, each walked in drawing order; the last drawn graphic
-// that catches the pointer (raycastTarget, drawn, not behind a canvas group that blocks) and whose
-// screen rectangle holds the point is hit. The event goes to the nearest control on it or above.
+// that catches the pointer (raycastTarget, drawn, not behind a canvas group that blocks, not in a
+// popup that is hiding) and whose screen rectangle holds the point is hit. The event goes to the nearest
+// control on it or above.
 //   - click: press and release on the same control without dragging;
 //   - drag: a held press on a slider moves it along its rectangle; on a scroll view it scrolls;
 //   - scroll: the wheel scrolls the scroll view under the pointer;

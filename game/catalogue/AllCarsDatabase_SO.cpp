@@ -2,12 +2,16 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/random/Random.h"
+#include "engine/random/RandomGenerator.h"
 #include "game/catalogue/CatalogueAssetTypes.h"
 #include "game/catalogue/CatalogueContentCheck.h"
+#include "game/catalogue/customization/CarCustomizationDatabase_SO.h"
 #include "game/catalogue/events/CarSystemEventManager.h"
 #include "game/foundation/rendering/SnapshotHelper.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Zentavo::CarSystem {
 
@@ -132,6 +136,25 @@ void AllCarsDatabase_SO::SetToDefaultValues() {
     starter->SetCardUnlockStatus(Common::CardUnlockStatus::UNLOCKED);
     activeCarID = starterCarId;
     UpdateLastUsedCarList(*starter);
+}
+
+void AllCarsDatabase_SO::SetRandomSavedItemIdForBodyColor() {
+    SetRandomSavedItemIdForBodyColor(engine::Random::Shared());
+}
+
+void AllCarsDatabase_SO::SetRandomSavedItemIdForBodyColor(engine::RandomGenerator& generator) {
+    for (CarDatabase_SO* car : items) {
+        if (car == nullptr) {
+            continue;
+        }
+        CustomizationGroup* group =
+            CarCustomizationDatabase_SO::GroupOf(*car, Common::CustomizationType::BodyColor);
+        if (group == nullptr) {
+            continue;
+        }
+        const int count = static_cast<int>(group->ItemList().size());
+        group->SetSavedItemId(std::to_string(generator.Range(0, count - 1)));
+    }
 }
 
 void AllCarsDatabase_SO::OnEnable() {

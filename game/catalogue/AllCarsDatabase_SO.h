@@ -18,6 +18,10 @@
 // (starterCarId), and the reset unlocks it and makes it active. The database resets before every load
 // (its content sets setToDefaultOnLoad), so what is stored is always read over a new player's values.
 
+namespace engine {
+class RandomGenerator;
+} // namespace engine
+
 namespace Zentavo::CarSystem {
 
 // The catalogue of cars with the player's progress; see the banner above.
@@ -53,6 +57,11 @@ public:
 
     const std::string& StarterCarId() const { return starterCarId; }
     void SetToDefaultValues() override;
+    // A designer's shuffle of the catalogue's paint: every car's chosen body colour becomes the
+    // decimal text of an index drawn from [0, item count - 1), so the last colour is never drawn.
+    // Cars without a body-colour group are left alone. Nothing in the game itself calls it.
+    void SetRandomSavedItemIdForBodyColor();
+    void SetRandomSavedItemIdForBodyColor(engine::RandomGenerator& generator);
     // Checks the content and logs what is wrong with it.
     void OnEnable() override;
 

@@ -87,16 +87,15 @@ void CarCheckPointController::SetDriftCheckPoint() {
 
 void CarCheckPointController::SendRaycastAndFindFirstCheckPoint() {
     engine::RaycastHit hit;
-    const bool found = engine::Physics::Raycast(transform()->position(), Root()->forward(), hit,
-                                                engine::Mathf::Infinity, checkpointLayer,
-                                                engine::QueryTriggerInteraction::Collide);
+    const bool found =
+        engine::Physics::Raycast(transform()->position(), Root()->forward(), hit, engine::Mathf::Infinity,
+                                 checkpointLayer, engine::QueryTriggerInteraction::Collide);
     const engine::Collider* collider = found ? hit.collider() : nullptr;
     // The chain skips inactive children, so the hit is placed by its chain index rather than its
     // sibling index.
-    const int chainIndex =
-        collider != nullptr && collider->CompareTag(cpTag)
-            ? standardCheckPointColliders.IndexOf(collider->transform())
-            : -1;
+    const int chainIndex = collider != nullptr && collider->CompareTag(cpTag)
+                               ? standardCheckPointColliders.IndexOf(collider->transform())
+                               : -1;
     if (chainIndex < 0) {
         SetActiveCheckPointIndex(0);
         return;

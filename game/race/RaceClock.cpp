@@ -34,7 +34,8 @@ RaceClock::~RaceClock() {
     OnDisableInit();
 }
 
-void RaceClock::ResetForRace(ActiveRaceVariablesHolder_SO* raceHolder, ActiveCarKARVOVariablesHolder_SO* player,
+void RaceClock::ResetForRace(ActiveRaceVariablesHolder_SO* raceHolder,
+                             ActiveCarKARVOVariablesHolder_SO* player,
                              const std::vector<ActiveCarKARVOVariablesHolder_SO*>& opponents) {
     holder = raceHolder;
     isRaceStarted = false;

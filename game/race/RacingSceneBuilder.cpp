@@ -14,7 +14,10 @@
 #include "game/race/GeneralRaceManager.h"
 #include "game/race/GeneralRaceManager_LateUpdate.h"
 #include "game/race/InstantiateAllCarsManager.h"
+#include "engine/physics/LayerMask.h"
+#include "game/race/CarCheckPointController.h"
 #include "game/race/RaceClock.h"
+#include "game/race/track/DrawCheckPoint.h"
 #include "game/race/RaceStartGate.h"
 #include "game/race/gameover/GameOverManager.h"
 #include "game/race/objectives/ObjectiveManager.h"
@@ -79,6 +82,11 @@ void RacingSceneBuilder::Register() {
 
 void RacingSceneBuilder::Build() {
     ActiveRaceVariablesHolder_SO* holder = ActiveRaceHolder();
+    // The checkpoints' layer by name, for the cars' ray to their first checkpoint.
+    if (engine::LayerMask::NameToLayer(CarCheckPointController::checkPointLayerName) < 0) {
+        engine::LayerMask::SetLayerName(DrawCheckPoint::CheckPointLayer,
+                                        std::string(CarCheckPointController::checkPointLayerName));
+    }
     // Cars spawned here race; outside a race scene their components park them.
     Common::GlobalVariablesHolder_SO::Instance().IsRaceScene = true;
 

@@ -22,6 +22,10 @@
 #include "game/race/RacingSceneBuilder.h"
 #include "game/services/ServicesAssetTypes.h"
 #include "game/shell/ActiveSceneController.h"
+#include "engine/assets/Resources.h"
+#include "game/shell/ConsentManager.h"
+#include "game/shell/notifications/NotificationDevice.h"
+#include "game/shell/notifications/NotificationInfo_SO.h"
 #include "game/shell/GlobalManager.h"
 #include "game/shell/OnGameLoadedPrefabInstantiater.h"
 #include "game/shell/ReferenceManager_Global.h"
@@ -41,6 +45,13 @@ void BuildGlobalManager(engine::GameObject& root) {
         engine::WeakRef<SceneEngineEventManager>(root.AddComponent<SceneEngineEventManager>());
     references->activeSceneController =
         engine::WeakRef<ActiveSceneController>(root.AddComponent<ActiveSceneController>());
+    references->consentManager = engine::WeakRef<ConsentManager>(root.AddComponent<ConsentManager>());
+    auto* notifications = root.AddComponent<NotificationDevice>();
+    notifications->dailyNotificationSO =
+        engine::Resources::Load<NotificationInfo_SO>(NotificationInfo_SO::DailyResourceName);
+    notifications->weeklyNotificationSO =
+        engine::Resources::Load<NotificationInfo_SO>(NotificationInfo_SO::WeeklyResourceName);
+    references->notificationDevice = engine::WeakRef<NotificationDevice>(notifications);
     references->coroutineHelper =
         engine::WeakRef<Helper::CoroutineHelper>(root.AddComponent<Helper::CoroutineHelper>());
     references->unbiasedTimerManager =
@@ -77,6 +88,7 @@ void GameStartup::RegisterAll() {
     Analytics::RegisterServicesAssetTypes();
     InGameSystem::RegisterRaceAssetTypes();
     InGameSystem::RacingSceneBuilder::Register();
+    engine::AssetTypes::Register<NotificationInfo_SO>("NotificationInfo_SO");
     engine::AssetTypes::Register<OnGameLoadedPrefabInstantiater>(
         OnGameLoadedPrefabInstantiater::ResourceName);
     OnGameLoadedPrefabInstantiater::RegisterTemplate("GlobalManager", BuildGlobalManager);

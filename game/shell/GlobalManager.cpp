@@ -7,7 +7,6 @@
 #include "game/catalogue/garage/CarCardManager.h"
 #include "game/catalogue/parts/PerformancePartsManager.h"
 #include "game/catalogue/upgrades/CarUpgradeManager.h"
-#include "game/economy/challenges/ChallengesManager.h"
 #include "game/economy/challenges/SeasonPassManager.h"
 #include "game/economy/currency/CurrencyTransactionManager.h"
 #include "game/economy/currency/FuelCurrencyController.h"
@@ -20,11 +19,14 @@
 #include "game/foundation/time/UnbiasedTimerManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/shell/ActiveSceneController.h"
+#include "game/shell/ConsentManager.h"
+#include "game/shell/notifications/NotificationDevice.h"
 #include "game/shell/OnGameLoadedPrefabInstantiater.h"
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/SceneEngineEventManager.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace Zentavo::Managers {
 
@@ -45,6 +47,15 @@ std::string SceneNameOf(Common::SceneNames scene) {
     const auto& table = Common::GlobalConstantsHolder_SO::Instance().SceneNamesDict();
     const auto found = table.find(scene);
     return found != table.end() ? found->second.SceneName : std::string{};
+}
+
+// An approval whose record never reached the consent service is posted again.
+void RetryConsentRecord(ConsentManager* consent) {
+    const auto& variables = Common::GlobalVariablesHolder_SO::Instance();
+    if (consent != nullptr && variables.ConsentState == Common::ConsentState::Approved &&
+        !variables.IsWrittenOnConsentService) {
+        consent->PostData(true);
+    }
 }
 
 } // namespace
@@ -69,14 +80,21 @@ void GlobalManager::Init() {
             &Interface::ISubManager::InitAwake);
     // The clock first, then the saved data, then every manager that reads saved values.
     Common::OnlineTime::Instance().Init();
+    if (ConsentManager* consent = r->consentManager.get()) {
+        consent->Init();
+    }
     SaveSystem::SaveManager::Instance().LoadAll();
+    RetryConsentRecord(r->consentManager.get());
     ForEach({r->currencyTransactionManager.get(), r->unbiasedTimerManager.get(),
              r->performancePartsManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
-             r->playerLevelManager.get(), r->fuelCurrencyController.get(), r->seasonPassManager.get(),
-             r->challengesManager.get()},
+             r->playerLevelManager.get(), r->fuelCurrencyController.get(), r->seasonPassManager.get()},
             &Interface::ISubManager::InitAwake);
     SetFirstLoadedScene();
     DealWithIfNotFirstScene();
+    if (NotificationDevice* notifications = r->notificationDevice.get()) {
+        notifications->CreateChannel();
+        notifications->SetNotifications();
+    }
 }
 
 void GlobalManager::SetFirstLoadedScene() {
@@ -103,23 +121,43 @@ engine::Routine GlobalManager::LoadFirstSceneAfterTwoFrames(std::string firstSce
     Common::EventManager::LoadScene(firstScene);
 }
 
+std::vector<Interface::ISubManager*> GlobalManager::EnableOrder() const {
+    const ReferenceManager_Global* r = referenceManager_Global.get();
+    if (r == nullptr) {
+        return {};
+    }
+    // The wallet's own step runs before fuel, which reads the saved wallet, and the player level
+    // after both. The challenges table has no lifecycle of its own and is not told.
+    return {
+        r->sceneEngineEventManager.get(), r->activeSceneController.get(), r->unbiasedTimerManager.get(),
+        r->carUpgradeManager.get(),       r->carCardManager.get(),        r->currencyTransactionManager.get(),
+        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),    r->seasonPassManager.get()};
+}
+
+std::vector<Interface::ISubManager*> GlobalManager::DisableOrder() const {
+    const ReferenceManager_Global* r = referenceManager_Global.get();
+    if (r == nullptr) {
+        return {};
+    }
+    return {
+        r->sceneEngineEventManager.get(), r->unbiasedTimerManager.get(),       r->carUpgradeManager.get(),
+        r->carCardManager.get(),          r->currencyTransactionManager.get(), r->activeSceneController.get(),
+        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),         r->seasonPassManager.get()};
+}
+
 void GlobalManager::OnEnable() {
-    if (ReferenceManager_Global* r = referenceManager_Global.get()) {
-        ForEach({r->sceneEngineEventManager.get(), r->activeSceneController.get(),
-                 r->unbiasedTimerManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
-                 r->playerLevelManager.get(), r->currencyTransactionManager.get(),
-                 r->fuelCurrencyController.get(), r->seasonPassManager.get(), r->challengesManager.get()},
-                &Interface::ISubManager::OnEnableInit);
+    for (Interface::ISubManager* manager : EnableOrder()) {
+        if (manager != nullptr) {
+            manager->OnEnableInit();
+        }
     }
 }
 
 void GlobalManager::OnDisable() {
-    if (ReferenceManager_Global* r = referenceManager_Global.get()) {
-        ForEach({r->sceneEngineEventManager.get(), r->unbiasedTimerManager.get(), r->carUpgradeManager.get(),
-                 r->carCardManager.get(), r->playerLevelManager.get(), r->currencyTransactionManager.get(),
-                 r->activeSceneController.get(), r->fuelCurrencyController.get(), r->seasonPassManager.get(),
-                 r->challengesManager.get()},
-                &Interface::ISubManager::OnDisableInit);
+    for (Interface::ISubManager* manager : DisableOrder()) {
+        if (manager != nullptr) {
+            manager->OnDisableInit();
+        }
     }
 }
 

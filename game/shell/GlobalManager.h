@@ -5,6 +5,11 @@
 #include "engine/core/WeakRef.h"
 
 #include <string>
+#include <vector>
+
+namespace Zentavo::Interface {
+class ISubManager;
+} // namespace Zentavo::Interface
 
 namespace Zentavo::Managers {
 
@@ -31,6 +36,11 @@ public:
     void Update() override;
 
     void Init();
+
+    // The sub-managers told of enable and of disable, in the order they are told; a sub-manager
+    // missing from the registry stands as nullptr and is skipped.
+    std::vector<Interface::ISubManager*> EnableOrder() const;
+    std::vector<Interface::ISubManager*> DisableOrder() const;
 
     engine::WeakRef<ReferenceManager_Global> referenceManager_Global;
 

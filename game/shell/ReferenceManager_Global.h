@@ -12,6 +12,8 @@ class SeasonPassManager;
 class ChallengesManager;
 class SceneEngineEventManager;
 class ActiveSceneController;
+class ConsentManager;
+class NotificationDevice;
 } // namespace Zentavo::Managers
 namespace Zentavo::StoreSystem {
 class CurrencyTransactionManager;
@@ -54,6 +56,8 @@ public:
     engine::WeakRef<Managers::ChallengesManager> challengesManager;
     engine::WeakRef<Managers::SceneEngineEventManager> sceneEngineEventManager;
     engine::WeakRef<Managers::ActiveSceneController> activeSceneController;
+    engine::WeakRef<Managers::ConsentManager> consentManager;
+    engine::WeakRef<Managers::NotificationDevice> notificationDevice;
 
 private:
     static inline engine::WeakRef<ReferenceManager_Global> instance;

@@ -159,9 +159,11 @@ TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
     }
     const Progress after = Read();
     EXPECT_DOUBLE_EQ(after.cash, before.cash + paid);
-    EXPECT_EQ(after.finishes.at("RaceList_E_Street_Series"), before.finishes.at("RaceList_E_Street_Series") + 1);
+    EXPECT_EQ(after.finishes.at("RaceList_E_Street_Series"),
+              before.finishes.at("RaceList_E_Street_Series") + 1);
     EXPECT_EQ(after.finishes.at("RaceList_E_Drag_Series"), before.finishes.at("RaceList_E_Drag_Series") + 1);
-    EXPECT_EQ(after.finishes.at("RaceList_E_Drift_Series"), before.finishes.at("RaceList_E_Drift_Series") + 1);
+    EXPECT_EQ(after.finishes.at("RaceList_E_Drift_Series"),
+              before.finishes.at("RaceList_E_Drift_Series") + 1);
     EXPECT_EQ(after.winStreak + after.loseStreak > 0, true);
     EXPECT_GT(after.experience + static_cast<float>(after.level - before.level), before.experience);
     // A won street race moved its series on; a lost one kept it.

@@ -27,12 +27,14 @@ class CheckPointsTest : public RaceTestWorld {
 protected:
     void SetUp() override {
         RaceTestWorld::SetUp();
+        gates.clear();
         engine::GameObject* holder = engine::GameObject::Create("CheckpointHolder");
         for (int i = 0; i < 6; ++i) {
             engine::GameObject* gate = engine::GameObject::Create("CheckPoint", holder->transform());
             gate->tag = "CheckPoint";
             gate->transform()->SetPosition({0.0f, 0.0f, 20.0f * static_cast<float>(i)});
-            gate->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 10.0f * static_cast<float>(i), 0.0f));
+            gate->transform()->SetRotation(
+                engine::Quaternion::Euler(0.0f, 10.0f * static_cast<float>(i), 0.0f));
             gate->AddComponent<engine::BoxCollider>()->isTrigger = true;
             gates.push_back(gate);
         }
@@ -109,8 +111,9 @@ TEST_F(CheckPointsTest, DrivingBackIsWrongWayUntilTheResetWhichPutsTheCarOnItsCh
 
     InGameSystem::Events::EventManager::FireOnResetCar(car->transform());
     const engine::Transform& active = *chain->CheckPointColliders().GetCheckPointTransformByIndexWithLoop(2);
-    EXPECT_LT((car->transform()->position() - (active.position() + engine::Vector3{0.0f, 0.73f, 0.0f})).magnitude(),
-              1e-4f);
+    EXPECT_LT(
+        (car->transform()->position() - (active.position() + engine::Vector3{0.0f, 0.73f, 0.0f})).magnitude(),
+        1e-4f);
     EXPECT_LT(engine::Quaternion::Angle(car->transform()->rotation(), active.rotation()), 0.01f);
     EXPECT_FALSE(controller->isCarGoingWrongWay);
     EXPECT_FALSE(live.isGoingWrongWay->Value);
@@ -132,7 +135,9 @@ TEST_F(CheckPointsTest, AResetOfAnotherCarLeavesThisOneAlone) {
 TEST_F(CheckPointsTest, TheFinishAlwaysEndsTheCarsRace) {
     int over = 0;
     const auto listening = InGameSystem::Events::EventManager::OnRaceIsOverForCar.SubscribeScoped(
-        [&over, this](engine::Transform* which, Common::FloatVariable*) { over += which == car->transform(); });
+        [&over, this](engine::Transform* which, Common::FloatVariable*) {
+            over += which == car->transform();
+        });
     engine::GameObject* finish = engine::GameObject::Create("Finish");
     finish->tag = "Finish";
     auto* box = finish->AddComponent<engine::BoxCollider>();
@@ -150,11 +155,8 @@ TEST_F(CheckPointsTest, AStuckCarIsResetOnlyOnceArmedAndThenCoolsDown) {
         bool reset;
     };
     const Case cases[] = {
-        {0.4f, 6999.0f, false, true},
-        {0.4f, 7000.0f, false, false},
-        {0.4f, 7000.0f, true, true},
-        {30.0f, 3000.0f, true, true},
-        {30.0f, 3000.0f, false, false},
+        {0.4f, 6999.0f, false, true}, {0.4f, 7000.0f, false, false},  {0.4f, 7000.0f, true, true},
+        {30.0f, 3000.0f, true, true}, {30.0f, 3000.0f, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.speed << " km/h, " << c.rpm << " rpm, wrong way " << c.wrongWay);

@@ -61,7 +61,8 @@ protected:
     }
 
     static InGameSystem::RaceManager_Base* Manager() {
-        const engine::GameObject* managers = engine::GameObject::Find(RacingSceneBuilder::RaceManagersObjectName);
+        const engine::GameObject* managers =
+            engine::GameObject::Find(RacingSceneBuilder::RaceManagersObjectName);
         return managers->GetComponent<InGameSystem::GeneralRaceManager>()->ActiveRaceManager();
     }
 
@@ -137,9 +138,8 @@ TEST_F(RaceFlowTest, AWonStreetRaceIsJudgedPaidAndMovesTheCategoryOn) {
     EXPECT_TRUE(holder->IsRaceEnded().Value);
     EXPECT_TRUE(holder->IsGameOverSequenceStarted().Value);
     // Every opponent got a finish time, estimated from its progress, behind the player's.
-    const float playerTime = ReferenceManager_RacingSystem::Instance()
-                                 ->PlayerActiveCarKarvoValuesHolder()
-                                 ->raceFinishTime->Value;
+    const float playerTime =
+        ReferenceManager_RacingSystem::Instance()->PlayerActiveCarKarvoValuesHolder()->raceFinishTime->Value;
     EXPECT_GT(playerTime, 0.0f);
     const auto& seats = ReferenceManager_RacingSystem::Instance()->AIActiveCarKarvoValuesHolderList();
     for (std::size_t i = 0; i < race->AICarHolderList().size(); ++i) {

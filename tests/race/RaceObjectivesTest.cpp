@@ -79,7 +79,8 @@ TEST_F(RaceObjectivesTest, AfterTheEndOnlyTheFinishTimesBeatTheOpponent) {
         float opponent;
         bool achieved;
     };
-    for (const Case c : {Case{100.0f, 166.67f, true}, Case{100.0f, 95.0f, false}, Case{100.0f, 100.0f, false}}) {
+    for (const Case c :
+         {Case{100.0f, 166.67f, true}, Case{100.0f, 95.0f, false}, Case{100.0f, 100.0f, false}}) {
         mine.Value = c.player;
         theirs.Value = c.opponent;
         beat.OnRaceEnd();

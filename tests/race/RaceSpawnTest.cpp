@@ -280,6 +280,17 @@ TEST_F(RaceSpawnTest, ADriftCarsPartsAreSetUpAndRunWhileRacing) {
     ASSERT_NE(manager, nullptr);
     KarvoProxyControllerBase* player = manager->playerProxyKarvoProxyController.get();
     ASSERT_NE(player, nullptr);
+    // The stand-ins take the place of the car's own parts, so what the race asks of each is seen.
+    engine::GameObject& car = *player->gameObject();
+    const auto remove = [](auto* part) {
+        engine::Object::DestroyImmediate(dynamic_cast<engine::Component*>(part));
+    };
+    remove(car.GetComponent<InGameSystem::ICarComponentsHolder>());
+    remove(car.GetComponent<InGameSystem::IResetCar>());
+    remove(car.GetComponent<InGameSystem::IDriftScoreCalculator>());
+    while (auto* ownAssist = car.GetComponent<InGameSystem::IDriftAssist>()) {
+        remove(ownAssist);
+    }
     auto* parts = player->gameObject()->AddComponent<FakeCarParts>();
     auto* reset = player->gameObject()->AddComponent<FakeResetCar>();
     auto* score = player->gameObject()->AddComponent<FakeDriftScore>();

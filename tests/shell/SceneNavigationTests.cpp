@@ -15,7 +15,6 @@
 #include "game/shell/ui/SceneStateManager.h"
 
 #include <memory>
-#include <cstdio>
 
 namespace {
 
@@ -52,10 +51,6 @@ protected:
         if (mouse == nullptr) {
             mouse = &engine::InputSystem::AddDevice<engine::Mouse>();
         }
-        engine::GameObject* hit = engine::UIEventSystem::Raycast(area.center());
-        std::fprintf(stderr, "DBG %s rect %f %f %f %f hit %s mouse %p\n", path.c_str(), area.x, area.y, area.width, area.height, hit ? hit->name.c_str() : "none", (void*)engine::Mouse::current());
-        if (hit) if (auto* p = hit->GetComponent<engine::UIPopup>()) std::fprintf(stderr, "DBG state %d active %d destroyAfter %d started %d\n", (int)p->state(), hit->activeSelf(), p->destroyAfterHide, p->hasStarted()); if (hit) if (auto* p = hit->GetComponent<engine::UIPopup>()) std::fprintf(stderr, "DBG enabled %d live %d\n", p->enabled(), p->isActiveAndEnabled());
-        for (auto* pp : engine::Object::FindObjectsOfType<engine::UIPopup>(true)) std::fprintf(stderr, "DBG popup %s state %d\n", pp->popupName.c_str(), (int)pp->state());
         mouse->MoveTo(area.center());
         mouse->Press(engine::MouseButton::Left);
         StepUntil([] { return false; }, 1);

@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/frontend/DebugOverlay.h"
 #include "engine/frontend/FrontEndLook.h"
 #include "engine/frontend/RichText.h"
 #include "engine/frontend/UiGeometry.h"
@@ -10,9 +11,12 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UI.h"
 #include "game/catalogue/events/CarSystemEventManager.h"
 #include "game/foundation/events/RaceEventManager.h"
+#include "game/vehicle/kit/KARVO_SkidmarksManager.h"
 #include "game/vehicle/templates/RaceCarTemplates.h"
 #include "game/vehicle/testground/TestRaceDriver.h"
 #include "game/vehicle/testground/TestTrack.h"
@@ -78,7 +82,8 @@ struct Shot {
 
 std::optional<Shot> ReadShot(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
     std::optional<DecodedImage> decoded = ImageCodec::Decode(bytes);
     if (!decoded) {
         return std::nullopt;
@@ -96,7 +101,8 @@ protected:
         if (std::getenv("DISPLAY") == nullptr) {
             GTEST_SKIP() << "no display; run under xvfb-run";
         }
-        folder = std::filesystem::temp_directory_path() / ("zentavo-window-test-" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("zentavo-window-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         EngineModules::Install();
         Engine::Reset();
@@ -129,7 +135,8 @@ protected:
         std::filesystem::create_directories(keep);
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.is_regular_file() && entry.path().extension() == ".png") {
-                std::filesystem::copy_file(entry.path(), std::filesystem::path(keep) / entry.path().filename(),
+                std::filesystem::copy_file(entry.path(),
+                                           std::filesystem::path(keep) / entry.path().filename(),
                                            std::filesystem::copy_options::overwrite_existing);
             }
         }
@@ -195,8 +202,8 @@ struct MenuScreen {
         picture->color = Hex("#3FA9F5");
     }
 
-    static GameObject* Node(const std::string& name, GameObject* parent, Vector2 anchorMin,
-                                       Vector2 anchorMax, Vector2 size, Vector2 position) {
+    static GameObject* Node(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
+                            Vector2 size, Vector2 position) {
         GameObject* object = GameObject::Create(name, parent->transform());
         auto* rect = object->AddComponent<RectTransform>();
         rect->anchorMin = anchorMin;
@@ -233,6 +240,36 @@ TEST_F(WindowTest, MenuFrameShowsPanelsButtonsTextAndPicturesThatAreNotThereYet)
                              Hex("#FFFFFF"), 60),
               0.05f);
     EXPECT_TRUE(window->hasSystemFont()) << "fonts-dejavu-core is not installed";
+
+    // A picture made at run time (a snapshot, say) draws its pixels, tinted by the image's colour.
+    auto texture = Texture2D::Create(8, 8, TextureFormat::RGBA32, false, "Snapshot");
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            texture->SetPixel(x, y, y < 4 ? Hex("#4CAF50") : Hex("#E53935"));
+        }
+    }
+    texture->Apply(false);
+    GameObject* snapshot = MenuScreen::Node("Snapshot", menu.canvas, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                            {240.0f, 240.0f}, {0.0f, 300.0f});
+    snapshot->AddComponent<Image>()->SetSprite(Sprite::Create(texture, Rect(0, 0, 8, 8), {0.5f, 0.5f}));
+    Frames(1);
+    const Shot pictured = Capture("test-menu-picture.png");
+    const Rect frame = *geometry.ScreenRect(*snapshot->transform());
+    // Rows of the texture count from the bottom: its red half is the upper one on the screen.
+    EXPECT_GT(
+        pictured.ShareNear({frame.x, frame.y + 4.0f, frame.width, frame.height * 0.4f}, Hex("#E53935"), 10),
+        0.9f);
+    EXPECT_GT(pictured.ShareNear({frame.x, frame.center().y + 4.0f, frame.width, frame.height * 0.4f},
+                                 Hex("#4CAF50"), 10),
+              0.9f);
+
+    // A canvas group at half alpha shows the tile half way between its colour and the panel's.
+    menu.icon->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    const Shot faded = Capture("test-menu-faded.png");
+    const Color tile = Hex("#3FA9F5");
+    const Color panel = Hex("#1A1F29");
+    const Color half((tile.r + panel.r) * 0.5f, (tile.g + panel.g) * 0.5f, (tile.b + panel.b) * 0.5f, 1.0f);
+    EXPECT_GT(faded.ShareNear(icon, half, 6), 0.5f);
 }
 
 TEST_F(WindowTest, AClickThroughTheWindowPressesTheButtonUnderIt) {
@@ -258,6 +295,17 @@ TEST_F(WindowTest, AClickThroughTheWindowPressesTheButtonUnderIt) {
     EXPECT_EQ(menu.clicks, 1);
     click({button.xMin() - 20.0f, button.center().y});
     EXPECT_EQ(menu.clicks, 1);
+    // F3 shows the frame-time overlay over the game and hides it again; the game's keyboard hears it too.
+    for (int press = 0; press < 2; ++press) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event key{};
+            key.type = type;
+            key.key.keysym.scancode = SDL_SCANCODE_F3;
+            ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
+        }
+        Frames(1);
+        EXPECT_EQ(window->debugOverlay().visible(), press == 0);
+    }
     // A locked button stays unpressed however it is clicked.
     menu.button->GetComponent<Button>()->SetInteractable(false);
     click(button.center());
@@ -275,6 +323,13 @@ TEST_F(WindowTest, RaceFrameShowsTheTrackAndTheCarsAgainstTheSky) {
     cameraObject->AddComponent<Camera>();
     cameraObject->transform()->SetPosition(grid + Vector3{0.0f, 5.0f, -14.0f});
     cameraObject->transform()->LookAt(grid + Vector3{0.0f, 0.5f, 4.0f});
+    // A wheel that slid sideways across the road just ahead of the camera.
+    KARVO_SkidmarksManager* skids = KARVO_SkidmarksManager::FindOrCreate();
+    int last = -1;
+    for (int i = 0; i <= 10; ++i) {
+        last = skids->AddSkidMark(grid + Vector3{-5.0f + static_cast<float>(i), 0.0f, -6.0f}, Vector3::up(),
+                                  1.0f, last, 0);
+    }
     Frames(30);
     const Shot shot = Capture("test-race.png");
     ASSERT_GT(shot.image.width, 0);
@@ -295,28 +350,42 @@ TEST_F(WindowTest, RaceFrameShowsTheTrackAndTheCarsAgainstTheSky) {
         painted += shot.ShareNear(middle, paint, 60);
     }
     EXPECT_GT(painted, 0.03f);
+    // The skid mark, darker than the asphalt, across the lower middle.
+    EXPECT_GT(shot.ShareNear({w * 0.3f, h * 0.6f, w * 0.4f, h * 0.4f}, Color(0.07f, 0.07f, 0.08f, 1.0f), 12),
+              0.005f);
 }
 
 // The executable itself, started as a player starts it, reaches its screens and drives a race.
 TEST_F(WindowTest, TheGameWritesScreenshotsOfItsFirstScreenAndOfARace) {
+    // The game is built beside the tests: they live in <build>/tests, it in <build>.
     const char* binaryDir = std::getenv("ZENTAVO_TEST_BINARY_DIR");
-    if (binaryDir == nullptr) {
-        GTEST_SKIP() << "ZENTAVO_TEST_BINARY_DIR is not set (run through ctest)";
+    const std::filesystem::path build =
+        binaryDir != nullptr ? std::filesystem::path(binaryDir)
+                             : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    if (!std::filesystem::exists(build / "zentavo-racing")) {
+        GTEST_SKIP() << "the game is not built in " << build;
     }
     window.reset();
-    const std::filesystem::path game = std::filesystem::path(binaryDir) / "zentavo-racing";
+    const std::filesystem::path game = build / "zentavo-racing";
     auto run = [&](const std::string& arguments, const std::string& shotName) {
-        const std::filesystem::path data = folder / ("data-" + std::filesystem::path(shotName).stem().string());
-        const std::string command = "\"" + game.string() + "\" --data-dir \"" + data.string() + "\" --screenshot \"" +
-                                    (folder / shotName).string() + "\" " + arguments + " > \"" +
-                                    (folder / (shotName + ".log")).string() + "\" 2>&1";
+        const std::filesystem::path data =
+            folder / ("data-" + std::filesystem::path(shotName).stem().string());
+        const std::string command = "\"" + game.string() + "\" --data-dir \"" + data.string() +
+                                    "\" --screenshot \"" + (folder / shotName).string() + "\" " + arguments +
+                                    " > \"" + (folder / (shotName + ".log")).string() + "\" 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return ReadShot(folder / shotName);
     };
-    const std::optional<Shot> first = run("--frames 20", "first.png");
+    // Past the loading screen: the menu's texts and buttons stand out from its background.
+    const std::optional<Shot> first = run("--frames 300", "first.png");
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->image.width, WindowSettings{}.width);
     EXPECT_EQ(first->image.height, WindowSettings{}.height);
+    const Rect whole{0.0f, 0.0f, static_cast<float>(first->image.width),
+                     static_cast<float>(first->image.height)};
+    const Color32 corner = first->At(0, 0);
+    const Color background(corner.r / 255.0f, corner.g / 255.0f, corner.b / 255.0f, 1.0f);
+    EXPECT_LT(first->ShareNear(whole, background, 8), 0.99f) << "the first screen is a single colour";
 
     const std::optional<Shot> race = run("--autoplay --frames 240", "race.png");
     ASSERT_TRUE(race.has_value());

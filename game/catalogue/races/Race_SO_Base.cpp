@@ -25,8 +25,8 @@ std::string Race_SO_Base::GetResourceName() const {
            (key == nameKeys.end() ? std::string() : key->second);
 }
 
-std::vector<std::shared_ptr<Common::Reward_Base>> Race_SO_Base::GetRewards() const {
-    std::vector<std::shared_ptr<Common::Reward_Base>> list;
+Common::RewardList Race_SO_Base::GetRewards() const {
+    Common::RewardList list;
     list.reserve(rewards.size());
     for (const Common::PotentialReward& potential : rewards) {
         list.push_back(potential.Reward());

@@ -5,6 +5,7 @@
 #include "game/catalogue/races/AICarHolder.h"
 #include "game/catalogue/unlock/RequirementAndLogicalOperator.h"
 #include "game/economy/currency/Currency.h"
+#include "game/economy/store/ICardResource.h"
 #include "game/economy/store/PotentialReward.h"
 #include "game/foundation/common/CarEnums.h"
 
@@ -22,8 +23,8 @@ class ObjectiveBase;
 class RaceCategoryListHolder_SO;
 class Track_SO;
 
-// The base of a race; see the banner above.
-class Race_SO_Base : public engine::DataAsset {
+// The base of a race; see the banner above. A race is a place where cards are won.
+class Race_SO_Base : public engine::DataAsset, public Common::ICardResource {
 public:
     Common::RaceType raceType = Common::RaceType::DRIFT;
     std::vector<Common::PotentialReward> rewards;
@@ -46,9 +47,9 @@ public:
     void SetRaceDifficulty(Common::Difficulty difficulty) { raceDifficulty = difficulty; }
 
     // "<class> <translated CLASS> <category name key>".
-    virtual std::string GetResourceName() const;
+    std::string GetResourceName() const override;
     // The rewards the race may hand out, in order; their chances are not applied.
-    virtual std::vector<std::shared_ptr<Common::Reward_Base>> GetRewards() const;
+    Common::RewardList GetRewards() const override;
     // The track to race on; nullptr when the race has none.
     virtual Track_SO* Track() const = 0;
 

@@ -7,16 +7,14 @@
 #include "game/economy/cards/LocalCurrencyPool.h"
 #include "game/economy/cards/PerformancePartPool.h"
 #include "game/economy/cards/VirtualCardPool.h"
+#include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 
 namespace Zentavo::StoreSystem {
 
-std::shared_ptr<Card> CardPool::GetCard() const {
-    return GetCard(engine::Random::Shared());
-}
+namespace {
 
-void CardPool::Describe(engine::reflect::Describer<CardPool>& d) {
-    d.Field("probabilityArray", "pa", &CardPool::probabilityArray);
-    d.Property("cardType", "l", &CardPool::CardType).Discriminator();
+// Listed for start-up, which registers every family before anything is read.
+void RegisterCardPoolFamily() {
     using engine::reflect::PolymorphicRegistry;
     PolymorphicRegistry::Register<CardPool, CarCardPool>(static_cast<int>(StoreSystem::CardType::CAR));
     PolymorphicRegistry::Register<CardPool, PerformancePartPool>(
@@ -27,6 +25,21 @@ void CardPool::Describe(engine::reflect::Describer<CardPool>& d) {
         static_cast<int>(StoreSystem::CardType::LOCAL_CURRENCY));
     PolymorphicRegistry::Register<CardPool, VirtualCardPool>(
         static_cast<int>(StoreSystem::CardType::VIRTUAL_CARD));
+}
+
+[[maybe_unused]] const bool RegisterCardPoolFamilyListed =
+    Managers::RegisterAbstractSubTypeConverters::ListFamily(&RegisterCardPoolFamily);
+
+} // namespace
+
+std::shared_ptr<Card> CardPool::GetCard() const {
+    return GetCard(engine::Random::Shared());
+}
+
+void CardPool::Describe(engine::reflect::Describer<CardPool>& d) {
+    d.Field("probabilityArray", "pa", &CardPool::probabilityArray);
+    d.Property("cardType", "l", &CardPool::CardType).Discriminator();
+    Managers::RegisterAbstractSubTypeConverters::InitializeAll();
 }
 
 } // namespace Zentavo::StoreSystem

@@ -4,8 +4,23 @@
 #include "engine/reflect/PolymorphicRegistry.h"
 #include "game/economy/cards/GuaranteedPackContent.h"
 #include "game/economy/cards/RandomPackContent.h"
+#include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 
 namespace Zentavo::StoreSystem {
+
+namespace {
+
+// Listed for start-up, which registers every family before anything is read.
+void RegisterPackContentFamily() {
+    using engine::reflect::PolymorphicRegistry;
+    PolymorphicRegistry::Register<PackContent_Base, RandomPackContent>(PackContent_Base::RandomType);
+    PolymorphicRegistry::Register<PackContent_Base, GuaranteedPackContent>(PackContent_Base::GuaranteedType);
+}
+
+[[maybe_unused]] const bool RegisterPackContentFamilyListed =
+    Managers::RegisterAbstractSubTypeConverters::ListFamily(&RegisterPackContentFamily);
+
+} // namespace
 
 std::shared_ptr<Card> PackContent_Base::GetCard() const {
     return GetCard(engine::Random::Shared());
@@ -13,9 +28,7 @@ std::shared_ptr<Card> PackContent_Base::GetCard() const {
 
 void PackContent_Base::Describe(engine::reflect::Describer<PackContent_Base>& d) {
     d.Property("type", "l", &PackContent_Base::Type).Discriminator();
-    using engine::reflect::PolymorphicRegistry;
-    PolymorphicRegistry::Register<PackContent_Base, RandomPackContent>(RandomType);
-    PolymorphicRegistry::Register<PackContent_Base, GuaranteedPackContent>(GuaranteedType);
+    Managers::RegisterAbstractSubTypeConverters::InitializeAll();
 }
 
 } // namespace Zentavo::StoreSystem

@@ -20,6 +20,7 @@
 #include "game/economy/challenges/kinds/WinCahshChallenge.h"
 #include "game/economy/challenges/kinds/WinXRaceInARowRaceChallenge.h"
 #include "game/economy/challenges/kinds/WinXRaceWithCarChallenge.h"
+#include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 
 namespace Zentavo::Managers {
 
@@ -87,6 +88,14 @@ struct ControllerOfKind {
 struct GeneratorOfKind {
     template <class K> using Of = typename K::GeneratorType;
 };
+
+} // namespace
+
+namespace {
+
+// Listed for start-up, which registers every family before anything is read.
+[[maybe_unused]] const bool challengeFamilyListed =
+    RegisterAbstractSubTypeConverters::ListFamily(&ChallengeKinds::RegisterDescriptions);
 
 } // namespace
 

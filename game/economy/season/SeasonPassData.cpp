@@ -1,8 +1,8 @@
 #include "game/economy/season/SeasonPassData.h"
 
-#include "engine/reflect/PolymorphicRegistry.h"
 #include "game/economy/season/SeasonPassPremiumReward.h"
 #include "game/foundation/save/DateTimeCodecs.h"
+#include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 #include "game/foundation/time/OnlineTime.h"
 
 #include <cmath>
@@ -41,7 +41,7 @@ void SeasonPassData::Describe(engine::reflect::Describer<SeasonPassData>& d) {
     d.Field("endTime", "et", &SeasonPassData::endTime);
     d.Field("standartRewards", "sr", &SeasonPassData::standartRewards);
     d.Field("extraRewards", "er", &SeasonPassData::extraRewards);
-    SeasonPassPremiumReward::RegisterKind();
+    Managers::RegisterAbstractSubTypeConverters::InitializeAll();
 }
 
 } // namespace Zentavo::StoreSystem

@@ -3,9 +3,18 @@
 #include "engine/log/Debug.h"
 #include "engine/reflect/PolymorphicRegistry.h"
 #include "game/economy/season/SeasonPassLevelData.h"
+#include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 #include "game/foundation/save/SaveManager.h"
 
 namespace Zentavo::StoreSystem {
+
+namespace {
+
+// Listed for start-up, which registers every family before anything is read.
+[[maybe_unused]] const bool premiumRewardListed =
+    Managers::RegisterAbstractSubTypeConverters::ListFamily(&SeasonPassPremiumReward::RegisterKind);
+
+} // namespace
 
 RewardResult SeasonPassPremiumReward::GiveReward() {
     SeasonPassLevelData* record = SeasonPassLevelData::SavedRecord();

@@ -1,6 +1,7 @@
 #include "game/foundation/save/CompactJsonWriter.h"
 
 #include "game/foundation/save/AssetView.h"
+#include "game/foundation/save/ISaveableArrayIDCheckerConverter.h"
 #include "game/foundation/save/SaveFormatError.h"
 #include "game/foundation/save/SaveRules.h"
 
@@ -103,6 +104,9 @@ Json CompactJsonWriter::WriteList(const void* list, const ListType& type) const 
     Json json = Json::array();
     const TypeInfo& elementType = type.ElementType();
     const bool savedItems = SaveRules::IsDefaultCheckableType(elementType);
+    if (ISaveableArrayIDCheckerConverter::Takes(type)) {
+        ISaveableArrayIDCheckerConverter::CheckIds(list, type, {});
+    }
     const std::size_t size = type.Size(list);
     for (std::size_t i = 0; i < size; ++i) {
         const void* element = type.Element(list, i);

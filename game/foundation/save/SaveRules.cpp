@@ -1,6 +1,7 @@
 #include "game/foundation/save/SaveRules.h"
 
 #include "game/foundation/save/SaveTypeTraits.h"
+#include "game/foundation/save/TypeHelper.h"
 
 #include <typeindex>
 
@@ -124,13 +125,10 @@ const std::optional<std::string>* IdOf(const void* value, const TypeInfo& type) 
 }
 
 bool IsPrimitive(const TypeInfo& type) {
+    if (Helper::TypeHelper::IsPrimitiveType(type)) {
+        return true;
+    }
     switch (type.Kind()) {
-    case TypeKind::Bool:
-    case TypeKind::Int:
-    case TypeKind::Int64:
-    case TypeKind::Float:
-    case TypeKind::Double:
-    case TypeKind::String:
     case TypeKind::Enum:
         return true;
     case TypeKind::Optional:

@@ -37,10 +37,12 @@ void GameOverManager::OnEnableInit() {
 
 void GameOverManager::OnDisableInit() {
     RaceEvents::OnRaceIsOverForCar.Unsubscribe(this, &GameOverManager::EventManagerOnRaceIsOverForCar);
-    RaceEvents::OnGameOverCameraIsDone.Unsubscribe(this, &GameOverManager::EventManagerOnOnGameOverCameraIsDone);
+    RaceEvents::OnGameOverCameraIsDone.Unsubscribe(this,
+                                                   &GameOverManager::EventManagerOnOnGameOverCameraIsDone);
 }
 
-void GameOverManager::EventManagerOnRaceIsOverForCar(engine::Transform* car, Common::FloatVariable* raceTime) {
+void GameOverManager::EventManagerOnRaceIsOverForCar(engine::Transform* car,
+                                                     Common::FloatVariable* raceTime) {
     (void)raceTime;
     const ActiveRaceVariablesHolder_SO* holder = Holder();
     const CarSystem::CarDatabase_SO* player = holder != nullptr ? holder->SelectedCarDatabase() : nullptr;
@@ -61,7 +63,8 @@ void GameOverManager::EventManagerOnOnGameOverCameraIsDone() {
 }
 
 engine::Routine GameOverManager::RaceEndSequence() {
-    RaceEvents::OnGameOverCameraIsDone.Subscribe(this, &GameOverManager::EventManagerOnOnGameOverCameraIsDone);
+    RaceEvents::OnGameOverCameraIsDone.Subscribe(this,
+                                                 &GameOverManager::EventManagerOnOnGameOverCameraIsDone);
     co_await engine::NextFrame{1};
 
     RaceEvents::RaceEnd();

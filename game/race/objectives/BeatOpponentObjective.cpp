@@ -24,9 +24,8 @@ std::string BeatOpponentObjective::LocalizedUITextForObjective() const {
 
 std::string BeatOpponentObjective::LocalizedStatusUITextForObjective() const {
     const int place = myPosition != nullptr ? myPosition->Value : 0;
-    return Common::LocalizationHelper::GetTranslation(std::string(localizationCategory) + "STATE_" +
-                                                          LocalizeBaseKey(),
-                                                      {{"X", std::to_string(place)}});
+    return Common::LocalizationHelper::GetTranslation(
+        std::string(localizationCategory) + "STATE_" + LocalizeBaseKey(), {{"X", std::to_string(place)}});
 }
 
 std::string BeatOpponentObjective::LocalizeVerbAndTarget() const {
@@ -119,7 +118,8 @@ std::string BeatOpponentObjective::GetOpponentName() const {
     }
     const auto& opponents = race->AICarHolderList();
     if (opponentIndex >= 0 && static_cast<std::size_t>(opponentIndex) < opponents.size()) {
-        if (const CarSystem::Driver_SO* driver = opponents[static_cast<std::size_t>(opponentIndex)].Driver()) {
+        if (const CarSystem::Driver_SO* driver =
+                opponents[static_cast<std::size_t>(opponentIndex)].Driver()) {
             return driver->DriverName();
         }
     }

@@ -36,7 +36,8 @@ public:
     std::string LocalizedStatusUITextForObjective() const override;
     // The objective's text without the name, then the opponent's name, on two lines.
     std::string LocalizeVerbAndTarget() const override;
-    void InitBeforeRace(CarSystem::RaceCategoryListHolder_SO* list, CarSystem::CarDatabase_SO* playerCar) override;
+    void InitBeforeRace(CarSystem::RaceCategoryListHolder_SO* list,
+                        CarSystem::CarDatabase_SO* playerCar) override;
     void InitOnRaceStart() override;
     bool AchievedControl() override;
     void OnRaceEnd() override;

@@ -42,7 +42,8 @@ std::string DriftScoreObjective::LocalizedUITextForObjective() const {
 }
 
 std::string DriftScoreObjective::LocalizedStatusUITextForObjective() const {
-    const auto score = static_cast<std::int64_t>(myDriftScoreVariable != nullptr ? myDriftScoreVariable->Value : 0.0f);
+    const auto score =
+        static_cast<std::int64_t>(myDriftScoreVariable != nullptr ? myDriftScoreVariable->Value : 0.0f);
     return Common::LocalizationHelper::GetTranslation(std::string(localizationCategory) + "STATE_" +
                                                           LocalizeBaseKey(),
                                                       {{"X", Common::StringHelper::Score(score)}});
@@ -107,7 +108,8 @@ int DriftScoreObjective::TargetScoreFor(double dps, float raceSeconds, int maxMu
 }
 
 float DriftScoreObjective::GetNitroTimeInSeconds(double targetLevel, Common::CarClass carClass) {
-    const CarSystem::CarSystemConstantsHolder_SO* constants = CarSystem::CarSystemConstantsHolder_SO::Instance();
+    const CarSystem::CarSystemConstantsHolder_SO* constants =
+        CarSystem::CarSystemConstantsHolder_SO::Instance();
     if (constants == nullptr || constants->carConstantsHolder == nullptr) {
         return 0.0f;
     }
@@ -122,7 +124,8 @@ float DriftScoreObjective::GetNitroTimeInSeconds(double targetLevel, Common::Car
 
 void DriftScoreObjective::CalculateTargetScore(const CarSystem::RaceCategoryListHolder_SO* list,
                                                const CarSystem::CarDatabase_SO* car) {
-    const CarSystem::CarSystemConstantsHolder_SO* constants = CarSystem::CarSystemConstantsHolder_SO::Instance();
+    const CarSystem::CarSystemConstantsHolder_SO* constants =
+        CarSystem::CarSystemConstantsHolder_SO::Instance();
     if (list == nullptr || car == nullptr || constants == nullptr || constants->raceConstants == nullptr) {
         return;
     }

@@ -29,7 +29,8 @@ public:
     std::string LocalizedStatusUITextForObjective() const override;
     // The target-score caption, then the target grouped, on two lines.
     std::string LocalizeVerbAndTarget() const override;
-    void InitBeforeRace(CarSystem::RaceCategoryListHolder_SO* list, CarSystem::CarDatabase_SO* playerCar) override;
+    void InitBeforeRace(CarSystem::RaceCategoryListHolder_SO* list,
+                        CarSystem::CarDatabase_SO* playerCar) override;
     void InitOnRaceStart() override;
     bool AchievedControl() override;
 

@@ -14,9 +14,8 @@ std::string FinishFirstObjective::LocalizedUITextForObjective() const {
 
 std::string FinishFirstObjective::LocalizedStatusUITextForObjective() const {
     const int place = myPosition != nullptr ? myPosition->Value : 0;
-    return Common::LocalizationHelper::GetTranslation(std::string(localizationCategory) + "STATE_" +
-                                                          LocalizeBaseKey(),
-                                                      {{"X", std::to_string(place)}});
+    return Common::LocalizationHelper::GetTranslation(
+        std::string(localizationCategory) + "STATE_" + LocalizeBaseKey(), {{"X", std::to_string(place)}});
 }
 
 bool FinishFirstObjective::AchievedControl() {

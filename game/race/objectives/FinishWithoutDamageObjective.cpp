@@ -16,9 +16,8 @@ std::string FinishWithoutDamageObjective::LocalizedUITextForObjective() const {
 
 std::string FinishWithoutDamageObjective::LocalizedStatusUITextForObjective() const {
     const int damage = currentDamage != nullptr ? static_cast<int>(currentDamage->Value) : 0;
-    return Common::LocalizationHelper::GetTranslation(std::string(localizationCategory) + "STATE_" +
-                                                          LocalizeBaseKey(),
-                                                      {{"X", std::to_string(damage)}});
+    return Common::LocalizationHelper::GetTranslation(
+        std::string(localizationCategory) + "STATE_" + LocalizeBaseKey(), {{"X", std::to_string(damage)}});
 }
 
 void FinishWithoutDamageObjective::InitOnRaceStart() {

@@ -22,7 +22,8 @@ KARVOTranslator::ActiveCarKARVOVariablesHolder_SO* ObjectiveRaceValues::PlayerLi
     return Registry() != nullptr ? Registry()->PlayerActiveCarKarvoValuesHolder() : nullptr;
 }
 
-KARVOTranslator::ActiveCarKARVOVariablesHolder_SO* ObjectiveRaceValues::OpponentLiveValues(int opponentIndex) {
+KARVOTranslator::ActiveCarKARVOVariablesHolder_SO*
+ObjectiveRaceValues::OpponentLiveValues(int opponentIndex) {
     if (Registry() == nullptr || opponentIndex < 0) {
         return nullptr;
     }

@@ -69,9 +69,11 @@ void CarRacePositionCalculator::OnEnableInit() {
     const CarSystem::Race_SO_Base* race = holder != nullptr ? holder->RaceSo() : nullptr;
     opponent = race != nullptr ? race->GetObjectiveByType<Objective::BeatOpponentObjective>() : nullptr;
     CarEvents::OnAICarSpawned.Subscribe(this, &CarRacePositionCalculator::EventManager_OnAICarSpawned);
-    CarEvents::OnPlayerCarSpawned.Subscribe(this, &CarRacePositionCalculator::EventManager_OnPlayerCarSpawned);
+    CarEvents::OnPlayerCarSpawned.Subscribe(this,
+                                            &CarRacePositionCalculator::EventManager_OnPlayerCarSpawned);
     RaceEvents::OnRaceEnd.Subscribe(this, &CarRacePositionCalculator::OnRaceEnd);
-    RaceEvents::OnCheckPointPassed.Subscribe(this, &CarRacePositionCalculator::EventManager_OnCheckPointPassed);
+    RaceEvents::OnCheckPointPassed.Subscribe(this,
+                                             &CarRacePositionCalculator::EventManager_OnCheckPointPassed);
     RaceEvents::OnRaceStarted.Subscribe(this, &CarRacePositionCalculator::EventManager_OnRaceStarted);
     RaceEvents::OnCheckPointFoundByRaycast.Subscribe(
         this, &CarRacePositionCalculator::EventManager_OnCheckPointFoundByRaycast);

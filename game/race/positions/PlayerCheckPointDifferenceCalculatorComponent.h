@@ -18,8 +18,8 @@ namespace Zentavo::InGameSystem {
 class PlayerCheckPointDifferenceCalculatorComponent : public CarComponent {
 public:
     PlayerCheckPointDifferenceCalculatorComponent() = default;
-    PlayerCheckPointDifferenceCalculatorComponent(const PlayerCheckPointDifferenceCalculatorComponent& other) =
-        default;
+    PlayerCheckPointDifferenceCalculatorComponent(
+        const PlayerCheckPointDifferenceCalculatorComponent& other) = default;
 
     engine::WeakRef<engine::Transform> playerCarTransform;
     engine::WeakRef<engine::Transform> currentCarTransform;

@@ -92,7 +92,8 @@ constexpr float LoopGap = 40.0f;
 
 const KARVO_AIWaypointsContainer* Route() {
     const ReferenceManager_RacingSystem* registry = ReferenceManager_RacingSystem::Instance();
-    const InGameSystem::TrackConstants* constants = registry != nullptr ? registry->TrackConstants() : nullptr;
+    const InGameSystem::TrackConstants* constants =
+        registry != nullptr ? registry->TrackConstants() : nullptr;
     const engine::Transform* routeAt = constants != nullptr ? constants->wayPointController.get() : nullptr;
     return routeAt != nullptr ? routeAt->GetComponent<KARVO_AIWaypointsContainer>() : nullptr;
 }
@@ -278,7 +279,8 @@ void AutoplayDriver::Drive() {
     SetKey(engine::Key::UpArrow, true);
     const std::optional<float> error = HeadingError(*car, routePlace);
     // Turned round, fallen off or pushed off the road: the player's own reset, as a person would ask.
-    const bool lost = car->position().y < LostBelowHeight || (error.has_value() && std::abs(*error) > LostHeading);
+    const bool lost =
+        car->position().y < LostBelowHeight || (error.has_value() && std::abs(*error) > LostHeading);
     lostSeconds = lost ? lostSeconds + engine::Time::deltaTime : 0.0f;
     if (lostSeconds > LostSecondsBeforeReset) {
         lostSeconds = 0.0f;
@@ -291,7 +293,8 @@ void AutoplayDriver::Drive() {
     const ActiveRaceVariablesHolder_SO* holder = Holder();
     const CarSystem::Race_SO_Base* race = holder != nullptr ? holder->RaceSo() : nullptr;
     const auto* kit = car->GetComponent<KARVO_CarControllerV3>();
-    const bool started = holder != nullptr && holder->isRaceStarted != nullptr && holder->isRaceStarted->Value;
+    const bool started =
+        holder != nullptr && holder->isRaceStarted != nullptr && holder->isRaceStarted->Value;
     if (race != nullptr && race->RaceType() == Common::RaceType::DRAG && kit != nullptr && started) {
         // One press per shift: held down for a frame, then let go.
         const bool wantShift = !shiftHeld && kit->engineRPM >= kit->gearShiftUpRPM * DragShiftShare;

@@ -5,7 +5,9 @@
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 
 void KARVO_Customization::SetExhaustFlame(KARVO_CarControllerV3& controller, bool state) {
-    for (KARVO_Exhaust* exhaust : controller.GetComponentsInChildren<KARVO_Exhaust>(true)) {
-        exhaust->previewFlames = state;
+    for (const engine::WeakRef<KARVO_Exhaust>& exhaust : controller.Exhausts()) {
+        if (KARVO_Exhaust* live = exhaust.get()) {
+            live->previewFlames = state;
+        }
     }
 }

@@ -15,6 +15,9 @@ void KARVO_Exhaust::Start() {
         engine::Object::Destroy(gameObject());
         return;
     }
+    if (KARVO_CarControllerV3* car = carController.get()) {
+        car->AddExhaust(*this);
+    }
     if (IsMainMenuScene() || settings == nullptr) {
         return;
     }

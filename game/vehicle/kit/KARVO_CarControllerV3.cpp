@@ -10,11 +10,14 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/random/Random.h"
 #include "game/foundation/events/RaceEventManager.h"
+#include "game/vehicle/cameras/KARVO_Camera.h"
+#include "game/vehicle/effects/KARVO_Exhaust.h"
 #include "game/vehicle/kit/KARVO_SceneManager.h"
 #include "game/vehicle/kit/KARVO_WheelCollider.h"
 #include "game/vehicle/kit/KarvoInputOverrider.h"
 #include "game/vehicle/kit/KitStepScheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -107,6 +110,11 @@ void KARVO_CarControllerV3::Awake() {
     SetOriginalBehaviourValues();
     orgSteerAngle = steerAngle;
 
+    exhausts.clear();
+    for (KARVO_Exhaust* exhaust : GetComponentsInChildren<KARVO_Exhaust>(true)) {
+        exhausts.emplace_back(exhaust);
+    }
+
     engine::GameObject* particles = engine::GameObject::Create("All Contact Particles", transform());
     particles->transform()->SetLocalPosition(Vector3::zero());
     allContactParticles = particles;
@@ -148,8 +156,23 @@ void KARVO_CarControllerV3::OnDisable() {
     changingGear = false;
 }
 
+void KARVO_CarControllerV3::AddExhaust(KARVO_Exhaust& exhaust) {
+    const bool listed =
+        std::any_of(exhausts.begin(), exhausts.end(),
+                    [&](const engine::WeakRef<KARVO_Exhaust>& ref) { return ref.get() == &exhaust; });
+    if (!listed) {
+        exhausts.emplace_back(&exhaust);
+    }
+}
+
 void KARVO_CarControllerV3::OnDestroy() {
     OnKARVOPlayerDestroyed.Raise(this);
+    // The player's camera outlives the car: it stays in the scene where it was.
+    if (canControl) {
+        if (KARVO_Camera* camera = GetComponentInChildren<KARVO_Camera>(true)) {
+            camera->transform()->SetParent(nullptr, true);
+        }
+    }
 }
 
 void KARVO_CarControllerV3::RemapReferences(const engine::CloneMap& map) {
@@ -171,9 +194,14 @@ void KARVO_CarControllerV3::RemapReferences(const engine::CloneMap& map) {
     map.Remap(SteeringWheel);
     map.Remap(rigid);
     map.Remap(COM);
+    map.Remap(gearShiftingSound);
+    map.Remap(crashSound);
+    map.Remap(reversingSound);
+    map.Remap(windSound);
     map.Remap(brakeSound);
     map.Remap(blowSound);
     map.Remap(NOSSound);
+    RemapAll(map, exhausts);
     map.Remap(karvoInputOverrider);
     RemapAll(map, contactSparkeList);
     map.Remap(allContactParticles);

@@ -20,6 +20,7 @@ class Rigidbody;
 class Transform;
 } // namespace engine
 
+class KARVO_Exhaust;
 class KARVO_WheelCollider;
 class KarvoInputOverrider;
 
@@ -165,11 +166,22 @@ public:
     bool automaticGear = false;
     bool semiAutomaticGear = false;
 
-    // Sound: the game's engine sound is elsewhere; the kit keeps only its own few sources.
+    // Sound: the game's engine sound is elsewhere; the kit keeps only its own few sources, and the
+    // engine-sound ranges a template may carry.
     AudioType audioType = AudioType::OneSource;
+    bool autoCreateEngineOffSounds = true;
+    engine::WeakRef<engine::AudioSource> gearShiftingSound;
+    engine::WeakRef<engine::AudioSource> crashSound;
+    engine::WeakRef<engine::AudioSource> reversingSound;
+    engine::WeakRef<engine::AudioSource> windSound;
     engine::WeakRef<engine::AudioSource> brakeSound;
-    engine::WeakRef<engine::AudioSource> blowSound;
     engine::WeakRef<engine::AudioSource> NOSSound;
+    engine::WeakRef<engine::AudioSource> blowSound;
+    float minEngineSoundPitch = 0.75f;
+    float maxEngineSoundPitch = 1.75f;
+    float minEngineSoundVolume = 0.05f;
+    float maxEngineSoundVolume = 0.85f;
+    float idleEngineSoundVolume = 0.85f;
 
     // Inputs.
     KARVO_Inputs inputs;
@@ -194,6 +206,9 @@ public:
     int maximumContactSparkle = 5;
     std::vector<engine::WeakRef<engine::GameObject>> contactSparkeList;
     engine::WeakRef<engine::GameObject> allContactParticles;
+
+    // Every exhaust under the car, listed when the car is created.
+    std::vector<engine::WeakRef<KARVO_Exhaust>> exhausts;
 
     // Helper state.
     engine::Vector3 localVector;
@@ -287,6 +302,9 @@ public:
     // The player's throttle, or the automatic one after the start when the player chose it.
     float ThrottleInput() const;
     bool DriftingNow() const { return driftingNow; }
+    // The car's exhausts: those under it when it was created, and any that started under it since.
+    const std::vector<engine::WeakRef<KARVO_Exhaust>>& Exhausts() const { return exhausts; }
+    void AddExhaust(KARVO_Exhaust& exhaust);
     bool IsMainMenuScene() const { return KARVO_Core::IsMainMenuScene(); }
     // The gear in use; a zero record when the gear list is empty.
     const Gear& CurrentGearRecord() const;

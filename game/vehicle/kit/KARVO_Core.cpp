@@ -2,6 +2,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHighPassFilter.h"
+#include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -159,6 +161,26 @@ void KARVO_Core::SetBehaviourValues(KARVO_CarControllerV3& controller, const Beh
     if (engine::Rigidbody* body = controller.rigid.get()) {
         body->angularDrag = Mathf::Clamp(body->angularDrag, preset.angularDrag, 1.0f);
     }
+}
+
+engine::AudioHighPassFilter* KARVO_Core::NewHighPassFilter(engine::AudioSource* source, float frequency,
+                                                           int level) {
+    if (source == nullptr) {
+        return nullptr;
+    }
+    auto* filter = source->gameObject()->AddComponent<engine::AudioHighPassFilter>();
+    filter->cutoffFrequency = frequency;
+    filter->resonanceQ = static_cast<float>(level);
+    return filter;
+}
+
+engine::AudioLowPassFilter* KARVO_Core::NewLowPassFilter(engine::AudioSource* source, float frequency) {
+    if (source == nullptr) {
+        return nullptr;
+    }
+    auto* filter = source->gameObject()->AddComponent<engine::AudioLowPassFilter>();
+    filter->cutoffFrequency = frequency;
+    return filter;
 }
 
 engine::AudioSource* KARVO_Core::NewAudioSource(const std::shared_ptr<engine::AudioMixerGroup>& audioMixer,

@@ -24,6 +24,8 @@
 
 namespace engine {
 class AudioClip;
+class AudioHighPassFilter;
+class AudioLowPassFilter;
 class AudioMixerGroup;
 class AudioSource;
 class GameObject;
@@ -56,6 +58,12 @@ public:
                                                float minDistance, float maxDistance, float volume,
                                                const std::shared_ptr<engine::AudioClip>& audioClip, bool loop,
                                                bool playNow, bool destroyAfterFinished);
+
+    // A filter on the source's object with that cut-off (and, high-pass, that resonance); nullptr,
+    // and nothing added, without a source.
+    static engine::AudioHighPassFilter* NewHighPassFilter(engine::AudioSource* source, float frequency,
+                                                          int level);
+    static engine::AudioLowPassFilter* NewLowPassFilter(engine::AudioSource* source, float frequency);
 
     // Builds "Wheel Colliders" and one engine wheel collider with its kit wheel per wheel model of
     // the controller, sized from the models, and hands them to the controller.

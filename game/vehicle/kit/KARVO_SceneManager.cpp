@@ -1,7 +1,13 @@
 #include "game/vehicle/kit/KARVO_SceneManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "game/vehicle/cameras/KARVO_Camera.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 
 KARVO_SceneManager* KARVO_SceneManager::Instance() {
@@ -27,6 +33,16 @@ void KARVO_SceneManager::Awake() {
         engine::Application::SetTargetFrameRate(settings->maxFPS);
     }
     KARVO_CarControllerV3::OnKARVOPlayerSpawned.Subscribe(this, &KARVO_SceneManager::OnPlayerSpawned);
+    FindCameras();
+}
+
+void KARVO_SceneManager::FindCameras() {
+    if (!activePlayerCamera) {
+        activePlayerCamera = engine::Object::FindObjectOfType<KARVO_Camera>();
+    }
+    if (!activeMainCamera) {
+        activeMainCamera = engine::Camera::main();
+    }
 }
 
 void KARVO_SceneManager::OnDestroy() {
@@ -40,6 +56,7 @@ void KARVO_SceneManager::OnPlayerSpawned(KARVO_CarControllerV3* controller) {
     if (registerFirstVehicleAsPlayer && controller != nullptr) {
         activePlayerVehicle = controller;
     }
+    FindCameras();
 }
 
 void KARVO_SceneManager::BehaviourChanged(KARVO_CarControllerV3* controller, const BehaviorType* preset) {
@@ -88,4 +105,29 @@ void KARVO_SceneManager::RegisterPlayer(KARVO_CarControllerV3& controller, bool 
 
 void KARVO_SceneManager::DeRegisterPlayer() {
     activePlayerVehicle.reset();
+}
+
+void KARVO_SceneManager::ChangeCamera() {
+    KARVO_Camera* camera = activePlayerCamera.get();
+    if (camera == nullptr) {
+        return;
+    }
+    const KARVO_Camera::CameraMode next = camera->cameraMode == KARVO_Camera::CameraMode::TPS
+                                              ? KARVO_Camera::CameraMode::ORBIT
+                                              : KARVO_Camera::CameraMode::TPS;
+    camera->ChangeCameraMode(KARVO_Camera::ModeName(next));
+}
+
+void KARVO_SceneManager::Transport(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    KARVO_CarControllerV3* car = activePlayerVehicle.get();
+    if (car == nullptr) {
+        return;
+    }
+    car->transform()->SetPositionAndRotation(position, rotation);
+    if (engine::Rigidbody* body = car->GetComponent<engine::Rigidbody>()) {
+        body->SetPosition(position);
+        body->SetRotation(rotation);
+        body->SetVelocity(engine::Vector3::zero());
+        body->SetAngularVelocity(engine::Vector3::zero());
+    }
 }

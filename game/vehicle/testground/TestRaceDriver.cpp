@@ -11,6 +11,7 @@
 #include "game/foundation/variables/BoolVariable.h"
 #include "game/foundation/variables/CarControlTypeVariable.h"
 #include "game/foundation/variables/GearAndRatiosHolder.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 #include "game/vehicle/proxy/AIKarvoProxyController.h"
@@ -47,6 +48,8 @@ void TestRaceDriver::Setup(Common::RaceType type, const TestTrack& raceTrack, bo
                            Common::CarControlType controlType) {
     raceType = type;
     track = &raceTrack;
+    // The cars race here: their components must not park them as show-room cars.
+    Common::GlobalVariablesHolder_SO::Instance().IsRaceScene = true;
     automaticGear->Value = automaticGears;
     carControlType->SetControlType(controlType);
     const std::string tableName = "GearAndRatiosHolder_" + std::string(Common::EnumName(type));

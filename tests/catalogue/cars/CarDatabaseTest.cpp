@@ -1,9 +1,13 @@
 #include "catalogue/CatalogueTestSupport.h"
 
+#include "engine/random/RandomGenerator.h"
 #include "game/catalogue/cars/CarDatabaseListHelper.h"
 #include "game/catalogue/cars/CarModel_SO.h"
+#include "game/catalogue/customization/CarCustomizationDatabase_SO.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace Zentavo::CarSystem;
 using Zentavo::Common::CarClass;
@@ -116,7 +120,8 @@ TEST_F(CarDatabase, AnUntouchedCarIsLeftOutOfTheSaveAndAnUnlockedOneWritten) {
     const std::string before = Cars().SaveDataString();
     EXPECT_EQ(before.find("car_carrera_street"), std::string::npos);
     Car("car_carrera_street").SetCardUnlockStatus(CardUnlockStatus::UNLOCKED);
-    EXPECT_NE(Cars().SaveDataString().find(R"({"id":"car_carrera_street","cus":2,"cust":{}})"), std::string::npos)
+    EXPECT_NE(Cars().SaveDataString().find(R"({"id":"car_carrera_street","cus":2,"cust":{}})"),
+              std::string::npos)
         << Cars().SaveDataString();
 }
 
@@ -126,6 +131,49 @@ TEST_F(CarDatabase, NamesComeFromTheConstants) {
     EXPECT_EQ(Car("car_vaz_2105_drag").CarModelString(), "2105");
     EXPECT_EQ(Car("car_vaz_2105_drag").CarBrandSmallLogo(), "Icons/Brand/Drag");
     EXPECT_EQ(Car("car_gtr_drift").StarLevel(), 1);
+}
+
+TEST_F(CarDatabase, TheBodyColourShuffleDrawsAnIndexBelowTheLastItemForEveryCar) {
+    using Zentavo::Common::CustomizationType;
+    engine::RandomGenerator generator(7);
+    engine::RandomGenerator twin(7);
+    std::size_t shuffled = 0;
+    Cars().SetRandomSavedItemIdForBodyColor(generator);
+    for (CarDatabase_SO* car : Cars().Items()) {
+        const CustomizationGroup* group =
+            CarCustomizationDatabase_SO::GroupOf(*car, CustomizationType::BodyColor);
+        if (group == nullptr) {
+            continue;
+        }
+        ++shuffled;
+        const int count = static_cast<int>(group->ItemList().size());
+        EXPECT_EQ(group->SavedItemId(), std::to_string(twin.Range(0, count - 1))) << car->IdText();
+    }
+    ASSERT_GT(shuffled, 0u) << "the content paints its cars";
+
+    // Many shuffles of one car: every index but the last turns up, the last never.
+    CarDatabase_SO* painted = nullptr;
+    for (CarDatabase_SO* car : Cars().Items()) {
+        const CustomizationGroup* group =
+            CarCustomizationDatabase_SO::GroupOf(*car, CustomizationType::BodyColor);
+        if (group != nullptr && group->ItemList().size() >= 3) {
+            painted = car;
+            break;
+        }
+    }
+    ASSERT_NE(painted, nullptr);
+    const CustomizationGroup* group =
+        CarCustomizationDatabase_SO::GroupOf(*painted, CustomizationType::BodyColor);
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        Cars().SetRandomSavedItemIdForBodyColor(generator);
+        seen.insert(group->SavedItemId());
+    }
+    std::set<std::string> expected;
+    for (std::size_t i = 0; i + 1 < group->ItemList().size(); ++i) {
+        expected.insert(std::to_string(i));
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace

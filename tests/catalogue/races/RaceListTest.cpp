@@ -326,6 +326,14 @@ TEST_F(RaceLists, ARaceNamesItsClassAndCategory) {
     const Race_SO_Base* race = List(CarClass::C, RaceCategory::Career).RaceSoList()[0];
     EXPECT_EQ(race->GetResourceName(),
               "C " + Zentavo::Common::LocalizationHelper::GetTranslation("CLASS") + " RACE_CATEGORY/CAREER");
+    // Seen as a place to win cards, the race gives the same name and its rewards in order.
+    const Zentavo::Common::ICardResource& resource = *race;
+    EXPECT_EQ(resource.GetResourceName(), race->GetResourceName());
+    const Zentavo::Common::RewardList rewards = resource.GetRewards();
+    ASSERT_EQ(rewards.size(), race->rewards.size());
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        EXPECT_EQ(rewards[i], race->rewards[i].Reward());
+    }
     EXPECT_EQ(race->Track()->SceneNameForLoading(), Zentavo::Common::GlobalConstantsHolder_SO::Instance()
                                                         .SceneNamesDict()
                                                         .at(race->Track()->SceneName())

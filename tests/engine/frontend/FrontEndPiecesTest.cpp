@@ -101,7 +101,8 @@ TEST(WindowMemoryTest, SizesComeBackAndBadFilesAreNoSize) {
 TEST(FrontEndLookTest, ABadFieldIsNamedAndKeepsItsBuiltInValue) {
     std::string error;
     const FrontEndLook look = FrontEndLook::FromJson(R"({"grass": "#102030", "asphalt": "tarmac",
-        "canvas": {"referenceResolution": [1280, 720]}})", &error);
+        "canvas": {"referenceResolution": [1280, 720]}})",
+                                                     &error);
     EXPECT_NEAR(look.grass.b, 0x30 / 255.0f, 1e-4f);
     EXPECT_EQ(look.asphalt.r, FrontEndLook{}.asphalt.r);
     EXPECT_EQ(look.canvas.referenceResolution.x, 1280.0f);

@@ -11,7 +11,7 @@ namespace {
 
 // One span as a short text: its characters (or #index / @name for an icon), then its style.
 std::string Describe(const RichText::Span& span) {
-    std::string text = span.spriteIndex >= 0   ? "#" + std::to_string(span.spriteIndex)
+    std::string text = span.spriteIndex >= 0      ? "#" + std::to_string(span.spriteIndex)
                        : !span.spriteName.empty() ? "@" + span.spriteName
                                                   : span.text;
     text += "/" + std::to_string(static_cast<int>(span.size));

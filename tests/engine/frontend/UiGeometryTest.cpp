@@ -73,19 +73,21 @@ TEST_F(UiGeometryTest, CanvasScaleFollowsWidthAndHeightByTheMatchBlend) {
 TEST_F(UiGeometryTest, AnchorsPivotsAndNestingPlaceRectanglesOnTheScreen) {
     GameObject* root = Canvas();
     // A bar stretched across the top, 120 reference pixels tall.
-    GameObject* bar = Node("Bar", root, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 120.0f}, {0.0f, 0.0f});
+    GameObject* bar =
+        Node("Bar", root, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 120.0f}, {0.0f, 0.0f});
     // A button in the bar's right end, pivot at its right edge, 48 in from it.
     GameObject* button =
         Node("Button", bar, {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {300.0f, 96.0f}, {-48.0f, 0.0f});
     // The bottom-left corner, pivot there.
-    GameObject* corner = Node("Corner", root, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 150.0f},
-                              {48.0f, 48.0f});
+    GameObject* corner =
+        Node("Corner", root, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 150.0f}, {48.0f, 48.0f});
     const UiGeometry geometry({1280.0f, 720.0f}, CanvasScaling{});
     const float s = 2.0f / 3.0f;
     ExpectRect(*geometry.ScreenRect(*bar->transform()), {0.0f, 0.0f, 1280.0f, 120.0f * s});
     ExpectRect(*geometry.ScreenRect(*button->transform()),
                {1280.0f - (48.0f + 300.0f) * s, (60.0f - 48.0f) * s, 300.0f * s, 96.0f * s});
-    ExpectRect(*geometry.ScreenRect(*corner->transform()), {48.0f * s, 720.0f - 198.0f * s, 150.0f * s, 150.0f * s});
+    ExpectRect(*geometry.ScreenRect(*corner->transform()),
+               {48.0f * s, 720.0f - 198.0f * s, 150.0f * s, 150.0f * s});
     // A scaled parent scales what is inside it about its pivot.
     bar->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
     const Rect shrunk = *geometry.ScreenRect(*button->transform());
@@ -95,11 +97,12 @@ TEST_F(UiGeometryTest, AnchorsPivotsAndNestingPlaceRectanglesOnTheScreen) {
 
 TEST_F(UiGeometryTest, ScrollViewportsClipWhatIsInsideThem) {
     GameObject* root = Canvas();
-    GameObject* list = Node("List", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600.0f, 300.0f}, {0.0f, 0.0f});
-    GameObject* content = Node("Content", list, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {1800.0f, 300.0f},
-                               {0.0f, 0.0f});
-    GameObject* card = Node("Card", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {280.0f, 300.0f},
-                            {500.0f, 0.0f});
+    GameObject* list =
+        Node("List", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600.0f, 300.0f}, {0.0f, 0.0f});
+    GameObject* content =
+        Node("Content", list, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {1800.0f, 300.0f}, {0.0f, 0.0f});
+    GameObject* card =
+        Node("Card", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {280.0f, 300.0f}, {500.0f, 0.0f});
     auto* scroll = list->AddComponent<ScrollRect>();
     scroll->content = content->GetComponent<RectTransform>();
     const UiGeometry geometry({1280.0f, 720.0f}, CanvasScaling{});
@@ -127,7 +130,8 @@ TEST_F(UiGeometryTest, PointerClicksTheTopmostPressableControlUnderIt) {
     Button* upper = makeButton("Upper", {100.0f, 0.0f}, upperClicks);
     const UiGeometry geometry({1280.0f, 720.0f}, CanvasScaling{});
     const Vector2 overlap{640.0f, 360.0f};
-    const Vector2 lowerOnly = geometry.ScreenRect(*root->transform()->GetChild(0))->position() + Vector2{5.0f, 5.0f};
+    const Vector2 lowerOnly =
+        geometry.ScreenRect(*root->transform()->GetChild(0))->position() + Vector2{5.0f, 5.0f};
 
     UiPointer pointer;
     pointer.Press(overlap, geometry);

@@ -48,6 +48,12 @@ TEST(LaunchOptions, GoodCommandLines) {
     EXPECT_TRUE(ParseArgs({"--version"}).options.showVersion);
     // A value that looks like an option is still the value the option asked for.
     EXPECT_EQ(ParseArgs({"--data-dir", "--headless"}).options.dataDir, "--headless");
+
+    const auto window = ParseArgs({"--screenshot", "shot.png", "--frames", "60", "--bench-frames=300"});
+    ASSERT_TRUE(window.ok()) << window.error;
+    EXPECT_EQ(window.options.screenshotPath, "shot.png");
+    EXPECT_EQ(window.options.benchFrames, 300);
+    EXPECT_FALSE(ParseArgs({}).options.benchFrames.has_value());
 }
 
 TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
@@ -69,6 +75,8 @@ TEST(LaunchOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--content-dir", ""}, "--content-dir needs a folder"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--bench-frames", "0"}, "--bench-frames needs a whole number of frames (1 or more), got '0'"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"-x"}, "unknown option '-x'"},
         {{"race"}, "unexpected argument 'race'"},
@@ -89,8 +97,8 @@ TEST(LaunchOptions, ArgvSkipsTheProgramName) {
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.frames, 3);
     const std::string usage(LaunchOptions::Usage());
-    for (const char* option :
-         {"--headless", "--frames", "--autoplay", "--data-dir", "--seed", "--content-dir"}) {
+    for (const char* option : {"--headless", "--frames", "--autoplay", "--data-dir", "--seed",
+                               "--content-dir", "--screenshot", "--bench-frames"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -1,12 +1,15 @@
 #include "engine/clock/Clock.h"
 #include "engine/clock/ManualClock.h"
+#include "engine/log/LogCapture.h"
 #include "engine/reflect/AssetReferenceType.h"
 #include "game/foundation/common/EconomyEnums.h"
 #include "game/foundation/save/CompactJson.h"
+#include "game/foundation/save/ISaveableArrayIDCheckerConverter.h"
 #include "game/foundation/save/SaveableClass.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly.h"
 #include "game/foundation/save/SaveableScriptableObjectJsonConverter.h"
 #include "game/foundation/save/SerializableVector3.h"
+#include "game/foundation/save/TypeHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +377,63 @@ TEST_F(CompactJsonTest, UnknownKindFailsAndLeavesTheMemberAlone) {
     EXPECT_EQ(holder.reward.get(), before);
     ASSERT_EQ(holder.rewards.size(), 1u) << "an element that cannot be made is not kept";
     EXPECT_NE(dynamic_cast<PremiumReward*>(holder.rewards[0].get()), nullptr);
+}
+
+TEST_F(CompactJsonTest, WritingASavedListLogsEveryItemWithoutAnIdOrSharingOne) {
+    using Checker = Save::ISaveableArrayIDCheckerConverter;
+    const std::string item = engine::reflect::ObjectTypeOf<Item>().Name();
+    struct Case {
+        std::vector<Item> items;
+        std::string text;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {{{"a", 1}, {"b", 2}}, R"({"it":[{"n":1,"id":"a"},{"n":2,"id":"b"}],"bc":{}})", {}},
+        // Empty text and no id at all are both missing; a default item is checked though not written.
+        {{{"", 1}, {std::nullopt, 2}, {"c", 0}},
+         R"({"it":[{"n":1,"id":""},{"n":2}],"bc":{}})",
+         {Checker::EmptyIdLine(item), Checker::EmptyIdLine(item)}},
+        {{{"b", 1}, {"a", 1}, {"b", 0}},
+         R"({"it":[{"n":1,"id":"b"},{"n":1,"id":"a"}],"bc":{}})",
+         {Checker::DuplicateIdLine(item), Checker::DuplicateIdLine(item)}},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture capture;
+        Holder holder;
+        holder.items = c.items;
+        EXPECT_EQ(Text(holder), c.text);
+        EXPECT_EQ(capture.TextsAt(engine::LogLevel::Error), c.logged) << c.text;
+    }
+    EXPECT_EQ(Checker::EmptyIdLine("Part"), "<b><color=red>Part IDSI BOŞ!</color></b>");
+    EXPECT_EQ(Checker::DuplicateIdLine("Part"), "<b><color=red>Part IDSI DUPLICATE!</color></b>");
+}
+
+TEST(TypeHelper, SortsDeclaredTypesIntoPrimitivesListsAndMaps) {
+    using engine::reflect::TypeOf;
+    using Zentavo::Helper::TypeHelper;
+    struct Case {
+        const char* what;
+        const engine::reflect::TypeInfo& type;
+        bool primitive, list, map;
+    };
+    const Case cases[] = {
+        {"bool", TypeOf<bool>(), true, false, false},
+        {"int", TypeOf<int>(), true, false, false},
+        {"long", TypeOf<std::int64_t>(), true, false, false},
+        {"float", TypeOf<float>(), true, false, false},
+        {"double", TypeOf<double>(), true, false, false},
+        {"string", TypeOf<std::string>(), true, false, false},
+        {"enumeration", TypeOf<LocalCurrencyType>(), false, false, false},
+        {"optional text", TypeOf<std::optional<std::string>>(), false, false, false},
+        {"list", TypeOf<std::vector<int>>(), false, true, false},
+        {"map", TypeOf<std::map<LocalCurrencyType, Item>>(), false, false, true},
+        {"record", TypeOf<Item>(), false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TypeHelper::IsPrimitiveType(c.type), c.primitive) << c.what;
+        EXPECT_EQ(TypeHelper::IsList(c.type), c.list) << c.what;
+        EXPECT_EQ(TypeHelper::IsDictionary(c.type), c.map) << c.what;
+    }
 }
 
 TEST_F(CompactJsonTest, SavedItemAssetsAreWrittenByIdAndAListWithAGapIsNotWritten) {

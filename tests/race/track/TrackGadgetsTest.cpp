@@ -7,10 +7,12 @@
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/foundation/variables/SettingsVariablesHolder_SO.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
+#include "game/race/track/FinishPointCustomDrawer.h"
 #include "game/race/track/HiddenInLowManager.h"
 #include "game/race/track/MaterialSwitcherListener.h"
 #include "game/race/track/PhotoFinishAIController.h"
 #include "game/race/track/PhotoFinishController.h"
+#include "game/race/track/ShowFinishLineObjects.h"
 #include "game/race/track/TrackSpecificEventManager.h"
 
 #include <memory>
@@ -135,6 +137,25 @@ TEST_F(TrackGadgetsTest, PhotoFinishStartsOnceUntilThePlayerLeaves) {
     photo->isAlwaysEnable = true;
     photo->OnTriggerEnter(*player);
     EXPECT_EQ(entered, 2) << "always on, whoever is inside";
+}
+
+TEST_F(TrackGadgetsTest, TheFinishDecorationsComeOutOnceThePlayerNearsTheFinish) {
+    engine::GameObject* point = engine::GameObject::Create("Finish Point");
+    point->SetActive(false);
+    auto* drawer = point->AddComponent<InGameSystem::FinishPointCustomDrawer>();
+    engine::GameObject* gantry = engine::GameObject::Create("Gantry", point->transform());
+    drawer->gameObjectsToShowWhenTriggered.emplace_back(gantry);
+    point->SetActive(true);
+    EXPECT_FALSE(gantry->activeSelf());
+
+    auto* approach =
+        engine::GameObject::Create("Approach")->AddComponent<InGameSystem::ShowFinishLineObjects>();
+    approach->OnTriggerEnter(*CarCollider("AICar"));
+    EXPECT_FALSE(gantry->activeSelf()) << "only the player's car brings them out";
+    approach->OnTriggerEnter(*CarCollider("Player"));
+    EXPECT_TRUE(gantry->activeSelf());
+    EXPECT_FALSE(InGameSystem::Events::EventManager::OnShowFinishLineObjects.HasListeners())
+        << "once per race";
 }
 
 TEST_F(TrackGadgetsTest, LowQualityHidesTheSceneryAndAChangeDuringTheRaceShowsIt) {

@@ -1,6 +1,10 @@
 #include "vehicle/kit/KitTestFixture.h"
 
+#include "engine/audio/AudioHighPassFilter.h"
+#include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/modules/EngineModules.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/events/RaceEventManager.h"
@@ -8,6 +12,7 @@
 #include "game/vehicle/cameras/KARVO_CinematicCamera.h"
 #include "game/vehicle/cameras/KARVO_FOVForCinematicCamera.h"
 #include "game/vehicle/cameras/KARVO_FixedCamera.h"
+#include "game/vehicle/kit/KARVO_SceneManager.h"
 
 using RaceEvents = Zentavo::InGameSystem::Events::EventManager;
 
@@ -60,6 +65,73 @@ TEST_F(KitCamerasTest, NitroWidensThePlayerCameraTo75OverOneAndAHalfSeconds) {
     RaceEvents::PlayerCarUseNitro(false);
     KitTesting::Steps(200);
     EXPECT_NEAR(camera->fieldOfView, 60.0f, 0.5f);
+}
+
+TEST_F(KitCamerasTest, ThePlayersCameraUnderADestroyedCarStaysWhereItWas) {
+    struct Case {
+        bool canControl;
+        bool detached;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        KARVO_CarControllerV3* car = CarAt({3.0f, 1.0f, 4.0f});
+        car->SetCanControl(c.canControl);
+        KARVO_Camera* camera = PlayerCamera();
+        camera->transform()->SetParent(car->transform(), false);
+        camera->transform()->SetLocalPosition({0.0f, 2.0f, -5.0f});
+        const engine::Vector3 where = camera->transform()->position();
+        const engine::WeakRef<KARVO_Camera> kept(camera);
+
+        engine::Object::DestroyImmediate(car->gameObject());
+        ASSERT_EQ(kept.get() != nullptr, c.detached) << c.canControl;
+        if (c.detached) {
+            EXPECT_EQ(kept->transform()->parent(), nullptr);
+            EXPECT_EQ(kept->transform()->position(), where);
+            engine::Object::Destroy(kept->gameObject());
+        }
+    }
+}
+
+TEST_F(KitCamerasTest, TheSceneManagerKnowsThePlayersCamerasSwitchesModesAndMovesTheCar) {
+    KARVO_SceneManager* manager = KARVO_SceneManager::Instance();
+    manager->ChangeCamera();
+    manager->Transport({1.0f, 1.0f, 1.0f}, engine::Quaternion::identity());
+
+    KARVO_Camera* camera = PlayerCamera();
+    KARVO_CarControllerV3* car = CarAt({0.0f, 1.0f, 0.0f});
+    KitTesting::Steps(1);
+    EXPECT_EQ(manager->activePlayerVehicle.get(), car);
+    EXPECT_EQ(manager->activePlayerCamera.get(), camera);
+    EXPECT_EQ(manager->activeMainCamera.get(), engine::Camera::main());
+
+    manager->ChangeCamera();
+    EXPECT_EQ(camera->cameraMode, KARVO_Camera::CameraMode::ORBIT);
+    manager->ChangeCamera();
+    EXPECT_EQ(camera->cameraMode, KARVO_Camera::CameraMode::TPS);
+
+    auto* body = car->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    body->SetVelocity({0.0f, 0.0f, 20.0f});
+    const engine::Vector3 target{40.0f, 2.0f, -15.0f};
+    const engine::Quaternion turned = engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    manager->Transport(target, turned);
+    EXPECT_EQ(car->transform()->position(), target);
+    EXPECT_EQ(body->velocity(), engine::Vector3::zero());
+    EXPECT_EQ(body->angularVelocity(), engine::Vector3::zero());
+}
+
+TEST_F(KitCamerasTest, KitFiltersGoOnTheSourcesObjectWithTheirCutOff) {
+    engine::AudioSource* source = engine::GameObject::Create("Wind")->AddComponent<engine::AudioSource>();
+    engine::AudioHighPassFilter* high = KARVO_Core::NewHighPassFilter(source, 800.0f, 3);
+    engine::AudioLowPassFilter* low = KARVO_Core::NewLowPassFilter(source, 2500.0f);
+    ASSERT_NE(high, nullptr);
+    ASSERT_NE(low, nullptr);
+    EXPECT_EQ(high->gameObject(), source->gameObject());
+    EXPECT_EQ(low->gameObject(), source->gameObject());
+    EXPECT_FLOAT_EQ(high->cutoffFrequency, 800.0f);
+    EXPECT_FLOAT_EQ(high->resonanceQ, 3.0f);
+    EXPECT_FLOAT_EQ(low->cutoffFrequency, 2500.0f);
+    EXPECT_EQ(KARVO_Core::NewHighPassFilter(nullptr, 800.0f, 1), nullptr);
+    EXPECT_EQ(KARVO_Core::NewLowPassFilter(nullptr, 800.0f), nullptr);
 }
 
 TEST_F(KitCamerasTest, CameraModeQueryAnswersThePreviousMode) {
