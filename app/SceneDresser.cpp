@@ -2,11 +2,11 @@
 
 #ifdef ZENTAVO_HAVE_FRONTEND
 
-#include "engine/frontend/FrontEndLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
+#include "engine/frontend/FrontEndLook.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"

@@ -23,6 +23,7 @@
 #include "game/catalogue/unlock/CarTypeRequirement.h"
 #include "game/catalogue/unlock/RaceCategoryUnlockConstants.h"
 #include "game/catalogue/unlock/VPRequirement.h"
+#include "game/race/objectives/ObjectiveAssetTypes.h"
 
 namespace Zentavo::CarSystem {
 
@@ -32,6 +33,8 @@ void RegisterCatalogueAssetTypes() {
         engine::AssetTypes::Register<CashConstants_SO>("CashConstants_SO");
         engine::AssetTypes::Register<CarPrefabConstants_SO>("CarPrefabConstants_SO");
         engine::AssetTypes::Register<RaceConstants_SO>("RaceConstants_SO");
+        // Races name their objectives, which are the race's own kinds.
+        InGameSystem::Objective::RegisterObjectiveAssetTypes();
         engine::AssetTypes::Register<CarModel_SO>("CarModel_SO");
         engine::AssetTypes::Register<CarDatabase_SO>("CarDatabase_SO");
         engine::AssetTypes::Register<AllCarsDatabase_SO>("AllCarsDatabase_SO");

@@ -9,6 +9,7 @@
 #include "game/catalogue/races/ObjectiveBase.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
+#include "game/economy/store/CardPackReward.h"
 #include "game/catalogue/races/RandomCarSetter.h"
 #include "game/catalogue/races/Track_SO.h"
 #include "game/economy/Stock_SO.h"
@@ -326,14 +327,20 @@ TEST_F(RaceLists, ARaceNamesItsClassAndCategory) {
     const Race_SO_Base* race = List(CarClass::C, RaceCategory::Career).RaceSoList()[0];
     EXPECT_EQ(race->GetResourceName(),
               "C " + Zentavo::Common::LocalizationHelper::GetTranslation("CLASS") + " RACE_CATEGORY/CAREER");
-    // Seen as a place to win cards, the race gives the same name and its rewards in order.
-    const Zentavo::Common::ICardResource& resource = *race;
+    // Seen as a place to win cards, the race gives the same name and its rewards in order, whatever
+    // their chances.
+    Race_SO_Base* winnable = List(CarClass::C, RaceCategory::Career).RaceSoList()[0];
+    const std::vector<Zentavo::Common::PotentialReward> contentRewards = winnable->rewards;
+    Zentavo::Common::PotentialReward likely;
+    likely.reward = std::make_shared<Zentavo::StoreSystem::CardPackReward>();
+    likely.probability = 90.0f;
+    Zentavo::Common::PotentialReward never;
+    never.reward = std::make_shared<Zentavo::StoreSystem::CardPackReward>();
+    winnable->rewards = {likely, never};
+    const Zentavo::Common::ICardResource& resource = *winnable;
     EXPECT_EQ(resource.GetResourceName(), race->GetResourceName());
-    const Zentavo::Common::RewardList rewards = resource.GetRewards();
-    ASSERT_EQ(rewards.size(), race->rewards.size());
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        EXPECT_EQ(rewards[i], race->rewards[i].Reward());
-    }
+    EXPECT_EQ(resource.GetRewards(), (Zentavo::Common::RewardList{likely.reward, never.reward}));
+    winnable->rewards = contentRewards;
     EXPECT_EQ(race->Track()->SceneNameForLoading(), Zentavo::Common::GlobalConstantsHolder_SO::Instance()
                                                         .SceneNamesDict()
                                                         .at(race->Track()->SceneName())
