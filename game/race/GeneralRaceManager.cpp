@@ -6,6 +6,7 @@
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/DragRaceManager.h"
 #include "game/race/DriftRaceManager.h"
+#include "game/race/RaceChallengeValuesPublisher.h"
 #include "game/race/RaceClock.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
 #include "game/race/StreetRaceManager.h"
@@ -90,6 +91,7 @@ void GeneralRaceManager::OnEnable() {
     Call(registry->CarRacePositionCalculator(), &Interface::ISubManager::OnEnableInit);
     Call(registry->ObjectiveManager(), &IRaceObjectiveManager::OnEnableInit);
     Call(registry->GameOverManager(), &Interface::ISubManager::OnEnableInit);
+    RaceChallengeValuesPublisher::Publish();
     CommonEvents::OnAdditiveScenesLoaded.Subscribe(this,
                                                    &GeneralRaceManager::EventManager_OnAdditiveScenesLoaded);
     Call(registry->AudioPlayerRace_SO(), &Common::AudioPlayerRace_SO::OnEnableInit);
@@ -113,6 +115,7 @@ void GeneralRaceManager::CustomOnDisable() {
     Call(registry->CarRacePositionCalculator(), &Interface::ISubManager::OnDisableInit);
     Call(registry->ObjectiveManager(), &IRaceObjectiveManager::OnDisableInit);
     Call(registry->GameOverManager(), &Interface::ISubManager::OnDisableInit);
+    RaceChallengeValuesPublisher::Withdraw();
     CommonEvents::OnAdditiveScenesLoaded.Unsubscribe(
         this, &GeneralRaceManager::EventManager_OnAdditiveScenesLoaded);
     Call(registry->AudioPlayerRace_SO(), &Common::AudioPlayerRace_SO::OnDisableInit);

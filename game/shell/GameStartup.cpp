@@ -14,6 +14,7 @@
 #include "game/economy/challenges/SeasonPassManager.h"
 #include "game/economy/currency/FuelCurrencyController.h"
 #include "game/economy/season/PlayerLevelManager.h"
+#include "game/economy/season/SeasonPassHolder_SO.h"
 #include "game/foundation/save/RegisterAbstractSubTypeConverters.h"
 #include "game/foundation/save/SaveAssetTypes.h"
 #include "game/foundation/save/SaveableDatabaseRootOnly_Base.h"
@@ -71,8 +72,10 @@ void BuildGlobalManager(engine::GameObject& root) {
     // The challenges first: the season pass finds them on this object when it is set up.
     references->challengesManager =
         engine::WeakRef<Managers::ChallengesManager>(root.AddComponent<Managers::ChallengesManager>());
-    references->seasonPassManager =
-        engine::WeakRef<Managers::SeasonPassManager>(root.AddComponent<Managers::SeasonPassManager>());
+    auto* seasonPass = root.AddComponent<Managers::SeasonPassManager>();
+    seasonPass->SetSeasonPassHolder(
+        engine::Resources::Load<StoreSystem::SeasonPassHolder_SO>("SeasonPassHolder_SO"));
+    references->seasonPassManager = engine::WeakRef<Managers::SeasonPassManager>(seasonPass);
     auto* driver = root.AddComponent<GlobalManager>();
     driver->referenceManager_Global = engine::WeakRef<ReferenceManager_Global>(references);
 }

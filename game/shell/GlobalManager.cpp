@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
 #include "game/catalogue/garage/CarCardManager.h"
 #include "game/catalogue/parts/PerformancePartsManager.h"
 #include "game/catalogue/upgrades/CarUpgradeManager.h"
@@ -18,6 +19,8 @@
 #include "game/foundation/time/OnlineTime.h"
 #include "game/foundation/time/UnbiasedTimerManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
+#include "game/services/AnalyticsEventSink.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/ActiveSceneController.h"
 #include "game/shell/ConsentManager.h"
 #include "game/shell/notifications/NotificationDevice.h"
@@ -25,7 +28,10 @@
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/SceneEngineEventManager.h"
 
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace Zentavo::Managers {
@@ -58,6 +64,24 @@ void RetryConsentRecord(ConsentManager* consent) {
     }
 }
 
+// Until the game talks to its backend, the season list comes from the title data bundled with
+// the content, handed to the season pass as the backend's answer would be.
+void FeedBundledSeasonTitleData(SeasonPassManager* seasonPass) {
+    if (seasonPass == nullptr || seasonPass->IsDataProcessed()) {
+        return;
+    }
+    const std::string path = engine::Application::contentPath() + "/titledata/" +
+                             std::string(SeasonPassManager::remoteDataString) + ".txt";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        engine::Debug::LogWarning("No season title data at " + path + "; no season is current");
+        return;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    seasonPass->OnSeasonPassDataReceived(text.str());
+}
+
 } // namespace
 
 void GlobalManager::Awake() {
@@ -83,12 +107,22 @@ void GlobalManager::Init() {
     if (ConsentManager* consent = r->consentManager.get()) {
         consent->Init();
     }
+    auto* analytics = gameObject()->GetComponent<Analytics::AnalyticsManager>();
+    if (analytics == nullptr) {
+        analytics = gameObject()->AddComponent<Analytics::AnalyticsManager>();
+    }
+    analytics->Init();
     SaveSystem::SaveManager::Instance().LoadAll();
+    // The stored consent is known now: events raised so far are written or dropped.
+    if (Analytics::AnalyticsEventSink* sink = analytics->Sink()) {
+        sink->Flush();
+    }
     RetryConsentRecord(r->consentManager.get());
     ForEach({r->currencyTransactionManager.get(), r->unbiasedTimerManager.get(),
              r->performancePartsManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
              r->playerLevelManager.get(), r->fuelCurrencyController.get(), r->seasonPassManager.get()},
             &Interface::ISubManager::InitAwake);
+    FeedBundledSeasonTitleData(r->seasonPassManager.get());
     SetFirstLoadedScene();
     DealWithIfNotFirstScene();
     if (NotificationDevice* notifications = r->notificationDevice.get()) {

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ protected:
         ASSERT_EQ(text.front(), '{');
         text.insert(1, R"("ws":7,)");
         ASSERT_TRUE(store->SetString("GlobalVariables", text));
+        // Rows written after the player's, so that a file cut short loses those first.
+        for (int row = 0; row < 4; ++row) {
+            ASSERT_TRUE(store->SetString("zz.later." + std::to_string(row), std::string(3000, 'x')));
+        }
     }
 
     fs::path folder;
@@ -119,12 +124,22 @@ void ZeroPage(const fs::path& file, std::size_t page) {
     out.write(std::string(PageSize, '\0').data(), PageSize);
 }
 
+// Cuts the file part-way into the page after the one that holds the player's win streak, so what
+// is lost is the rest of the file and never the row the test reads back.
+void CutAfterThePlayersRow(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t row = bytes.find(R"("ws":7)");
+    ASSERT_NE(row, std::string::npos) << "the player's row is in the main file";
+    const std::size_t cut = (row / PageSize + 1) * PageSize + 1800;
+    ASSERT_LT(cut, bytes.size()) << "the file goes on after the player's row";
+    fs::resize_file(file, cut);
+}
+
 // The store's third page is its key index: kv is made first (page 2), its index right after.
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedStoreStartupTest,
-    ::testing::Values(Damage{"CutInsideTheIndex",
-                             [](const fs::path& file) { fs::resize_file(file, 2 * PageSize + 1800); }, true,
-                             "Your save file is damaged"},
+    ::testing::Values(Damage{"CutShort", CutAfterThePlayersRow, true, "Your save file is damaged"},
                       Damage{"ZeroedIndexPage", [](const fs::path& file) { ZeroPage(file, 3); }, true,
                              "Your save file is damaged"},
                       Damage{"NotADatabase",

@@ -14,11 +14,16 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "game/catalogue/AllRaceListHolders_SO.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
+#include "game/economy/challenges/Challenge.h"
+#include "game/economy/challenges/ChallengesManager.h"
+#include "game/economy/challenges/SeasonPassManager.h"
+#include "game/economy/challenges/kinds/FinishXPlaceInRaceChallenge.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
 #include "game/foundation/variables/FloatVariable.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/foundation/variables/IntVariable.h"
 #include "game/shell/GameStartup.h"
+#include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/autoplay/AutoplayDriver.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +196,31 @@ TEST_F(RaceEndToEndTest, TheSameSeedGivesTheSameRaces) {
     EXPECT_EQ(first.size(), 2u);
     EXPECT_EQ(second, first);
     EXPECT_EQ(Read(), firstProgress);
+}
+
+TEST_F(RaceEndToEndTest, TheBundledSeasonIsCurrentAndARaceFeedsTheChallenges) {
+    // Inside the season the bundled title data runs.
+    clock.SetNowUtc(engine::DateTime::FromUtc(2026, 12, 15));
+    Start(folder);
+    const Managers::ReferenceManager_Global* global = Managers::ReferenceManager_Global::Instance();
+    ASSERT_NE(global, nullptr);
+    Managers::SeasonPassManager* seasonPass = global->seasonPassManager.get();
+    ASSERT_NE(seasonPass, nullptr);
+    EXPECT_NE(seasonPass->GetSeasonPassData(), nullptr) << "the bundled season is current at start-up";
+
+    // A street race with opponents finishes in one of eight places.
+    auto description = std::make_unique<Managers::FinishXPlaceInRaceChallenge>();
+    description->TargetValue = 8.0f;
+    description->FilterByRaceType = true;
+    description->RaceType = Common::RaceType::STREET;
+    Common::Challenge anyPlace(std::move(description));
+    global->challengesManager.get()->RegisterChallenge(anyPlace);
+
+    const std::vector<std::string> lines = Race(1);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_NE(lines[0].find(" STREET "), std::string::npos) << lines[0];
+    EXPECT_FLOAT_EQ(anyPlace.CurrentValue(), 1.0f) << "the race end counted the finished race";
+    global->challengesManager.get()->UnRegisterChallenge(anyPlace);
 }
 
 } // namespace

@@ -20,16 +20,20 @@
 #include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/events/RaceEventManager.h"
 #include "game/foundation/variables/BoolVariable.h"
+#include "game/foundation/variables/FloatVariable.h"
 #include "game/foundation/variables/IntVariable.h"
 #include "game/race/AISetterManager.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/RacingSceneBuilder.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
 #include "game/race/TrackConstants.h"
+#include "game/race/drag/DragPlayerController.h"
 #include "game/race/gameover/GameOverManager.h"
 #include "game/vehicle/ai/KARVO_AIWaypointsContainer.h"
 #include "game/vehicle/ai/KARVO_Waypoint.h"
+#include "game/vehicle/gears/GearAndRpmDetailed.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
+#include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
 
 #include <cmath>
 #include <string>
@@ -45,8 +49,9 @@ using InGameSystem::ReferenceManager_RacingSystem;
 constexpr int LookAheadWaypoints = 2;
 // Degrees off the heading before the driver turns.
 constexpr float SteerDeadZone = 3.0f;
-// Share of the kit's shift-up engine speed at which a drag racer shifts by hand.
-constexpr float DragShiftShare = 0.92f;
+// How far into the perfect shift window the dial shows a drag racer presses the shift-up key: a
+// little past its lower edge, as the engine speed still climbs while the press is read.
+constexpr float DragShiftIntoWindow = 0.3f;
 constexpr int FramesBetweenRaces = 3;
 // When the scripted player asks for its car to be put back on the track.
 constexpr float LostBelowHeight = -5.0f;
@@ -54,6 +59,27 @@ constexpr float LostHeading = 100.0f;
 constexpr float LostSecondsBeforeReset = 3.0f;
 // Waypoints back along the route the car's place may be after a reset.
 constexpr int RouteBackAfterReset = 12;
+
+// The engine speed the drag judge reads for the player's car: the live value the dial shows.
+float DialRPM(const KARVO_CarControllerV3& kit) {
+    const ReferenceManager_RacingSystem* registry = ReferenceManager_RacingSystem::Instance();
+    const auto* live = registry != nullptr ? registry->PlayerActiveCarKarvoValuesHolder() : nullptr;
+    return live != nullptr && live->rpm != nullptr ? live->rpm->Value : kit.engineRPM;
+}
+
+// Whether the engine speed has reached the perfect window of the next shift up, as the dial shows
+// it; the top gear has no window and is never left.
+bool IsInDragShiftWindow(const engine::Transform& car, const KARVO_CarControllerV3& kit) {
+    const auto* judge = car.GetComponent<InGameSystem::DragPlayerController>();
+    const KARVOTranslator::GearAndRpmDetailed* window =
+        judge != nullptr ? judge->WindowAt(judge->GetGearIndex(kit.currentGear + 1) - 1) : nullptr;
+    if (window == nullptr) {
+        return false;
+    }
+    const KARVOTranslator::RPMRange& perfect = window->rpmRangePerfect;
+    const float pressAt = perfect.Lower() + DragShiftIntoWindow * (perfect.Upper() - perfect.Lower());
+    return DialRPM(kit) >= pressAt;
+}
 
 const char* LowestClassSeries[] = {"RaceList_E_Street_Series", "RaceList_E_Drag_Series",
                                    "RaceList_E_Drift_Series"};
@@ -297,7 +323,7 @@ void AutoplayDriver::Drive() {
         holder != nullptr && holder->isRaceStarted != nullptr && holder->isRaceStarted->Value;
     if (race != nullptr && race->RaceType() == Common::RaceType::DRAG && kit != nullptr && started) {
         // One press per shift: held down for a frame, then let go.
-        const bool wantShift = !shiftHeld && kit->engineRPM >= kit->gearShiftUpRPM * DragShiftShare;
+        const bool wantShift = !shiftHeld && !kit->changingGear && IsInDragShiftWindow(*car, *kit);
         SetKey(engine::Key::LeftShift, wantShift);
         shiftHeld = wantShift;
     }

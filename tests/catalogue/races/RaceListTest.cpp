@@ -9,11 +9,11 @@
 #include "game/catalogue/races/ObjectiveBase.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
-#include "game/economy/store/CardPackReward.h"
 #include "game/catalogue/races/RandomCarSetter.h"
 #include "game/catalogue/races/Track_SO.h"
 #include "game/economy/Stock_SO.h"
 #include "game/economy/currency/CashCurrency.h"
+#include "game/economy/store/CardPackReward.h"
 #include "game/foundation/constants/GlobalConstantsHolder_SO.h"
 #include "game/foundation/text/LocalizationHelper.h"
 
