@@ -36,8 +36,10 @@ public:
     virtual void LogRaceStartFirstTime(const std::string& /*raceCategoryId*/, int /*trackNumber*/) {}
     virtual void LogRaceQuit(const std::string& /*raceCategoryId*/, int /*trackNumber*/) {}
     virtual void LogRaceWin(const std::string& /*raceCategoryId*/, int /*trackNumber*/, Common::Difficulty) {}
-    virtual void LogRaceLose(const std::string& /*raceCategoryId*/, int /*trackNumber*/, Common::Difficulty) {}
-    virtual void LogRaceRetry(const std::string& /*raceCategoryId*/, int /*trackNumber*/, Common::Difficulty) {}
+    virtual void LogRaceLose(const std::string& /*raceCategoryId*/, int /*trackNumber*/, Common::Difficulty) {
+    }
+    virtual void LogRaceRetry(const std::string& /*raceCategoryId*/, int /*trackNumber*/,
+                              Common::Difficulty) {}
     virtual void LogCareerRaceUnlocked(Common::CarClass) {}
     virtual void LogFirstGearShift(const std::string& /*raceCategoryId*/, int /*trackNumber*/,
                                    Common::ShiftQuality) {}

@@ -25,20 +25,25 @@ std::string AnalyticsEventSink::Event::ToJsonLine() const {
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-AnalyticsEventSink::AnalyticsEventSink(std::filesystem::path folder, std::function<Common::ConsentState()> consent)
+AnalyticsEventSink::AnalyticsEventSink(std::filesystem::path folder,
+                                       std::function<Common::ConsentState()> consent)
     : folder(std::move(folder)), consent(std::move(consent)) {
     if (!this->consent) {
         this->consent = [] { return Common::GlobalVariablesHolder_SO::Instance().ConsentState; };
     }
 }
 
-void AnalyticsEventSink::NewDesignEvent(std::string name) { Add(Event{std::move(name), std::nullopt, std::nullopt}); }
+void AnalyticsEventSink::NewDesignEvent(std::string name) {
+    Add(Event{std::move(name), std::nullopt, std::nullopt});
+}
 
 void AnalyticsEventSink::NewDesignEvent(std::string name, float value) {
     Add(Event{std::move(name), value, std::nullopt});
 }
 
-void AnalyticsEventSink::SetCustomDimension01(std::string text) { Add(Event{{}, std::nullopt, std::move(text)}); }
+void AnalyticsEventSink::SetCustomDimension01(std::string text) {
+    Add(Event{{}, std::nullopt, std::move(text)});
+}
 
 void AnalyticsEventSink::Add(Event event) {
     if (pending.size() >= MaxPendingEvents) {

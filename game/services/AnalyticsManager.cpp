@@ -21,21 +21,26 @@ void AnalyticsManager::Init() {
     for (const auto& controller : _analyticsControllers) {
         controller->Init();
     }
-    levelUpSubscription = Common::EventManager::OnPlayerLevelUp.SubscribeScoped(this, &AnalyticsManager::LogPlayerLevel);
+    levelUpSubscription =
+        Common::EventManager::OnPlayerLevelUp.SubscribeScoped(this, &AnalyticsManager::LogPlayerLevel);
 }
 
-void AnalyticsManager::OnDisable() { levelUpSubscription.Reset(); }
+void AnalyticsManager::OnDisable() {
+    levelUpSubscription.Reset();
+}
 
 void AnalyticsManager::SetControllers(std::vector<std::unique_ptr<AnalyticsController_Base>> controllers) {
     _analyticsControllers = std::move(controllers);
 }
 
 AnalyticsVariables_SO* AnalyticsManager::Variables() const {
-    return analyticsVariables != nullptr ? analyticsVariables : SaveSystem::SaveManager::Instance().AnalyticsVariables();
+    return analyticsVariables != nullptr ? analyticsVariables
+                                         : SaveSystem::SaveManager::Instance().AnalyticsVariables();
 }
 
 template <class... P, class... A>
-void AnalyticsManager::ForwardOnce(const std::string& key, void (AnalyticsController_Base::*op)(P...), A&&... args) {
+void AnalyticsManager::ForwardOnce(const std::string& key, void (AnalyticsController_Base::*op)(P...),
+                                   A&&... args) {
     AnalyticsVariables_SO* variables = Variables();
     if (variables != nullptr && variables->IsEventSent(key)) {
         return;
@@ -50,22 +55,27 @@ void AnalyticsManager::LogButtonClick(AnalyticsScreenType screen, const std::str
     Forward(&AnalyticsController_Base::LogButtonClick, screen, buttonName);
 }
 
-void AnalyticsManager::LogDailyRewardsClaim(int day) { Forward(&AnalyticsController_Base::LogDailyRewardsClaim, day); }
+void AnalyticsManager::LogDailyRewardsClaim(int day) {
+    Forward(&AnalyticsController_Base::LogDailyRewardsClaim, day);
+}
 
 void AnalyticsManager::LogGarageClick(int garageIndex) {
     Forward(&AnalyticsController_Base::LogGarageClick, garageIndex);
 }
 
-void AnalyticsManager::LogGarageMove(int garageIndex) { Forward(&AnalyticsController_Base::LogGarageMove, garageIndex); }
+void AnalyticsManager::LogGarageMove(int garageIndex) {
+    Forward(&AnalyticsController_Base::LogGarageMove, garageIndex);
+}
 
 void AnalyticsManager::LogGarageBlueprint(const std::string& carId) {
     Forward(&AnalyticsController_Base::LogGarageBlueprint, carId);
 }
 
 void AnalyticsManager::LogGaragePerformancePart(Common::CarUpgradeType type, int unlockedEmptySlot,
-                                                int unlockedInstalledSlot, int installablePP, int notInstallablePP) {
-    Forward(&AnalyticsController_Base::LogGaragePerformancePart, type, unlockedEmptySlot, unlockedInstalledSlot,
-            installablePP, notInstallablePP);
+                                                int unlockedInstalledSlot, int installablePP,
+                                                int notInstallablePP) {
+    Forward(&AnalyticsController_Base::LogGaragePerformancePart, type, unlockedEmptySlot,
+            unlockedInstalledSlot, installablePP, notInstallablePP);
 }
 
 void AnalyticsManager::LogUpgradePart(Common::CarUpgradeType type, const std::string& carId, int stage) {
@@ -80,9 +90,13 @@ void AnalyticsManager::LogCustomizePart(Common::CustomizationType type, const st
     Forward(&AnalyticsController_Base::LogCustomizePart, type, itemId);
 }
 
-void AnalyticsManager::LogMusic(AnalyticsSoundState state) { Forward(&AnalyticsController_Base::LogMusic, state); }
+void AnalyticsManager::LogMusic(AnalyticsSoundState state) {
+    Forward(&AnalyticsController_Base::LogMusic, state);
+}
 
-void AnalyticsManager::LogSFX(AnalyticsSoundState state) { Forward(&AnalyticsController_Base::LogSFX, state); }
+void AnalyticsManager::LogSFX(AnalyticsSoundState state) {
+    Forward(&AnalyticsController_Base::LogSFX, state);
+}
 
 void AnalyticsManager::LogGraphics(Common::QualitySettings quality) {
     Forward(&AnalyticsController_Base::LogGraphics, quality);
@@ -92,9 +106,13 @@ void AnalyticsManager::LogLanguage(const std::string& language) {
     Forward(&AnalyticsController_Base::LogLanguage, language);
 }
 
-void AnalyticsManager::LogSettingsLoad() { Forward(&AnalyticsController_Base::LogSettingsLoad); }
+void AnalyticsManager::LogSettingsLoad() {
+    Forward(&AnalyticsController_Base::LogSettingsLoad);
+}
 
-void AnalyticsManager::LogSettingsSave() { Forward(&AnalyticsController_Base::LogSettingsSave); }
+void AnalyticsManager::LogSettingsSave() {
+    Forward(&AnalyticsController_Base::LogSettingsSave);
+}
 
 void AnalyticsManager::LogCategoryUnlocked(Common::CarClass carClass) {
     ForwardOnce("category_unlocked:" + AnalyticsServiceController::Lower(Common::EnumToString(carClass)),
@@ -110,15 +128,18 @@ void AnalyticsManager::LogRaceQuit(const std::string& raceCategoryId, int trackN
     Forward(&AnalyticsController_Base::LogRaceQuit, raceCategoryId, trackNumber);
 }
 
-void AnalyticsManager::LogRaceWin(const std::string& raceCategoryId, int trackNumber, Common::Difficulty difficulty) {
+void AnalyticsManager::LogRaceWin(const std::string& raceCategoryId, int trackNumber,
+                                  Common::Difficulty difficulty) {
     Forward(&AnalyticsController_Base::LogRaceWin, raceCategoryId, trackNumber, difficulty);
 }
 
-void AnalyticsManager::LogRaceLose(const std::string& raceCategoryId, int trackNumber, Common::Difficulty difficulty) {
+void AnalyticsManager::LogRaceLose(const std::string& raceCategoryId, int trackNumber,
+                                   Common::Difficulty difficulty) {
     Forward(&AnalyticsController_Base::LogRaceLose, raceCategoryId, trackNumber, difficulty);
 }
 
-void AnalyticsManager::LogRaceRetry(const std::string& raceCategoryId, int trackNumber, Common::Difficulty difficulty) {
+void AnalyticsManager::LogRaceRetry(const std::string& raceCategoryId, int trackNumber,
+                                    Common::Difficulty difficulty) {
     Forward(&AnalyticsController_Base::LogRaceRetry, raceCategoryId, trackNumber, difficulty);
 }
 
@@ -145,15 +166,25 @@ void AnalyticsManager::LogSeasonPassChallengeClaim(int id, int index) {
     Forward(&AnalyticsController_Base::LogSeasonPassChallengeClaim, id, index);
 }
 
-void AnalyticsManager::LogEconomyCashEarning() { Forward(&AnalyticsController_Base::LogEconomyCashEarning); }
+void AnalyticsManager::LogEconomyCashEarning() {
+    Forward(&AnalyticsController_Base::LogEconomyCashEarning);
+}
 
-void AnalyticsManager::LogEconomyCashSpending() { Forward(&AnalyticsController_Base::LogEconomyCashSpending); }
+void AnalyticsManager::LogEconomyCashSpending() {
+    Forward(&AnalyticsController_Base::LogEconomyCashSpending);
+}
 
-void AnalyticsManager::LogEconomyGoldEarning() { Forward(&AnalyticsController_Base::LogEconomyGoldEarning); }
+void AnalyticsManager::LogEconomyGoldEarning() {
+    Forward(&AnalyticsController_Base::LogEconomyGoldEarning);
+}
 
-void AnalyticsManager::LogEconomyGoldSpending() { Forward(&AnalyticsController_Base::LogEconomyGoldSpending); }
+void AnalyticsManager::LogEconomyGoldSpending() {
+    Forward(&AnalyticsController_Base::LogEconomyGoldSpending);
+}
 
-void AnalyticsManager::LogPlayerLevel(int level) { Forward(&AnalyticsController_Base::LogPlayerLevel, level); }
+void AnalyticsManager::LogPlayerLevel(int level) {
+    Forward(&AnalyticsController_Base::LogPlayerLevel, level);
+}
 
 void AnalyticsManager::LogCareerProgression(Common::CarClass carClass, int raceIndex) {
     Forward(&AnalyticsController_Base::LogCareerProgression, carClass, raceIndex);

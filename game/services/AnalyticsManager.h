@@ -39,8 +39,8 @@ public:
     void LogGarageClick(int garageIndex);
     void LogGarageMove(int garageIndex);
     void LogGarageBlueprint(const std::string& carId);
-    void LogGaragePerformancePart(Common::CarUpgradeType type, int unlockedEmptySlot, int unlockedInstalledSlot,
-                                  int installablePP, int notInstallablePP);
+    void LogGaragePerformancePart(Common::CarUpgradeType type, int unlockedEmptySlot,
+                                  int unlockedInstalledSlot, int installablePP, int notInstallablePP);
     void LogUpgradePart(Common::CarUpgradeType type, const std::string& carId, int stage);
     void LogStarUp(const std::string& carId, int starLevel, AnalyticsStarUpState state);
     void LogCustomizePart(Common::CustomizationType type, const std::string& itemId);

@@ -14,9 +14,13 @@ template <class E> std::string LowerName(E value) {
     return AnalyticsServiceController::Lower(Common::EnumToString(value));
 }
 
-template <class E> std::string Name(E value) { return Common::EnumToString(value); }
+template <class E> std::string Name(E value) {
+    return Common::EnumToString(value);
+}
 
-std::string Num(int value) { return std::to_string(value); }
+std::string Num(int value) {
+    return std::to_string(value);
+}
 
 } // namespace
 
@@ -83,11 +87,17 @@ void AnalyticsServiceController::LogButtonClick(AnalyticsScreenType screen, cons
     Send("button_click:" + Name(screen) + ":" + Segment(buttonName));
 }
 
-void AnalyticsServiceController::LogDailyRewardsClaim(int day) { Send("daily_rewards:day" + Num(day)); }
+void AnalyticsServiceController::LogDailyRewardsClaim(int day) {
+    Send("daily_rewards:day" + Num(day));
+}
 
-void AnalyticsServiceController::LogGarageClick(int garageIndex) { Send("garage:" + Num(garageIndex) + ":click"); }
+void AnalyticsServiceController::LogGarageClick(int garageIndex) {
+    Send("garage:" + Num(garageIndex) + ":click");
+}
 
-void AnalyticsServiceController::LogGarageMove(int garageIndex) { Send("garage:" + Num(garageIndex) + ":move"); }
+void AnalyticsServiceController::LogGarageMove(int garageIndex) {
+    Send("garage:" + Num(garageIndex) + ":move");
+}
 
 void AnalyticsServiceController::LogGarageBlueprint(const std::string& carId) {
     Send("garage:blueprint:" + Segment(carId));
@@ -103,11 +113,13 @@ void AnalyticsServiceController::LogGaragePerformancePart(Common::CarUpgradeType
     Send(prefix + "not_installable_pp:" + Num(notInstallablePP));
 }
 
-void AnalyticsServiceController::LogUpgradePart(Common::CarUpgradeType type, const std::string& carId, int stage) {
+void AnalyticsServiceController::LogUpgradePart(Common::CarUpgradeType type, const std::string& carId,
+                                                int stage) {
     Send("upgrade_parts:" + Segment(carId) + ":" + LowerName(type) + ":" + Num(stage));
 }
 
-void AnalyticsServiceController::LogStarUp(const std::string& carId, int starLevel, AnalyticsStarUpState state) {
+void AnalyticsServiceController::LogStarUp(const std::string& carId, int starLevel,
+                                           AnalyticsStarUpState state) {
     Send("starup:" + Segment(carId) + ":" + Name(state) + ":" + Num(starLevel));
 }
 
@@ -115,9 +127,13 @@ void AnalyticsServiceController::LogCustomizePart(Common::CustomizationType type
     Send("customize_parts:" + LowerName(type) + ":" + Segment(itemId));
 }
 
-void AnalyticsServiceController::LogMusic(AnalyticsSoundState state) { Send("settings:general:music:" + Name(state)); }
+void AnalyticsServiceController::LogMusic(AnalyticsSoundState state) {
+    Send("settings:general:music:" + Name(state));
+}
 
-void AnalyticsServiceController::LogSFX(AnalyticsSoundState state) { Send("settings:general:sfx:" + Name(state)); }
+void AnalyticsServiceController::LogSFX(AnalyticsSoundState state) {
+    Send("settings:general:sfx:" + Name(state));
+}
 
 void AnalyticsServiceController::LogGraphics(Common::QualitySettings quality) {
     Send("settings:graphics:" + LowerName(quality));
@@ -127,15 +143,20 @@ void AnalyticsServiceController::LogLanguage(const std::string& language) {
     Send("settings:language:" + Segment(Lower(language)));
 }
 
-void AnalyticsServiceController::LogSettingsLoad() { Send("settings:save:load"); }
+void AnalyticsServiceController::LogSettingsLoad() {
+    Send("settings:save:load");
+}
 
-void AnalyticsServiceController::LogSettingsSave() { Send("settings:save:save"); }
+void AnalyticsServiceController::LogSettingsSave() {
+    Send("settings:save:save");
+}
 
 void AnalyticsServiceController::LogCategoryUnlocked(Common::CarClass carClass) {
     Send("category_unlocked:" + LowerName(carClass) + ":unlocked");
 }
 
-void AnalyticsServiceController::SendRace(const std::string& raceCategoryId, int trackNumber, std::string_view what) {
+void AnalyticsServiceController::SendRace(const std::string& raceCategoryId, int trackNumber,
+                                          std::string_view what) {
     Send(Segment(raceCategoryId) + ":" + Num(trackNumber) + ":" + std::string(what));
 }
 

@@ -34,8 +34,9 @@ public:
     void LogGarageClick(int garageIndex) override;
     void LogGarageMove(int garageIndex) override;
     void LogGarageBlueprint(const std::string& carId) override;
-    void LogGaragePerformancePart(Common::CarUpgradeType type, int unlockedEmptySlot, int unlockedInstalledSlot,
-                                  int installablePP, int notInstallablePP) override;
+    void LogGaragePerformancePart(Common::CarUpgradeType type, int unlockedEmptySlot,
+                                  int unlockedInstalledSlot, int installablePP,
+                                  int notInstallablePP) override;
     void LogUpgradePart(Common::CarUpgradeType type, const std::string& carId, int stage) override;
     void LogStarUp(const std::string& carId, int starLevel, AnalyticsStarUpState state) override;
     void LogCustomizePart(Common::CustomizationType type, const std::string& itemId) override;
@@ -48,11 +49,15 @@ public:
     void LogCategoryUnlocked(Common::CarClass carClass) override;
     void LogRaceStartFirstTime(const std::string& raceCategoryId, int trackNumber) override;
     void LogRaceQuit(const std::string& raceCategoryId, int trackNumber) override;
-    void LogRaceWin(const std::string& raceCategoryId, int trackNumber, Common::Difficulty difficulty) override;
-    void LogRaceLose(const std::string& raceCategoryId, int trackNumber, Common::Difficulty difficulty) override;
-    void LogRaceRetry(const std::string& raceCategoryId, int trackNumber, Common::Difficulty difficulty) override;
+    void LogRaceWin(const std::string& raceCategoryId, int trackNumber,
+                    Common::Difficulty difficulty) override;
+    void LogRaceLose(const std::string& raceCategoryId, int trackNumber,
+                     Common::Difficulty difficulty) override;
+    void LogRaceRetry(const std::string& raceCategoryId, int trackNumber,
+                      Common::Difficulty difficulty) override;
     void LogCareerRaceUnlocked(Common::CarClass carClass) override;
-    void LogFirstGearShift(const std::string& raceCategoryId, int trackNumber, Common::ShiftQuality quality) override;
+    void LogFirstGearShift(const std::string& raceCategoryId, int trackNumber,
+                           Common::ShiftQuality quality) override;
     void LogSeasonPassData(const std::string& seasonId, bool isPremium) override;
     void LogSeasonPassLevelSkipped(int level) override;
     void LogSeasonPassChallengeClaim(int id, int index) override;

@@ -1,12 +1,15 @@
 #include "game/services/AnalyticsManager.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/modules/EngineModules.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/foundation/events/CommonEventManager.h"
+#include "game/foundation/save/SaveAssetTypes.h"
 #include "game/services/AnalyticsVariables_SO.h"
+#include "game/services/ServicesAssetTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,8 @@ protected:
         engine::EngineModules::Install();
         engine::Engine::Reset();
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryKeyValueStore>());
+        SaveSystem::RegisterSaveAssetTypes();
+        RegisterServicesAssetTypes();
         variables.SetSaveKey("av");
         manager = engine::GameObject::Create("Global")->AddComponent<AnalyticsManager>();
         manager->analyticsVariables = &variables;
@@ -54,6 +59,7 @@ protected:
     }
     void TearDown() override {
         engine::Engine::Reset();
+        engine::Resources::Reset();
         Common::EventManager::ClearAllListeners();
         engine::PlayerPrefs::SetStore(nullptr);
     }
@@ -85,9 +91,9 @@ TEST_F(AnalyticsManagerTest, OnceOnlyEventsAreReportedOncePerKeyAndAgainAfterARe
     manager->LogRaceStartFirstTime("career_d", 3);
     manager->LogSeasonPassData("s1", false);
     manager->LogSeasonPassData("s1", true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"category D", "category D", "start career_d 3", "start career_d 3",
-                                               "season s1 normal", "season s1 normal", "season s1 premium",
-                                               "season s1 premium"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"category D", "category D", "start career_d 3",
+                                               "start career_d 3", "season s1 normal", "season s1 normal",
+                                               "season s1 premium", "season s1 premium"}));
     EXPECT_EQ(variables.SentEvents(),
               (std::vector<std::string>{"category_unlocked:d", "career_d:3:start_first_time",
                                         "ultimate_season:s1:normal", "ultimate_season:s1:season_pass"}));

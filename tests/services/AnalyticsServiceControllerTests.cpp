@@ -14,8 +14,12 @@ namespace {
 using Common::ConsentState;
 using Event = AnalyticsEventSink::Event;
 
-Event Named(std::string name) { return Event{std::move(name), std::nullopt, std::nullopt}; }
-Event Valued(std::string name, float value) { return Event{std::move(name), value, std::nullopt}; }
+Event Named(std::string name) {
+    return Event{std::move(name), std::nullopt, std::nullopt};
+}
+Event Valued(std::string name, float value) {
+    return Event{std::move(name), value, std::nullopt};
+}
 
 // With consent not yet known every event waits in the sink, so the test reads what was sent.
 struct Recorder {
@@ -35,12 +39,17 @@ TEST(AnalyticsServiceController, FormatsEachCallAsItsDesignEvents) {
         {"upgrade-type button",
          [](C& c) { c.LogButtonClick(AnalyticsScreenType::upgrade, "engine"); },
          {Named("button_click:upgrade:engine")}},
-        {"empty button name", [](C& c) { c.LogButtonClick(AnalyticsScreenType::main_menu, ""); },
+        {"empty button name",
+         [](C& c) { c.LogButtonClick(AnalyticsScreenType::main_menu, ""); },
          {Named("button_click:main_menu:")}},
-        {"win", [](C& c) { c.LogRaceWin("career_c", 2, Common::Difficulty::HARD); }, {Named("career_c:2:win:hard")}},
-        {"tutorial white space", [](C& c) { c.LogTutorialStart("First Race", "Step 1"); },
+        {"win",
+         [](C& c) { c.LogRaceWin("career_c", 2, Common::Difficulty::HARD); },
+         {Named("career_c:2:win:hard")}},
+        {"tutorial white space",
+         [](C& c) { c.LogTutorialStart("First Race", "Step 1"); },
          {Named("tutorial:start:firstrace:step1")}},
-        {"career progression", [](C& c) { c.LogCareerProgression(Common::CarClass::B, 4); },
+        {"career progression",
+         [](C& c) { c.LogCareerProgression(Common::CarClass::B, 4); },
          {Valued("career_progression:B:drag_series", 4), Valued("career_progression:B:drift_series", 4),
           Valued("career_progression:B:street_series", 4)}},
         {"player level", [](C& c) { c.LogPlayerLevel(7); }, {Valued("progression:player_level", 7)}},
@@ -50,17 +59,24 @@ TEST(AnalyticsServiceController, FormatsEachCallAsItsDesignEvents) {
           Named("garage:performance_parts:engine:unlocked_installed_slot:2"),
           Named("garage:performance_parts:engine:installable_pp:3"),
           Named("garage:performance_parts:engine:not_installable_pp:4")}},
-        {"graphics", [](C& c) { c.LogGraphics(Common::QualitySettings::ADVANCED); },
+        {"graphics",
+         [](C& c) { c.LogGraphics(Common::QualitySettings::ADVANCED); },
          {Named("settings:graphics:advanced")}},
-        {"star up", [](C& c) { c.LogStarUp("car_01", 3, AnalyticsStarUpState::star_up_ready); },
+        {"star up",
+         [](C& c) { c.LogStarUp("car_01", 3, AnalyticsStarUpState::star_up_ready); },
          {Named("starup:car_01:star_up_ready:3")}},
         {"reset car", [](C& c) { c.LogResetCar(5, "Drag_Additive"); }, {Named("car_reset:Drag_Additive:5")}},
-        {"season pass", [](C& c) { c.LogSeasonPassData("s1", true); }, {Named("ultimate_season:s1:season_pass")}},
-        {"category unlocked", [](C& c) { c.LogCategoryUnlocked(Common::CarClass::D); },
+        {"season pass",
+         [](C& c) { c.LogSeasonPassData("s1", true); },
+         {Named("ultimate_season:s1:season_pass")}},
+        {"category unlocked",
+         [](C& c) { c.LogCategoryUnlocked(Common::CarClass::D); },
          {Named("category_unlocked:d:unlocked")}},
         {"a colon in data does not split the name",
-         [](C& c) { c.LogGarageBlueprint("car:01\n"); }, {Named("garage:blueprint:car_01_")}},
-        {"consecutive fails sets the dimension", [](C& c) { c.LogConsecutiveFails(); },
+         [](C& c) { c.LogGarageBlueprint("car:01\n"); },
+         {Named("garage:blueprint:car_01_")}},
+        {"consecutive fails sets the dimension",
+         [](C& c) { c.LogConsecutiveFails(); },
          {Event{{}, std::nullopt, std::string("consecutive_fails")}}},
     };
     for (const Case& c : cases) {

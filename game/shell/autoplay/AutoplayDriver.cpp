@@ -36,6 +36,7 @@
 #include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace Zentavo::Autoplay {
@@ -79,6 +80,18 @@ bool IsInDragShiftWindow(const engine::Transform& car, const KARVO_CarController
     const KARVOTranslator::RPMRange& perfect = window->rpmRangePerfect;
     const float pressAt = perfect.Lower() + DragShiftIntoWindow * (perfect.Upper() - perfect.Lower());
     return DialRPM(kit) >= pressAt;
+}
+
+// On the grid of a drag race the launch is judged by the engine speed at the start: the throttle is
+// blipped to hold the engine in the middle of the launch window.
+bool WantsLaunchThrottle(const engine::Transform& car, const KARVO_CarControllerV3& kit) {
+    const auto* judge = car.GetComponent<InGameSystem::DragPlayerController>();
+    const KARVOTranslator::GearAndRpmDetailed* launch = judge != nullptr ? judge->WindowAt(0) : nullptr;
+    if (launch == nullptr) {
+        return true;
+    }
+    const KARVOTranslator::RPMRange& perfect = launch->rpmRangePerfect;
+    return DialRPM(kit) < 0.5f * (perfect.Lower() + perfect.Upper());
 }
 
 const char* LowestClassSeries[] = {"RaceList_E_Street_Series", "RaceList_E_Drag_Series",
@@ -321,9 +334,14 @@ void AutoplayDriver::Drive() {
     const auto* kit = car->GetComponent<KARVO_CarControllerV3>();
     const bool started =
         holder != nullptr && holder->isRaceStarted != nullptr && holder->isRaceStarted->Value;
+    if (race != nullptr && race->RaceType() == Common::RaceType::DRAG && kit != nullptr && !started) {
+        SetKey(engine::Key::UpArrow, WantsLaunchThrottle(*car, *kit));
+        std::fprintf(stderr, "DBG grid rpm %f\n", DialRPM(*kit));
+    }
     if (race != nullptr && race->RaceType() == Common::RaceType::DRAG && kit != nullptr && started) {
         // One press per shift: held down for a frame, then let go.
         const bool wantShift = !shiftHeld && !kit->changingGear && IsInDragShiftWindow(*car, *kit);
+        if (wantShift) std::fprintf(stderr, "DBG shift gear %d rpm %f\n", kit->currentGear, DialRPM(*kit));
         SetKey(engine::Key::LeftShift, wantShift);
         shiftHeld = wantShift;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Color.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,9 @@ constexpr std::array<std::string_view, 6> ShellScenes{"FirstScene", "Main_Menu",
 constexpr float ButtonWidth = 360.0f;
 constexpr float ButtonHeight = 72.0f;
 constexpr float ButtonGap = 16.0f;
+// The house colours of a primary action: amber with near-black text.
+constexpr engine::Color PrimaryActionColour{1.0f, 0.702f, 0.0f};
+constexpr engine::Color PrimaryActionTextColour{0.067f, 0.067f, 0.067f};
 
 engine::RectTransform* AddRect(GameObject& object, engine::Vector2 size, bool stretch) {
     auto* rect = object.AddComponent<engine::RectTransform>();
@@ -80,12 +84,12 @@ engine::Button* AddButton(GameObject& parent, const engine::NavigationGraph::But
     GameObject* object = GameObject::Create(ref.name, parent.transform());
     const float y = -static_cast<float>(index) * (ButtonHeight + ButtonGap);
     AddRect(*object, {ButtonWidth, ButtonHeight}, false)->SetAnchoredPosition({0.0f, y});
-    object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Image>()->color = PrimaryActionColour;
     auto* button = object->AddComponent<engine::Button>();
     auto* named = object->AddComponent<engine::NamedButton>();
     named->buttonName = ref.name;
     named->buttonCategory = ref.category;
-    AddLabel(*object, "Label", ref.name, 0.0f);
+    AddLabel(*object, "Label", ref.name, 0.0f)->color = PrimaryActionTextColour;
     return button;
 }
 
