@@ -36,7 +36,6 @@
 #include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace Zentavo::Autoplay {
@@ -336,12 +335,10 @@ void AutoplayDriver::Drive() {
         holder != nullptr && holder->isRaceStarted != nullptr && holder->isRaceStarted->Value;
     if (race != nullptr && race->RaceType() == Common::RaceType::DRAG && kit != nullptr && !started) {
         SetKey(engine::Key::UpArrow, WantsLaunchThrottle(*car, *kit));
-        std::fprintf(stderr, "DBG grid rpm %f\n", DialRPM(*kit));
     }
     if (race != nullptr && race->RaceType() == Common::RaceType::DRAG && kit != nullptr && started) {
         // One press per shift: held down for a frame, then let go.
         const bool wantShift = !shiftHeld && !kit->changingGear && IsInDragShiftWindow(*car, *kit);
-        if (wantShift) std::fprintf(stderr, "DBG shift gear %d rpm %f\n", kit->currentGear, DialRPM(*kit));
         SetKey(engine::Key::LeftShift, wantShift);
         shiftHeld = wantShift;
     }
