@@ -24,6 +24,7 @@
 #include "game/shell/ActiveSceneController.h"
 #include "game/shell/ConsentManager.h"
 #include "game/shell/notifications/NotificationDevice.h"
+#include "game/shell/settings/GameSettingsManager_Global.h"
 #include "game/shell/OnGameLoadedPrefabInstantiater.h"
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/SceneEngineEventManager.h"
@@ -82,6 +83,19 @@ void FeedBundledSeasonTitleData(SeasonPassManager* seasonPass) {
     seasonPass->OnSeasonPassDataReceived(text.str());
 }
 
+// The global sub-managers that live on the global manager's own object, made on first use.
+template <class T> T* OwnSubManager(engine::GameObject* object) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    T* manager = object->GetComponent<T>();
+    return manager != nullptr ? manager : object->AddComponent<T>();
+}
+
+template <class T> T* FindSubManager(const engine::GameObject* object) {
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
 } // namespace
 
 void GlobalManager::Awake() {
@@ -120,7 +134,10 @@ void GlobalManager::Init() {
     RetryConsentRecord(r->consentManager.get());
     ForEach({r->currencyTransactionManager.get(), r->unbiasedTimerManager.get(),
              r->performancePartsManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
-             r->playerLevelManager.get(), r->fuelCurrencyController.get(), r->seasonPassManager.get()},
+             r->playerLevelManager.get()},
+            &Interface::ISubManager::InitAwake);
+    ForEach({OwnSubManager<GameSettingsManager_Global>(gameObject()), r->fuelCurrencyController.get(),
+             r->seasonPassManager.get()},
             &Interface::ISubManager::InitAwake);
     FeedBundledSeasonTitleData(r->seasonPassManager.get());
     SetFirstLoadedScene();
@@ -165,7 +182,8 @@ std::vector<Interface::ISubManager*> GlobalManager::EnableOrder() const {
     return {
         r->sceneEngineEventManager.get(), r->activeSceneController.get(), r->unbiasedTimerManager.get(),
         r->carUpgradeManager.get(),       r->carCardManager.get(),        r->currencyTransactionManager.get(),
-        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),    r->seasonPassManager.get()};
+        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),
+        FindSubManager<GameSettingsManager_Global>(gameObject()), r->seasonPassManager.get()};
 }
 
 std::vector<Interface::ISubManager*> GlobalManager::DisableOrder() const {
@@ -176,7 +194,8 @@ std::vector<Interface::ISubManager*> GlobalManager::DisableOrder() const {
     return {
         r->sceneEngineEventManager.get(), r->unbiasedTimerManager.get(),       r->carUpgradeManager.get(),
         r->carCardManager.get(),          r->currencyTransactionManager.get(), r->activeSceneController.get(),
-        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),         r->seasonPassManager.get()};
+        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),
+        FindSubManager<GameSettingsManager_Global>(gameObject()), r->seasonPassManager.get()};
 }
 
 void GlobalManager::OnEnable() {

@@ -19,6 +19,7 @@
 #include "game/economy/challenges/SeasonPassManager.h"
 #include "game/economy/challenges/kinds/FinishXPlaceInRaceChallenge.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
+#include "game/foundation/events/RaceEventManager.h"
 #include "game/foundation/variables/FloatVariable.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/foundation/variables/IntVariable.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -152,7 +154,15 @@ TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
     engine::LogCapture capture;
     Start(folder);
     const Progress before = Read();
+    // The scripted player launches and shifts in the windows the dial shows, as a player would.
+    std::vector<int> shifts;
+    InGameSystem::Events::EventManager::OnDragShiftQuality.Subscribe(
+        &shifts, [&shifts](int quality) { shifts.push_back(quality); });
     const std::vector<std::string> lines = Race(3);
+    InGameSystem::Events::EventManager::OnDragShiftQuality.Unsubscribe(&shifts);
+    EXPECT_FALSE(shifts.empty());
+    EXPECT_EQ(std::count(shifts.begin(), shifts.end(), static_cast<int>(Common::ShiftQuality::BAD)), 0)
+        << testing::PrintToString(shifts);
     ASSERT_EQ(lines.size(), 3u) << "three races finish in the frame budget; "
                                 << testing::PrintToString(capture.TextsAt(engine::LogLevel::Warning));
     const char* types[] = {" STREET ", " DRAG ", " DRIFT "};

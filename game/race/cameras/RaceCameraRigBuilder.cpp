@@ -1,6 +1,7 @@
 #include "game/race/cameras/RaceCameraRigBuilder.h"
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentJsonReader.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraStateAnimator.h"
 #include "engine/camera/MixingCamera.h"
@@ -24,8 +25,6 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <type_traits>
 
 namespace Zentavo::InGameSystem {
@@ -40,21 +39,9 @@ constexpr int RigCameraPriority = 10;
 Json ReadRigFile() {
     const std::string path =
         engine::Application::contentPath() + "/" + std::string(RaceCameraRigBuilder::RigFileName);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::ContentDiagnostic diagnostic;
-        diagnostic.file = path;
-        diagnostic.message = "cannot be read";
-        throw engine::ContentError(diagnostic);
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    Json document = Json::parse(text.str(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        engine::ContentDiagnostic diagnostic;
-        diagnostic.file = path;
-        diagnostic.message = "not a JSON object";
-        throw engine::ContentError(diagnostic);
+    Json document = engine::ReadContentJsonFile(path);
+    if (!document.is_object()) {
+        engine::ContentJsonReader(path).Fail("", "not a JSON object");
     }
     return document;
 }

@@ -1,6 +1,6 @@
 #include "game/race/drift/DriftZoneTrackData.h"
 
-#include "engine/assets/ContentError.h"
+#include "engine/assets/ContentJsonReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -19,65 +19,18 @@ namespace {
 
 using Json = nlohmann::json;
 
-class Reader {
+// Reads the drift-zone block with the fields of a track file.
+class Reader : public engine::ContentJsonReader {
 public:
-    explicit Reader(std::string_view source) : source(source) {}
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
-        engine::ContentDiagnostic diagnostic;
-        diagnostic.file = source;
-        diagnostic.field = field;
-        diagnostic.message = message;
-        throw engine::ContentError(diagnostic);
-    }
-
-    const Json& Member(const Json& object, const std::string& key, const std::string& at) const {
-        if (!object.is_object() || !object.contains(key)) {
-            Fail(at + "/" + key, "missing");
-        }
-        return object.at(key);
-    }
-
-    const Json& List(const Json& object, const std::string& key, const std::string& at) const {
-        const Json& value = Member(object, key, at);
-        if (!value.is_array()) {
-            Fail(at + "/" + key, "expected a list");
-        }
-        return value;
-    }
+    using ContentJsonReader::ContentJsonReader;
+    using ContentJsonReader::Number;
 
     float Number(const Json& object, const std::string& key, const std::string& at, float fallback,
                  bool required) const {
-        if (!object.contains(key)) {
-            if (required) {
-                Fail(at + "/" + key, "missing");
-            }
-            return fallback;
-        }
-        const Json& value = object.at(key);
-        if (!value.is_number() || !std::isfinite(value.get<double>())) {
-            Fail(at + "/" + key, "expected a number");
-        }
-        return value.get<float>();
+        return required ? ContentJsonReader::Number(object, key, at)
+                        : ContentJsonReader::Number(object, key, at, fallback);
     }
-
-    engine::Vector3 Vector(const Json& object, const std::string& key, const std::string& at) const {
-        const Json& value = Member(object, key, at);
-        if (!value.is_array() || value.size() != 3) {
-            Fail(at + "/" + key, "expected [x, y, z]");
-        }
-        float xyz[3] = {};
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (!value[i].is_number() || !std::isfinite(value[i].get<double>())) {
-                Fail(at + "/" + key + "/" + std::to_string(i), "expected a number");
-            }
-            xyz[i] = value[i].get<float>();
-        }
-        return {xyz[0], xyz[1], xyz[2]};
-    }
-
-private:
-    std::string source;
+    using ContentJsonReader::Vector;
 };
 
 BezierData ReadPath(const Reader& read, const Json& item, const std::string& at) {
@@ -113,7 +66,7 @@ DriftZoneTrackData::Zone ReadZone(const Reader& read, const Json& item, const st
         }
         zone.useHandBrakeInZone = item.at("useHandBrakeInZone").get<bool>();
     }
-    const Json& paths = read.List(item, "paths", at);
+    const Json& paths = read.Array(item, "paths", at);
     if (paths.empty()) {
         read.Fail(at + "/paths", "a zone needs at least one path");
     }
@@ -126,11 +79,11 @@ DriftZoneTrackData::Zone ReadZone(const Reader& read, const Json& item, const st
 } // namespace
 
 DriftZoneTrackData DriftZoneTrackData::FromJson(std::string_view json, std::string_view source) {
-    const Reader read(source);
-    const Json document = Json::parse(json, nullptr, false);
-    if (document.is_discarded()) {
-        read.Fail("", "is not valid JSON");
-    }
+    return FromDocument(engine::ParseContentJson(json, std::string(source)), source);
+}
+
+DriftZoneTrackData DriftZoneTrackData::FromDocument(const nlohmann::json& document, std::string_view source) {
+    const Reader read{std::string(source)};
     DriftZoneTrackData data;
     if (!document.is_object() || !document.contains("driftZones")) {
         return data;
@@ -139,12 +92,12 @@ DriftZoneTrackData DriftZoneTrackData::FromJson(std::string_view json, std::stri
     if (!block.is_object()) {
         read.Fail("/driftZones", "expected an object with zones");
     }
-    const Json& zones = read.List(block, "zones", "/driftZones");
+    const Json& zones = read.Array(block, "zones", "/driftZones");
     for (std::size_t i = 0; i < zones.size(); ++i) {
         data.zones.push_back(ReadZone(read, zones[i], "/driftZones/zones/" + std::to_string(i)));
     }
     if (block.contains("firstZoneOfSpawn")) {
-        const Json& first = read.List(block, "firstZoneOfSpawn", "/driftZones");
+        const Json& first = read.Array(block, "firstZoneOfSpawn", "/driftZones");
         for (std::size_t i = 0; i < first.size(); ++i) {
             const std::string at = "/driftZones/firstZoneOfSpawn/" + std::to_string(i);
             if (!first[i].is_number_integer()) {

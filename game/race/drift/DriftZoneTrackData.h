@@ -3,6 +3,8 @@
 #include "engine/math/Vector3.h"
 #include "game/race/drift/DriftZonePath.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,8 @@ public:
     std::vector<int> firstZoneOfSpawn;
 
     static DriftZoneTrackData FromJson(std::string_view json, std::string_view source);
+    // The same from a parsed document.
+    static DriftZoneTrackData FromDocument(const nlohmann::json& document, std::string_view source);
 
     // The holder (a DriftZoneHolder) with one zone per entry under parent, their paths sampled;
     // nullptr when the track has no zones.

@@ -1,12 +1,9 @@
 #include "game/race/track/RaceTrackDescription.h"
 
-#include "engine/assets/ContentError.h"
+#include "engine/assets/ContentJsonReader.h"
 #include "engine/platform/Application.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 namespace Zentavo::InGameSystem {
 
@@ -15,67 +12,10 @@ namespace {
 using Json = nlohmann::json;
 
 // Reads the race part of a track file and reports the first bad field with its JSON pointer.
-class Reader {
+class Reader : public engine::ContentJsonReader {
 public:
-    explicit Reader(std::string source) : source(std::move(source)) {}
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
-        engine::ContentDiagnostic diagnostic;
-        diagnostic.file = source;
-        diagnostic.field = field;
-        diagnostic.message = message;
-        throw engine::ContentError(diagnostic);
-    }
-
-    const Json& Member(const Json& object, const std::string& key, const std::string& at) const {
-        if (!object.is_object() || !object.contains(key)) {
-            Fail(at + "/" + key, "missing");
-        }
-        return object.at(key);
-    }
-
-    float Number(const Json& object, const std::string& key, const std::string& at) const {
-        const Json& value = Member(object, key, at);
-        if (!value.is_number()) {
-            Fail(at + "/" + key, "expected a number");
-        }
-        return value.get<float>();
-    }
-
-    std::string Text(const Json& object, const std::string& key, const std::string& at) const {
-        const Json& value = Member(object, key, at);
-        if (!value.is_string()) {
-            Fail(at + "/" + key, "expected a text");
-        }
-        return value.get<std::string>();
-    }
-
-    bool Flag(const Json& object, const std::string& key, const std::string& at, bool fallback) const {
-        if (!object.contains(key)) {
-            return fallback;
-        }
-        const Json& value = object.at(key);
-        if (!value.is_boolean()) {
-            Fail(at + "/" + key, "expected true or false");
-        }
-        return value.get<bool>();
-    }
-
-    engine::Vector3 Vector(const Json& value, const std::string& at) const {
-        if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
-            !value[2].is_number()) {
-            Fail(at, "expected [x, y, z]");
-        }
-        return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-    }
-
-    const Json& Array(const Json& object, const std::string& key, const std::string& at) const {
-        const Json& value = Member(object, key, at);
-        if (!value.is_array()) {
-            Fail(at + "/" + key, "expected a list");
-        }
-        return value;
-    }
+    using ContentJsonReader::ContentJsonReader;
+    using ContentJsonReader::Vector;
 
     Vehicle::TrackPose Pose(const Json& value, const std::string& at) const {
         return {Vector(Member(value, "position", at), at + "/position"), Number(value, "yaw", at)};
@@ -109,23 +49,12 @@ public:
         return {Text(value, "name", at), engine::Color{channels[0], channels[1], channels[2], channels[3]}};
     }
 
-    template <class F>
-    void Each(const Json& object, const std::string& key, const std::string& at, F read) const {
-        const Json& list = Array(object, key, at);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            read(list[i], at + "/" + key + "/" + std::to_string(i));
-        }
-    }
-
     std::vector<TrackBox> Boxes(const Json& object, const std::string& key, const std::string& at) const {
         std::vector<TrackBox> boxes;
         Each(object, key, at,
              [&](const Json& item, const std::string& where) { boxes.push_back(Box(item, where)); });
         return boxes;
     }
-
-private:
-    std::string source;
 };
 
 void ReadGameOver(const Reader& read, const Json& value, TrackGameOver& gameOver) {
@@ -203,23 +132,18 @@ std::string RaceTrackDescription::PathFor(std::string_view sceneName) {
 
 RaceTrackDescription RaceTrackDescription::Load(std::string_view sceneName) {
     const std::string path = PathFor(sceneName);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::ContentDiagnostic diagnostic;
-        diagnostic.file = path;
-        diagnostic.message = "cannot be read";
-        throw engine::ContentError(diagnostic);
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromJson(text.str(), path);
+    return FromDocument(engine::ReadContentJsonFile(path), path);
 }
 
 RaceTrackDescription RaceTrackDescription::FromJson(std::string_view json, std::string_view source) {
+    return FromDocument(engine::ParseContentJson(json, std::string(source)), source);
+}
+
+RaceTrackDescription RaceTrackDescription::FromDocument(const nlohmann::json& document,
+                                                        std::string_view source) {
     RaceTrackDescription track;
-    track.ground = Vehicle::TestTrack::FromJson(json, source);
+    track.ground = Vehicle::TestTrack::FromDocument(document, source);
     const Reader read{std::string(source)};
-    const Json document = Json::parse(json, nullptr, false);
 
     read.Each(document, "checkpoints", "", [&](const Json& item, const std::string& where) {
         track.checkpointSizes.push_back(read.Box(item, where).size);
@@ -238,7 +162,7 @@ RaceTrackDescription RaceTrackDescription::FromJson(std::string_view json, std::
     if (document.contains("driftCheckpoints")) {
         track.driftCheckpoints = read.Boxes(document, "driftCheckpoints", "");
     }
-    track.driftZones = DriftZoneTrackData::FromJson(json, source);
+    track.driftZones = DriftZoneTrackData::FromDocument(document, source);
     read.Each(document, "highSteeringZones", "", [&](const Json& item, const std::string& where) {
         track.highSteeringZones.push_back({read.Box(item, where), read.Number(item, "steerAngle", where)});
     });

@@ -3,6 +3,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Color.h"
 #include "game/race/drift/DriftZoneTrackData.h"
+
+#include <nlohmann/json_fwd.hpp>
 #include "game/vehicle/testground/TestTrack.h"
 
 #include <optional>
@@ -144,6 +146,8 @@ public:
     static std::string PathFor(std::string_view sceneName);
     static RaceTrackDescription Load(std::string_view sceneName);
     static RaceTrackDescription FromJson(std::string_view json, std::string_view source);
+    // The same from a parsed document.
+    static RaceTrackDescription FromDocument(const nlohmann::json& document, std::string_view source);
 };
 
 } // namespace Zentavo::InGameSystem

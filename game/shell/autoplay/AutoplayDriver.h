@@ -27,6 +27,9 @@ namespace Zentavo::Autoplay {
 //   - Each race is written into the active race holder, its opponents chosen, and the race scene
 //     loaded, as the race button does. The player's car is steered along the track's route by
 //     pressing the player's own keys, so the race hears the same input a person gives it.
+//   - In a drag race it blips the throttle on the grid to hold the engine in the launch window and
+//     presses shift-up once the engine speed is in the perfect window the dial shows for the next
+//     gear, one press per shift.
 //   - For every race that is paid it prints one line to the output:
 //     "autoplay: race <raceId> <STREET|DRAG|DRIFT> finished: position <p>/<n>, won <yes|no>,
 //     reward <cash> cash". Done once the asked number of races has finished.

@@ -1,6 +1,6 @@
 #include "game/vehicle/testground/TestTrack.h"
 
-#include "engine/assets/ContentError.h"
+#include "engine/assets/ContentJsonReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -15,9 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace Zentavo::Vehicle {
 
@@ -26,55 +24,13 @@ namespace {
 using Json = nlohmann::json;
 
 // Reads a description's fields and reports the first bad one with its JSON pointer.
-class Reader {
+class Reader : public engine::ContentJsonReader {
 public:
-    explicit Reader(std::string source) : source(std::move(source)) {}
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
-        engine::ContentDiagnostic diagnostic;
-        diagnostic.file = source;
-        diagnostic.field = field;
-        diagnostic.message = message;
-        throw engine::ContentError(diagnostic);
-    }
-
-    const Json& Member(const Json& object, const std::string& key, const std::string& at) const {
-        if (!object.is_object() || !object.contains(key)) {
-            Fail(at + "/" + key, "missing");
-        }
-        return object.at(key);
-    }
-
-    float Number(const Json& object, const std::string& key, const std::string& at) const {
-        const Json& value = Member(object, key, at);
-        if (!value.is_number()) {
-            Fail(at + "/" + key, "expected a number");
-        }
-        return value.get<float>();
-    }
-
-    engine::Vector3 Vector(const Json& value, const std::string& at) const {
-        if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
-            !value[2].is_number()) {
-            Fail(at, "expected [x, y, z]");
-        }
-        return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-    }
-
-    const Json& Array(const Json& object, const std::string& key, const std::string& at) const {
-        const Json& value = Member(object, key, at);
-        if (!value.is_array()) {
-            Fail(at + "/" + key, "expected a list");
-        }
-        return value;
-    }
+    using ContentJsonReader::ContentJsonReader;
 
     TrackPose Pose(const Json& value, const std::string& at) const {
         return {Vector(Member(value, "position", at), at + "/position"), Number(value, "yaw", at)};
     }
-
-private:
-    std::string source;
 };
 
 float DistanceToSegment(engine::Vector3 point, engine::Vector3 a, engine::Vector3 b) {
@@ -95,22 +51,16 @@ engine::Quaternion Yaw(float degrees) {
 TestTrack TestTrack::Load(std::string_view trackName) {
     const std::string path =
         engine::Application::contentPath() + "/tracks/" + std::string(trackName) + ".json";
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::ContentDiagnostic diagnostic;
-        diagnostic.file = path;
-        diagnostic.message = "cannot be read";
-        throw engine::ContentError(diagnostic);
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromJson(text.str(), path);
+    return FromDocument(engine::ReadContentJsonFile(path), path);
 }
 
 TestTrack TestTrack::FromJson(std::string_view json, std::string_view source) {
+    return FromDocument(engine::ParseContentJson(json, std::string(source)), source);
+}
+
+TestTrack TestTrack::FromDocument(const nlohmann::json& document, std::string_view source) {
     const Reader read{std::string(source)};
-    const Json document = Json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    if (!document.is_object()) {
         read.Fail("", "not a JSON object");
     }
     TestTrack track;

@@ -3,6 +3,8 @@
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector3.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,8 @@ public:
     // content/tracks/<trackName>.json.
     static TestTrack Load(std::string_view trackName);
     static TestTrack FromJson(std::string_view json, std::string_view source);
+    // The same from a parsed document.
+    static TestTrack FromDocument(const nlohmann::json& document, std::string_view source);
 
     void Build();
 
