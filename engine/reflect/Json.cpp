@@ -40,25 +40,33 @@ Json JsonFromFloat(float value) {
     return Json(shortest);
 }
 
+bool JsonStringTracker::Outside(char c) {
+    if (inString_) {
+        if (escaped_) {
+            escaped_ = false;
+        } else if (c == '\\') {
+            escaped_ = true;
+        } else if (c == '"') {
+            inString_ = false;
+        }
+        return false;
+    }
+    if (c == '"') {
+        inString_ = true;
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> JsonNestingProblem(std::string_view text, std::size_t limit) {
     std::size_t depth = 0;
-    bool inString = false;
-    bool escaped = false;
+    JsonStringTracker strings;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
+        if (!strings.Outside(c)) {
             continue;
         }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+        if (c == '[' || c == '{') {
             if (++depth > limit) {
                 return "arrays and objects nest deeper than " + std::to_string(limit) + " levels at byte " +
                        std::to_string(i + 1);

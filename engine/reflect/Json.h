@@ -32,6 +32,18 @@ inline constexpr std::size_t MaxJsonNesting = 256;
 // be valid JSON, so this runs before the parser and keeps it from ever building too deep a document.
 std::optional<std::string> JsonNestingProblem(std::string_view text, std::size_t limit = MaxJsonNesting);
 
+// Follows a JSON text one character at a time and tells which characters stand outside strings, so a
+// scan over the raw text never takes a bracket or a letter inside a string for structure.
+class JsonStringTracker {
+public:
+    // True when c stands outside every string; the quotes that open and close a string are inside.
+    bool Outside(char c);
+
+private:
+    bool inString_ = false;
+    bool escaped_ = false;
+};
+
 // "a string", "an object", ...: the kind of a JSON value as messages name it.
 std::string DescribeJsonKind(const Json& json);
 

@@ -1,5 +1,7 @@
 #include "game/foundation/save/CompactJson.h"
 
+#include "engine/reflect/Json.h"
+
 #include <algorithm>
 
 namespace Zentavo::SaveSystem {
@@ -102,21 +104,10 @@ std::string ToSaveText(const Json& json) {
     std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
     // Exponents with a capital E ("1E-06"), as saves written by the game's earlier versions have
     // them: outside strings, a letter e right after a digit can only be a number's exponent.
-    bool inString = false;
-    bool escaped = false;
+    engine::reflect::JsonStringTracker strings;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == 'e' && i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') {
+        if (strings.Outside(c) && c == 'e' && i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') {
             text[i] = 'E';
         }
     }
