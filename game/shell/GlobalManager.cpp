@@ -25,6 +25,7 @@
 #include "game/shell/ConsentManager.h"
 #include "game/shell/notifications/NotificationDevice.h"
 #include "game/shell/settings/GameSettingsManager_Global.h"
+#include "game/shell/sound/GeneralSoundAndMusicManager.h"
 #include "game/shell/OnGameLoadedPrefabInstantiater.h"
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/SceneEngineEventManager.h"
@@ -96,6 +97,14 @@ template <class T> T* FindSubManager(const engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
+// The sound settings reach the mixer on the global manager's first frame.
+engine::Routine StartSoundOnFirstFrame(engine::WeakRef<GeneralSoundAndMusicManager> sound) {
+    co_await engine::NextFrame{1};
+    if (GeneralSoundAndMusicManager* manager = sound.get()) {
+        manager->StartInit();
+    }
+}
+
 } // namespace
 
 void GlobalManager::Awake() {
@@ -137,7 +146,7 @@ void GlobalManager::Init() {
              r->playerLevelManager.get()},
             &Interface::ISubManager::InitAwake);
     ForEach({OwnSubManager<GameSettingsManager_Global>(gameObject()), r->fuelCurrencyController.get(),
-             r->seasonPassManager.get()},
+             r->seasonPassManager.get(), OwnSubManager<GeneralSoundAndMusicManager>(gameObject())},
             &Interface::ISubManager::InitAwake);
     FeedBundledSeasonTitleData(r->seasonPassManager.get());
     SetFirstLoadedScene();
@@ -146,6 +155,8 @@ void GlobalManager::Init() {
         notifications->CreateChannel();
         notifications->SetNotifications();
     }
+    StartCoroutine(StartSoundOnFirstFrame(
+        engine::WeakRef<GeneralSoundAndMusicManager>(FindSubManager<GeneralSoundAndMusicManager>(gameObject()))));
 }
 
 void GlobalManager::SetFirstLoadedScene() {
@@ -183,7 +194,8 @@ std::vector<Interface::ISubManager*> GlobalManager::EnableOrder() const {
         r->sceneEngineEventManager.get(), r->activeSceneController.get(), r->unbiasedTimerManager.get(),
         r->carUpgradeManager.get(),       r->carCardManager.get(),        r->currencyTransactionManager.get(),
         r->fuelCurrencyController.get(),  r->playerLevelManager.get(),
-        FindSubManager<GameSettingsManager_Global>(gameObject()), r->seasonPassManager.get()};
+        FindSubManager<GameSettingsManager_Global>(gameObject()), r->seasonPassManager.get(),
+        FindSubManager<GeneralSoundAndMusicManager>(gameObject())};
 }
 
 std::vector<Interface::ISubManager*> GlobalManager::DisableOrder() const {
@@ -195,7 +207,8 @@ std::vector<Interface::ISubManager*> GlobalManager::DisableOrder() const {
         r->sceneEngineEventManager.get(), r->unbiasedTimerManager.get(),       r->carUpgradeManager.get(),
         r->carCardManager.get(),          r->currencyTransactionManager.get(), r->activeSceneController.get(),
         r->fuelCurrencyController.get(),  r->playerLevelManager.get(),
-        FindSubManager<GameSettingsManager_Global>(gameObject()), r->seasonPassManager.get()};
+        FindSubManager<GameSettingsManager_Global>(gameObject()), r->seasonPassManager.get(),
+        FindSubManager<GeneralSoundAndMusicManager>(gameObject())};
 }
 
 void GlobalManager::OnEnable() {
