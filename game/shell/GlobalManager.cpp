@@ -155,8 +155,8 @@ void GlobalManager::Init() {
         notifications->CreateChannel();
         notifications->SetNotifications();
     }
-    StartCoroutine(StartSoundOnFirstFrame(
-        engine::WeakRef<GeneralSoundAndMusicManager>(FindSubManager<GeneralSoundAndMusicManager>(gameObject()))));
+    StartCoroutine(StartSoundOnFirstFrame(engine::WeakRef<GeneralSoundAndMusicManager>(
+        FindSubManager<GeneralSoundAndMusicManager>(gameObject()))));
 }
 
 void GlobalManager::SetFirstLoadedScene() {
@@ -190,12 +190,17 @@ std::vector<Interface::ISubManager*> GlobalManager::EnableOrder() const {
     }
     // The wallet's own step runs before fuel, which reads the saved wallet, and the player level
     // after both. The challenges table has no lifecycle of its own and is not told.
-    return {
-        r->sceneEngineEventManager.get(), r->activeSceneController.get(), r->unbiasedTimerManager.get(),
-        r->carUpgradeManager.get(),       r->carCardManager.get(),        r->currencyTransactionManager.get(),
-        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),
-        FindSubManager<GameSettingsManager_Global>(gameObject()), r->seasonPassManager.get(),
-        FindSubManager<GeneralSoundAndMusicManager>(gameObject())};
+    return {r->sceneEngineEventManager.get(),
+            r->activeSceneController.get(),
+            r->unbiasedTimerManager.get(),
+            r->carUpgradeManager.get(),
+            r->carCardManager.get(),
+            r->currencyTransactionManager.get(),
+            r->fuelCurrencyController.get(),
+            r->playerLevelManager.get(),
+            FindSubManager<GameSettingsManager_Global>(gameObject()),
+            r->seasonPassManager.get(),
+            FindSubManager<GeneralSoundAndMusicManager>(gameObject())};
 }
 
 std::vector<Interface::ISubManager*> GlobalManager::DisableOrder() const {
@@ -203,12 +208,17 @@ std::vector<Interface::ISubManager*> GlobalManager::DisableOrder() const {
     if (r == nullptr) {
         return {};
     }
-    return {
-        r->sceneEngineEventManager.get(), r->unbiasedTimerManager.get(),       r->carUpgradeManager.get(),
-        r->carCardManager.get(),          r->currencyTransactionManager.get(), r->activeSceneController.get(),
-        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),
-        FindSubManager<GameSettingsManager_Global>(gameObject()), r->seasonPassManager.get(),
-        FindSubManager<GeneralSoundAndMusicManager>(gameObject())};
+    return {r->sceneEngineEventManager.get(),
+            r->unbiasedTimerManager.get(),
+            r->carUpgradeManager.get(),
+            r->carCardManager.get(),
+            r->currencyTransactionManager.get(),
+            r->activeSceneController.get(),
+            r->fuelCurrencyController.get(),
+            r->playerLevelManager.get(),
+            FindSubManager<GameSettingsManager_Global>(gameObject()),
+            r->seasonPassManager.get(),
+            FindSubManager<GeneralSoundAndMusicManager>(gameObject())};
 }
 
 void GlobalManager::OnEnable() {

@@ -36,7 +36,8 @@ TEST_F(GameSettingsManagerTest, StartUpAppliesTheSavedLevelAndEveryChangeApplies
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), static_cast<int>(settings->GetQualitySettings()));
 
-    for (const QualitySettings level : {QualitySettings::HIGH, QualitySettings::LOW, QualitySettings::ADVANCED}) {
+    for (const QualitySettings level :
+         {QualitySettings::HIGH, QualitySettings::LOW, QualitySettings::ADVANCED}) {
         Zentavo::Common::EventManager::SettingsChanged(static_cast<int>(level));
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), static_cast<int>(level));
         EXPECT_EQ(settings->GetQualitySettings(), level);
@@ -63,8 +64,9 @@ TEST_F(GameSettingsManagerTest, LowRendersAt1280WideAndOtherLevelsAtTheDeviceWid
         int width;
         int height;
     };
-    for (const Case& c : {Case{QualitySettings::LOW, 1280, 576}, Case{QualitySettings::MEDIUM, 2400, 1080},
-                          Case{QualitySettings::LOW, 1280, 576}, Case{QualitySettings::ADVANCED, 2400, 1080}}) {
+    for (const Case& c :
+         {Case{QualitySettings::LOW, 1280, 576}, Case{QualitySettings::MEDIUM, 2400, 1080},
+          Case{QualitySettings::LOW, 1280, 576}, Case{QualitySettings::ADVANCED, 2400, 1080}}) {
         manager->SettingsChanged(static_cast<int>(c.level));
         EXPECT_EQ(manager->RenderWidth(), c.width) << static_cast<int>(c.level);
         EXPECT_EQ(manager->RenderHeight(), c.height) << static_cast<int>(c.level);

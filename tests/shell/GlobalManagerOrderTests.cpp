@@ -40,16 +40,28 @@ TEST_F(GlobalManagerOrderTest, WalletAndFuelComeBeforeThePlayerLevelAndChallenge
 
     ISubManager* settings = r->gameObject()->GetComponent<Zentavo::Managers::GameSettingsManager_Global>();
     ISubManager* sound = r->gameObject()->GetComponent<Zentavo::Managers::GeneralSoundAndMusicManager>();
-    const std::vector<ISubManager*> enable{
-        r->sceneEngineEventManager.get(), r->activeSceneController.get(), r->unbiasedTimerManager.get(),
-        r->carUpgradeManager.get(),       r->carCardManager.get(),        r->currencyTransactionManager.get(),
-        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),    settings,
-        r->seasonPassManager.get(),       sound};
-    const std::vector<ISubManager*> disable{
-        r->sceneEngineEventManager.get(), r->unbiasedTimerManager.get(),       r->carUpgradeManager.get(),
-        r->carCardManager.get(),          r->currencyTransactionManager.get(), r->activeSceneController.get(),
-        r->fuelCurrencyController.get(),  r->playerLevelManager.get(),         settings,
-        r->seasonPassManager.get(),       sound};
+    const std::vector<ISubManager*> enable{r->sceneEngineEventManager.get(),
+                                           r->activeSceneController.get(),
+                                           r->unbiasedTimerManager.get(),
+                                           r->carUpgradeManager.get(),
+                                           r->carCardManager.get(),
+                                           r->currencyTransactionManager.get(),
+                                           r->fuelCurrencyController.get(),
+                                           r->playerLevelManager.get(),
+                                           settings,
+                                           r->seasonPassManager.get(),
+                                           sound};
+    const std::vector<ISubManager*> disable{r->sceneEngineEventManager.get(),
+                                            r->unbiasedTimerManager.get(),
+                                            r->carUpgradeManager.get(),
+                                            r->carCardManager.get(),
+                                            r->currencyTransactionManager.get(),
+                                            r->activeSceneController.get(),
+                                            r->fuelCurrencyController.get(),
+                                            r->playerLevelManager.get(),
+                                            settings,
+                                            r->seasonPassManager.get(),
+                                            sound};
     EXPECT_EQ(driver->EnableOrder(), enable);
     EXPECT_EQ(driver->DisableOrder(), disable);
     EXPECT_TRUE(std::none_of(enable.begin(), enable.end(), [](ISubManager* m) { return m == nullptr; }));

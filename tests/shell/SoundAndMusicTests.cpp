@@ -16,7 +16,9 @@
 #include "game/foundation/variables/BoolVariable.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/foundation/variables/SettingsVariablesHolder_SO.h"
+#include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/sound/GeneralSoundAndMusicManager.h"
+#include "game/shell/sound/MusicAndAmbianceSoundController.h"
 #include "game/shell/sound/MusicAndAmbiance_SO.h"
 
 #include <string>
@@ -40,8 +42,8 @@ protected:
         engine::AudioSystem::SetBackend(std::make_unique<engine::NullAudioBackend>());
         engine::Addressables::RegisterProvider<engine::AudioClip>(
             [](const std::string& key) { return engine::AudioClip::Create(key, 44100, 1, 44100); });
-        table.musicDictionary[Music::MainMenu] = {AudioClipAddressableHolder{
-            engine::AssetReferenceT<engine::AudioClip>("music/menu_a")}};
+        table.musicDictionary[Music::MainMenu] = {
+            AudioClipAddressableHolder{engine::AssetReferenceT<engine::AudioClip>("music/menu_a")}};
 
         mixer = std::make_shared<engine::AudioMixer>("Game");
         mixer->ExposeParameter("UI", mixer->AddGroup("UI"));
@@ -169,6 +171,28 @@ TEST_F(SoundAndMusicTest, EffectsMuteTheUILevelAndKeepTheCarsSilent) {
         Seconds(0.7f);
         EXPECT_FLOAT_EQ(Decibels("CarFxMaster"), c.end) << c.fadeOut;
     }
+}
+
+} // namespace
+
+namespace {
+
+class SceneMusicTest : public shelltest::ShellTest {};
+
+TEST_F(SceneMusicTest, ASceneControllerAsksTheGlobalManagerForItsMusic) {
+    GameStartup::Boot();
+    auto* references = Zentavo::Managers::ReferenceManager_Global::Instance();
+    ASSERT_NE(references, nullptr);
+    auto* global = references->gameObject()->GetComponent<GeneralSoundAndMusicManager>();
+    ASSERT_NE(global, nullptr);
+
+    auto* controller = engine::GameObject::Create("SceneMusic")
+                           ->AddComponent<Zentavo::Managers::MusicAndAmbianceSoundController>();
+    controller->music = Music::Racing;
+    controller->ambiance = Ambiance::B_Class;
+    engine::Engine::Step(shelltest::Frame);
+    EXPECT_EQ(global->currentMusic, Music::Racing);
+    EXPECT_EQ(global->currentAmbiance, Ambiance::B_Class);
 }
 
 } // namespace

@@ -35,7 +35,8 @@ void GameSettingsManager_Global::OnEnableInit() {
 
 void GameSettingsManager_Global::OnDisableInit() {
     if (subscribed) {
-        Common::EventManager::OnSettingsChanged.Unsubscribe(this, &GameSettingsManager_Global::SettingsChanged);
+        Common::EventManager::OnSettingsChanged.Unsubscribe(this,
+                                                            &GameSettingsManager_Global::SettingsChanged);
         subscribed = false;
     }
 }
@@ -61,7 +62,9 @@ void GameSettingsManager_Global::SettingsChanged(int index) {
     SetScreenResolution(index);
 }
 
-void GameSettingsManager_Global::ChangeQualityLevel(int index) { engine::QualitySettings::SetQualityLevel(index); }
+void GameSettingsManager_Global::ChangeQualityLevel(int index) {
+    engine::QualitySettings::SetQualityLevel(index);
+}
 
 void GameSettingsManager_Global::SetCurrentScreenSize(int width, int height) {
     screenWidth = width;

@@ -58,20 +58,23 @@ engine::AudioMixer* GeneralSoundAndMusicManager::Mixer() {
 
 void GeneralSoundAndMusicManager::OnEnableInit() {
     if (!subscribed) {
-        InGameSystem::EventManager::OnFadeCarMasterAudio.Subscribe(this, &GeneralSoundAndMusicManager::MuteCarMaster);
+        InGameSystem::EventManager::OnFadeCarMasterAudio.Subscribe(
+            this, &GeneralSoundAndMusicManager::MuteCarMaster);
         subscribed = true;
     }
 }
 
 void GeneralSoundAndMusicManager::OnDisableInit() {
     if (subscribed) {
-        InGameSystem::EventManager::OnFadeCarMasterAudio.Unsubscribe(this,
-                                                                     &GeneralSoundAndMusicManager::MuteCarMaster);
+        InGameSystem::EventManager::OnFadeCarMasterAudio.Unsubscribe(
+            this, &GeneralSoundAndMusicManager::MuteCarMaster);
         subscribed = false;
     }
 }
 
-void GeneralSoundAndMusicManager::StartInit() { MuteSFX(!EffectsOn()); }
+void GeneralSoundAndMusicManager::StartInit() {
+    MuteSFX(!EffectsOn());
+}
 
 void GeneralSoundAndMusicManager::MuteSFX(bool isMuted) {
     engine::AudioMixer* mixer = Mixer();
@@ -118,7 +121,9 @@ void GeneralSoundAndMusicManager::FadeOutMusic(bool isFadeOut, bool stopMusic) {
             fadeTween = engine::TweenManager::To<float>(getter, setter, 1.0f, MusicFadeSeconds);
             fadeTween.SetDelay(MusicFadeInDelaySeconds);
         }
-        fadeTween.SetTarget(this, [self = engine::WeakRef<GeneralSoundAndMusicManager>(this)] { return self.get() != nullptr; });
+        fadeTween.SetTarget(this, [self = engine::WeakRef<GeneralSoundAndMusicManager>(this)] {
+            return self.get() != nullptr;
+        });
     }
     if (stopMusic) {
         currentMusic = Common::Music::NONE;
@@ -165,7 +170,8 @@ void GeneralSoundAndMusicManager::LoadMusic(Common::Music music) {
     const std::uint64_t load = ++loadSerial;
     addressableLoadToMemoryHelper = std::make_unique<ClipLoader>(
         engine::AssetReferenceT<engine::AudioClip>(address),
-        [self = engine::WeakRef<GeneralSoundAndMusicManager>(this), load](engine::AsyncOperationHandle<engine::AudioClip> handle) {
+        [self = engine::WeakRef<GeneralSoundAndMusicManager>(this),
+         load](engine::AsyncOperationHandle<engine::AudioClip> handle) {
             if (self.get() == nullptr) {
                 return;
             }
@@ -209,8 +215,8 @@ void GeneralSoundAndMusicManager::MuteCarMaster(bool fadeOut, float fadeTime) {
     carMasterTween.Kill();
     auto shared = audioMixer;
     carMasterTween = engine::TweenManager::To<float>(
-        [from] { return from; }, [shared](float decibels) { shared->SetFloat(CarFxMasterParameter, decibels); },
-        to, fadeTime);
+        [from] { return from; },
+        [shared](float decibels) { shared->SetFloat(CarFxMasterParameter, decibels); }, to, fadeTime);
     carMasterTween.SetEase(fadeOut ? engine::Ease::InExpo : engine::Ease::OutExpo).SetUnscaledTime();
 }
 

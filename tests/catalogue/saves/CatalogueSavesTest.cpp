@@ -36,7 +36,8 @@ protected:
         supra.SetCardCount(75);
         supra.SetStarsEarned(2);
         // A chosen paint travels with the car's own save.
-        ASSERT_NE(CarCustomizationDatabase_SO::GroupOf(supra, Zentavo::Common::CustomizationType::BodyColor), nullptr);
+        ASSERT_NE(CarCustomizationDatabase_SO::GroupOf(supra, Zentavo::Common::CustomizationType::BodyColor),
+                  nullptr);
         CarCustomizationDatabase_SO::GroupOf(supra, Zentavo::Common::CustomizationType::BodyColor)
             ->SetSavedItemId("body_red");
         CarUpgradeVariablesHolder& holder = supra.GetCarUpgradeVariablesHolder();

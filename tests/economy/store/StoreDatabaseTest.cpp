@@ -20,8 +20,9 @@ protected:
 
 TEST_F(StoreDatabaseTest, ANewStoreWritesOnlyWhatItMustKeep) {
     Store().SetToDefaultValues();
-    EXPECT_EQ(Store().SaveDataString(),
-              R"({"ads":{"v":false},"stck":[],"frsd":{},"spld":{"cl":{"v":0},"xp":{"v":0.0},"nc":[],"pc":[]}})");
+    EXPECT_EQ(
+        Store().SaveDataString(),
+        R"({"ads":{"v":false},"stck":[],"frsd":{},"spld":{"cl":{"v":0},"xp":{"v":0.0},"nc":[],"pc":[]}})");
 }
 
 TEST_F(StoreDatabaseTest, EveryStoreValueComesBackAfterARestart) {

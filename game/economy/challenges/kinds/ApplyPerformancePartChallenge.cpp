@@ -11,7 +11,8 @@ namespace Zentavo::Managers {
 std::string ApplyPerformancePartChallenge::GetLocalizedDescription() const {
     return ChallengeTexts::Translate(
         "CHALLENGES/APPLY_PERFORMANCE_PART",
-        {{"Rarity", ChallengeTexts::TitleTranslation("RARITY/" + ChallengeTexts::KeyCase(Common::EnumToString(Rarity)))}});
+        {{"Rarity", ChallengeTexts::TitleTranslation(
+                        "RARITY/" + ChallengeTexts::KeyCase(Common::EnumToString(Rarity)))}});
 }
 
 void ApplyPerformancePartChallenge::Describe(engine::reflect::Describer<ApplyPerformancePartChallenge>& d) {

@@ -11,10 +11,11 @@
 namespace Zentavo::Managers {
 
 std::string BuyCustomizationItemChallenge::GetLocalizedDescription() const {
-    return ChallengeTexts::Translate("CHALLENGES/BUY_CUSTOMIZATION_ITEM",
-                                     {{"CustomizationType", ChallengeTexts::TitleTranslation(ChallengeTexts::KeyCase(
-                                                                Common::EnumToString(CustomizationType)))},
-                                      {"CarClass", ChallengeTexts::ClassText(*this, false)}});
+    return ChallengeTexts::Translate(
+        "CHALLENGES/BUY_CUSTOMIZATION_ITEM",
+        {{"CustomizationType",
+          ChallengeTexts::TitleTranslation(ChallengeTexts::KeyCase(Common::EnumToString(CustomizationType)))},
+         {"CarClass", ChallengeTexts::ClassText(*this, false)}});
 }
 
 void BuyCustomizationItemChallenge::Describe(engine::reflect::Describer<BuyCustomizationItemChallenge>& d) {
