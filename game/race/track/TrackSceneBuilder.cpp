@@ -395,8 +395,7 @@ void TrackSceneBuilder::Build(std::string_view sceneName) {
     Build(RaceTrackDescription::Load(sceneName));
 }
 
-void TrackSceneBuilder::Build(const RaceTrackDescription& description) {
-    RaceTrackDescription track = description;
+void TrackSceneBuilder::Build(RaceTrackDescription track) {
     const Scenery look;
     track.ground.Build();
 

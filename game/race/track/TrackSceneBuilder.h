@@ -26,7 +26,8 @@ public:
 
     static void Register(const std::string& sceneName);
     static void Build(std::string_view sceneName);
-    static void Build(const RaceTrackDescription& track);
+    // Takes the description by value: building fills its ground with the scene's objects.
+    static void Build(RaceTrackDescription track);
 };
 
 } // namespace Zentavo::InGameSystem
