@@ -77,7 +77,20 @@ bool Localization::LoadFolder(const std::string& folder, std::string* error) {
             language = Language::Parse(text, file.stem().string(), &why);
         }
         if (language) {
-            AddLanguage(std::move(*language));
+            // Several files may carry one language, each area of the game its own terms.
+            auto& languages = Loaded();
+            const auto same = std::find_if(languages.begin(), languages.end(),
+                                           [&](const Language& l) { return l.name == language->name; });
+            if (same == languages.end()) {
+                AddLanguage(std::move(*language));
+                continue;
+            }
+            for (auto& [key, value] : language->terms) {
+                if (!same->terms.emplace(key, std::move(value)).second) {
+                    problems += (problems.empty() ? "" : "\n") + file.string() + ": term \"" + key +
+                                "\" is already given by an earlier file";
+                }
+            }
         } else {
             problems += (problems.empty() ? "" : "\n") + file.string() + ": " + why;
         }

@@ -1,5 +1,7 @@
 #include "game/shell/autoplay/AutoplayDriver.h"
 
+#include "game/shell/autoplay/AutoplayVisit.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -236,8 +238,9 @@ void AutoplayDriver::BeforeFrame() {
         }
         break;
     case Phase::BetweenRaces:
-        if (++framesWaited >= FramesBetweenRaces) {
+        if (++framesWaited >= FramesBetweenRaces && VisitsDone()) {
             framesWaited = 0;
+            visitsStarted = false;
             if (StartNextRace()) {
                 phase = Phase::Racing;
             }
@@ -258,6 +261,26 @@ void AutoplayDriver::BeforeFrame() {
         }
         break;
     }
+}
+
+bool AutoplayDriver::VisitsDone() {
+    if (!visitsStarted) {
+        visitsStarted = true;
+        visits = AutoplayVisit::CreateAll();
+        nextVisit = 0;
+        if (!visits.empty()) {
+            visits.front()->Begin();
+        }
+    }
+    while (nextVisit < visits.size()) {
+        if (!visits[nextVisit]->Step(output)) {
+            return false;
+        }
+        if (++nextVisit < visits.size()) {
+            visits[nextVisit]->Begin();
+        }
+    }
+    return true;
 }
 
 bool AutoplayDriver::StartNextRace() {

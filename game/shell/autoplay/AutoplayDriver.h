@@ -3,6 +3,7 @@
 #include "engine/events/Event.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,6 +18,8 @@ class RaceCategoryListHolder_SO;
 }
 
 namespace Zentavo::Autoplay {
+
+class AutoplayVisit;
 
 // The scripted player of --autoplay, until the menus exist.
 //
@@ -33,6 +36,8 @@ namespace Zentavo::Autoplay {
 //   - For every race that is paid it prints one line to the output:
 //     "autoplay: race <raceId> <STREET|DRAG|DRIFT> finished: position <p>/<n>, won <yes|no>,
 //     reward <cash> cash". Done once the asked number of races has finished.
+//   - Between two races it runs the visits the screen areas registered (AutoplayVisit), each to
+//     its end, before the next race starts.
 //   - A race that fails to load or takes longer than RaceTimeLimitSeconds is logged and left; it
 //     prints no line and pays nothing.
 class AutoplayDriver {
@@ -55,6 +60,8 @@ private:
     enum class Phase { Starting, Racing, BetweenRaces };
 
     void BuildQueue();
+    // Runs the registered visits (garage, store) a frame at a time; true once all are over.
+    bool VisitsDone();
     bool StartNextRace();
     void Drive();
     void ReportFinished();
@@ -75,6 +82,9 @@ private:
     bool reported = false;
     bool raceFailed = false;
     bool shiftHeld = false;
+    std::vector<std::unique_ptr<AutoplayVisit>> visits;
+    std::size_t nextVisit = 0;
+    bool visitsStarted = false;
     engine::ScopedSubscription gameOverSubscription;
     engine::ScopedSubscription exceptionSubscription;
 };

@@ -15,10 +15,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPopup.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UIView.h"
 #include "game/foundation/assets/ListAdditiveSceneLoader.h"
 #include "game/foundation/debug/PopUpNameStrings.h"
 #include "game/shell/scenes/SceneDriverStandIn.h"
+#include "game/shell/scenes/ScreenBuilders.h"
 #include "game/shell/ui/GeneralUIViewManager.h"
 #include "game/shell/ui/InfoPopUp.h"
 #include "game/shell/ui/LoadingPopup.h"
@@ -93,19 +95,13 @@ engine::Button* AddButton(GameObject& parent, const engine::NavigationGraph::But
     return button;
 }
 
-// One view of the graph: a title and a button per button its node's transitions listen for.
-void BuildView(GameObject& canvas, const engine::NavigationGraph::ViewRef& ref,
-               const engine::NavigationGraph::Node& node, bool loadingView) {
-    if (engine::UIView::Find(ref.name, ref.category) != nullptr) {
-        return;
-    }
+// A view of the graph without a screen yet: a title and a button per button its node's
+// transitions listen for.
+GameObject* BuildPlaceholderView(GameObject& canvas, const engine::NavigationGraph::ViewRef& ref,
+                                 const engine::NavigationGraph::Node& node) {
     GameObject* object = GameObject::Create(ref.name, canvas.transform());
+    object->SetActive(false);
     AddRect(*object, {}, true);
-    if (loadingView) {
-        object->AddComponent<UI::LoadingUIViewManager>();
-    } else {
-        object->AddComponent<UI::PlaceholderViewManager>();
-    }
     AddLabel(*object, "Title", ref.name, 200.0f);
     int index = 0;
     for (const auto& transition : node.transitions) {
@@ -113,9 +109,42 @@ void BuildView(GameObject& canvas, const engine::NavigationGraph::ViewRef& ref,
             AddButton(*object, *transition.button, index++);
         }
     }
+    return object;
+}
+
+GameObject* BuildLayoutView(GameObject& canvas, const engine::NavigationGraph::ViewRef& ref) {
+    std::string error;
+    const auto layout = engine::UILayout::Load(ref.name, &error);
+    if (!layout) {
+        engine::Debug::LogError("Screen layout: " + error);
+        return nullptr;
+    }
+    GameObject* object = layout->Instantiate(canvas.transform(), true);
+    object->name = ref.name;
+    return object;
+}
+
+void BuildView(GameObject& canvas, const engine::NavigationGraph::ViewRef& ref,
+               const engine::NavigationGraph::Node& node, bool loadingView) {
+    if (engine::UIView::Find(ref.name, ref.category) != nullptr) {
+        return;
+    }
+    GameObject* object = engine::UILayout::Exists(ref.name) ? BuildLayoutView(canvas, ref) : nullptr;
+    if (object == nullptr) {
+        object = BuildPlaceholderView(canvas, ref, node);
+    }
+    if (loadingView) {
+        object->AddComponent<UI::LoadingUIViewManager>();
+    } else if (const auto* builder = ScreenBuilders::Find(ref.name)) {
+        (*builder)(*object);
+    }
+    if (object->GetComponent<UI::ViewManagerBase>() == nullptr) {
+        object->AddComponent<UI::PlaceholderViewManager>();
+    }
     auto* view = object->AddComponent<engine::UIView>();
     view->viewName = ref.name;
     view->viewCategory = ref.category;
+    object->SetActive(true);
 }
 
 void BuildSceneDriver(const std::string& sceneName) {
@@ -162,6 +191,11 @@ void ShellSceneBuilder::Register() {
 }
 
 void ShellSceneBuilder::Build(const std::string& sceneName) {
+    BuildScreens(sceneName);
+    BuildSceneDriver(sceneName);
+}
+
+void ShellSceneBuilder::BuildScreens(const std::string& sceneName) {
     std::string error;
     auto graph = engine::NavigationGraph::LoadForScene(sceneName, &error);
     if (!graph) {
@@ -183,7 +217,6 @@ void ShellSceneBuilder::Build(const std::string& sceneName) {
     auto* navigation = managers->AddComponent<UI::SceneStateController>();
     navigation->graphController = engine::WeakRef<engine::NavigationGraphController>(controller);
     managers->SetActive(true);
-    BuildSceneDriver(sceneName);
 }
 
 void ShellSceneBuilder::BuildUIFramework(GameObject& root) {

@@ -12,8 +12,8 @@ namespace Zentavo::Managers {
 // store, the store's car-list scene and the car-unlock scene. Each gets a canvas with one view
 // per view of its navigation graph (content/navigation/<scene>.json), a button in each view for
 // every button its node leads on by, the scene's view manager, graph controller and navigation,
-// and a stand-in for the scene's driver. The views show only their titles until the screens
-// themselves are built.
+// and a stand-in for the scene's driver. A view with a layout and a screen builder is that screen;
+// the others show only their titles and ways out.
 //
 // Also builds the persistent UI object (popup manager, back stack, the popup layer) and registers
 // the shell's popup templates.
@@ -25,6 +25,10 @@ public:
     // Registers the scenes (those not registered yet) and the popup templates.
     static void Register();
     static void Build(const std::string& sceneName);
+    // The scene's canvas, its views (from their layouts and screen builders, see ScreenBuilders),
+    // the view manager, graph controller and navigation, from content/navigation/<scene>.json.
+    // The race scene builds its screens this way too.
+    static void BuildScreens(const std::string& sceneName);
     // The persistent template's builder.
     static void BuildUIFramework(engine::GameObject& root);
 };

@@ -104,6 +104,16 @@ TEST_F(LocalizationTest, TheFolderGivesTheLanguagesAndABadFileIsSkipped) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST_F(LocalizationTest, FilesOfOneLanguageAreMergedAndATermGivenTwiceIsReported) {
+    Write("en.race.json", R"({"name":"English","code":"en","terms":{"LAP":"Lap","ANY":"Whatever"}})");
+    std::string error;
+    EXPECT_FALSE(Localization::LoadFolder(folder.string(), &error));
+    EXPECT_NE(error.find("en.race.json: term \"ANY\""), std::string::npos) << error;
+    EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"Deutsch", "English"}));
+    EXPECT_EQ(Localization::Translate("LAP"), "Lap");
+    EXPECT_EQ(Localization::Translate("ANY"), "ANY");
+}
+
 TEST_F(LocalizationTest, TheChosenLanguageIsKeptInStorageAndAnnounced) {
     ASSERT_TRUE(Localization::LoadFolder(folder.string()));
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
