@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -67,6 +69,10 @@ void UiGeometry::FitRootCanvas(RectTransform& canvas) const {
     if (canvas.parentRect() != nullptr) {
         return;
     }
+    if (const Canvas* own = canvas.gameObject()->GetComponent<Canvas>();
+        own != nullptr && own->renderMode == Canvas::RenderMode::WorldSpace) {
+        return;
+    }
     canvas.sizeDelta = CanvasSize();
 }
 
@@ -77,6 +83,19 @@ std::optional<Rect> UiGeometry::ScreenRect(const Component& element) const {
     }
     const Placement placement = Place(*rect);
     const Rect local = rect->rect();
+    const Canvas* rootCanvas = placement.root->gameObject()->GetComponent<Canvas>();
+    if (rootCanvas != nullptr && rootCanvas->renderMode == Canvas::RenderMode::WorldSpace) {
+        const std::optional<ScreenPoint> anchor = WorldToScreen(placement.root->transform()->position());
+        if (!anchor) {
+            return std::nullopt;
+        }
+        // Canvas units from the root's pivot, to metres by the root's scale, to pixels by distance.
+        const float pixels = anchor->pixelsPerMetre * placement.root->transform()->lossyScale().x;
+        const float left = placement.pivot.x + local.x * placement.scale.x;
+        const float top = placement.pivot.y + (local.y + local.height) * placement.scale.y;
+        return Rect(anchor->position.x + left * pixels, anchor->position.y - top * pixels,
+                    local.width * placement.scale.x * pixels, local.height * placement.scale.y * pixels);
+    }
     const Rect root = placement.root->rect();
     // Canvas units from the root's bottom-left corner, then screen pixels from the top-left.
     const float left = placement.pivot.x + local.x * placement.scale.x - root.x;
@@ -85,6 +104,47 @@ std::optional<Rect> UiGeometry::ScreenRect(const Component& element) const {
     const float height = local.height * placement.scale.y;
     const float top = root.height - (bottom + height);
     return Rect(left * scaleFactor, top * scaleFactor, width * scaleFactor, height * scaleFactor);
+}
+
+void UiGeometry::SetCamera(const Camera* camera) {
+    if (camera == nullptr) {
+        world.reset();
+        return;
+    }
+    WorldView view;
+    view.worldToClip = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    view.orthographic = camera->orthographic;
+    view.tanHalfFieldOfView = std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    view.orthographicSize = camera->orthographicSize;
+    world = view;
+}
+
+const Camera* UiGeometry::ScreenCamera() {
+    const Camera* shown = nullptr;
+    for (const Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture() == nullptr && (shown == nullptr || camera->depth >= shown->depth)) {
+            shown = camera;
+        }
+    }
+    return shown;
+}
+
+std::optional<UiGeometry::ScreenPoint> UiGeometry::WorldToScreen(Vector3 point) const {
+    if (!world) {
+        return std::nullopt;
+    }
+    const Vector4 clip = world->worldToClip * Vector4(point.x, point.y, point.z, 1.0f);
+    if (clip.w <= 1e-4f) {
+        return std::nullopt;
+    }
+    const float ndcX = clip.x / clip.w;
+    const float ndcY = clip.y / clip.w;
+    ScreenPoint at;
+    at.position = {(ndcX + 1.0f) * 0.5f * screen.x, (1.0f - ndcY) * 0.5f * screen.y};
+    const float halfHeightMetres =
+        world->orthographic ? world->orthographicSize : clip.w * world->tanHalfFieldOfView;
+    at.pixelsPerMetre = halfHeightMetres > 0.0f ? screen.y * 0.5f / halfHeightMetres : 0.0f;
+    return at;
 }
 
 Rect UiGeometry::ClipRect(const Component& element) const {

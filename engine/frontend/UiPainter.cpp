@@ -205,7 +205,8 @@ void UiPainter::FitCanvases(Vector2 screenSize) const {
 }
 
 void UiPainter::Paint(ImDrawList& drawList, Vector2 screenSize) const {
-    const UiGeometry geometry(screenSize, FrontEndLook::Current().canvas);
+    UiGeometry geometry(screenSize, FrontEndLook::Current().canvas);
+    geometry.SetCamera(UiGeometry::ScreenCamera());
     for (const UITree::Item& item : UITree::DrawList()) {
         const std::optional<Rect> rect = geometry.ScreenRect(*item.graphic);
         if (!rect || item.alpha <= 0.0f) {

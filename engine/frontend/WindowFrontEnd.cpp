@@ -169,7 +169,8 @@ void WindowFrontEnd::HandleWindowKeys(const SDL_Event& event) {
 }
 
 void WindowFrontEnd::HandlePointer(const SDL_Event& event) {
-    const UiGeometry geometry(DrawableSize(*sdlWindow), FrontEndLook::Current().canvas);
+    UiGeometry geometry(DrawableSize(*sdlWindow), FrontEndLook::Current().canvas);
+    geometry.SetCamera(UiGeometry::ScreenCamera());
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Canvas::Canvas(const Canvas& other) : Behaviour(other), sortingOrder(other.sortingOrder) {}
+Canvas::Canvas(const Canvas& other)
+    : Behaviour(other), renderMode(other.renderMode), sortingOrder(other.sortingOrder) {}
 
 Canvas* Canvas::Of(const Component& element) {
     return element.GetComponentInParent<Canvas>();

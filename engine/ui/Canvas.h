@@ -17,6 +17,12 @@ public:
     // A copy starts with no listeners: the engine wiring belongs to the original.
     Canvas(const Canvas& other);
 
+    // Overlay canvases cover the screen; a world-space canvas hangs in the scene at its object's
+    // place, facing the camera (names over cars, scores on a car), its units sized by the object's
+    // scale (0.01 makes 100 units one metre), and hides when the camera looks away.
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+
     // Root canvases draw in this order, lowest first.
     int sortingOrder = 0;
 

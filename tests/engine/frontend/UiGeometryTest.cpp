@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/frontend/UiGeometry.h"
 #include "engine/frontend/UiPointer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,38 @@ TEST_F(UiGeometryTest, PointerClicksTheTopmostPressableControlUnderIt) {
     pointer.Press(overlap, geometry);
     pointer.Release(overlap, geometry);
     EXPECT_EQ(lowerClicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UiGeometryTest, AWorldSpaceCanvasHangsWhereTheCameraSeesItsObject) {
+    GameObject* eye = GameObject::Create("Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->fieldOfView = 90.0f;
+    GameObject* label =
+        Node("Label", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200.0f, 100.0f}, {});
+    label->AddComponent<engine::Canvas>()->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    label->transform()->SetPosition({0.0f, 0.0f, 10.0f});
+    label->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    GameObject* score = Node("Score", label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {});
+
+    const Vector2 screen{1280.0f, 720.0f};
+    UiGeometry geometry(screen, CanvasScaling{});
+    geometry.FitRootCanvas(*label->GetComponent<RectTransform>());
+    EXPECT_EQ(label->GetComponent<RectTransform>()->sizeDelta, (Vector2{200.0f, 100.0f}));
+    // Without a camera a world-space canvas is nowhere.
+    EXPECT_FALSE(geometry.ScreenRect(*score->GetComponent<RectTransform>()).has_value());
+
+    geometry.SetCamera(UiGeometry::ScreenCamera());
+    // 10 m away with a 90 degree view, a metre covers 36 of the 720 pixels; a canvas unit 0.36.
+    const auto seen = geometry.ScreenRect(*score->GetComponent<RectTransform>());
+    ASSERT_TRUE(seen.has_value());
+    ExpectRect(*seen, Rect(604.0f, 342.0f, 72.0f, 36.0f));
+
+    label->transform()->SetPosition({0.0f, 0.0f, -5.0f});
+    EXPECT_FALSE(geometry.ScreenRect(*score->GetComponent<RectTransform>()).has_value());
 }
 
 } // namespace
