@@ -5,10 +5,13 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -44,6 +47,17 @@ Placement Place(const RectTransform& element) {
     return placement;
 }
 
+void CollectAnchoredPositions(const Transform& parent,
+                              std::vector<std::pair<RectTransform*, Vector2>>& placed) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        const Transform* child = parent.GetChild(i);
+        if (auto* rect = child->gameObject()->GetComponent<RectTransform>()) {
+            placed.emplace_back(rect, rect->anchoredPosition());
+        }
+        CollectAnchoredPositions(*child, placed);
+    }
+}
+
 } // namespace
 
 float CanvasScaling::ScaleFor(Vector2 screenSize) const {
@@ -73,7 +87,19 @@ void UiGeometry::FitRootCanvas(RectTransform& canvas) const {
         own != nullptr && own->renderMode == Canvas::RenderMode::WorldSpace) {
         return;
     }
-    canvas.sizeDelta = CanvasSize();
+    const Vector2 size = CanvasSize();
+    if (canvas.sizeDelta == size) {
+        return;
+    }
+    // The elements keep their places relative to their anchors: noted before the canvas changes
+    // size, put back after, and the layout groups arrange their children again.
+    std::vector<std::pair<RectTransform*, Vector2>> placed;
+    CollectAnchoredPositions(*canvas.transform(), placed);
+    canvas.sizeDelta = size;
+    for (const auto& [element, anchored] : placed) {
+        element->SetAnchoredPosition(anchored);
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas);
 }
 
 std::optional<Rect> UiGeometry::ScreenRect(const Component& element) const {

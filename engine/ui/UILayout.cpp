@@ -473,6 +473,7 @@ void ApplyRect(GameObject& object, const json& element) {
         rect->anchorMin = {0.0f, 0.0f};
         rect->anchorMax = {1.0f, 1.0f};
         rect->sizeDelta = {0.0f, 0.0f};
+        rect->SetAnchoredPosition({});
         return;
     }
     const json& r = *found;
@@ -496,9 +497,7 @@ void ApplyRect(GameObject& object, const json& element) {
     const bool stretched = rect->anchorMin.x != rect->anchorMax.x || rect->anchorMin.y != rect->anchorMax.y;
     rect->sizeDelta =
         r.contains("size") ? ReadVector(r["size"], "") : (stretched ? Vector2{} : Vector2{100, 100});
-    if (r.contains("position")) {
-        rect->SetAnchoredPosition(ReadVector(r["position"], ""));
-    }
+    rect->SetAnchoredPosition(r.contains("position") ? ReadVector(r["position"], "") : Vector2{});
 }
 
 void ApplyImage(GameObject& object, const json& image) {

@@ -163,6 +163,23 @@ TEST_F(UiGeometryTest, PointerClicksTheTopmostPressableControlUnderIt) {
 
 namespace {
 
+TEST_F(UiGeometryTest, ElementsKeepTheirAnchoredPlacesWhenTheCanvasIsFittedToTheWindow) {
+    // Screens are built on a canvas of the window's pixel size; the window then gives it the
+    // reference size, and a corner button must stay in its corner.
+    GameObject* root =
+        Node("Canvas", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1280.0f, 720.0f}, {});
+    root->AddComponent<engine::Canvas>();
+    GameObject* button =
+        Node("Pause", root, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {100.0f, 50.0f}, {-10.0f, -10.0f});
+    const UiGeometry geometry({1280.0f, 720.0f}, CanvasScaling{});
+    geometry.FitRootCanvas(*root->GetComponent<RectTransform>());
+    EXPECT_EQ(button->GetComponent<RectTransform>()->anchoredPosition(), (Vector2{-10.0f, -10.0f}));
+    const auto seen = geometry.ScreenRect(*button->GetComponent<RectTransform>());
+    ASSERT_TRUE(seen.has_value());
+    ExpectRect(*seen,
+               Rect(1810.0f * 2.0f / 3.0f, 10.0f * 2.0f / 3.0f, 100.0f * 2.0f / 3.0f, 50.0f * 2.0f / 3.0f));
+}
+
 TEST_F(UiGeometryTest, AWorldSpaceCanvasHangsWhereTheCameraSeesItsObject) {
     GameObject* eye = GameObject::Create("Camera");
     auto* camera = eye->AddComponent<engine::Camera>();
