@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/foundation/save/SaveManager.h"
+#include "game/services/OutsideServicesSetup.h"
 #include "game/shell/GameStartup.h"
 
 #include <chrono>
@@ -54,6 +55,8 @@ bool GameBoot::Boot(const engine::LaunchOptions& options) {
         return false;
     }
 
+    // The backend, the device id and the services settings live in the data folder.
+    Zentavo::ThirdParty::OutsideServicesSetup::UseDataFolder(engine::Application::persistentDataPath());
     Zentavo::Managers::GameStartup::Boot();
     return true;
 }

@@ -24,6 +24,7 @@
 #include "game/vehicle/kit/KARVO_SkidmarksManager.h"
 #include "game/vehicle/testground/TestRaceDriver.h"
 #include "game/vehicle/testground/TestTrack.h"
+#include "game/vehicle/components/CarParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,6 +237,12 @@ void DressWheel(engine::Transform* wheel, const engine::FrontEndLook& look) {
     if (!tyre->sharedMaterial()) {
         tyre->SetSharedMaterial(Named(Paint(Color(0.08f, 0.08f, 0.09f, 1.0f)), "Tyre"));
     }
+    // A car built with its own model brings its rims (painted with the player's colours).
+    for (int i = 0; i < wheel->childCount(); ++i) {
+        if (wheel->GetChild(i)->gameObject()->name == "Spoke") {
+            return;
+        }
+    }
     // Two crossed spokes through the axle (the tyre's own y axis) show the wheel turning.
     const float diameter = tyre->size.x;
     const float width = tyre->size.y * 1.04f;
@@ -445,12 +452,46 @@ void DrawExhaustFlames() {
     }
 }
 
+// Tyre smoke as a grey puff at the wheel while its effect emits: the burnout's smoke by its rate
+// a second, a drift trail by its rate a metre.
+void DrawTyreSmoke() {
+    using Zentavo::InGameSystem::CarParticleSystem;
+    for (CarParticleSystem* effect : engine::Object::FindObjectsOfType<CarParticleSystem>(true)) {
+        GameObject& owner = *effect->gameObject();
+        engine::Transform* puff = nullptr;
+        for (int i = 0; i < owner.transform()->childCount(); ++i) {
+            if (owner.transform()->GetChild(i)->gameObject()->name == "Smoke Puff") {
+                puff = owner.transform()->GetChild(i);
+            }
+        }
+        const float rate = std::max(effect->rateOverTime, effect->rateOverDistance * 5.0f);
+        const bool smoking =
+            effect->isActiveAndEnabled() && effect->isPlaying() && effect->emissionEnabled && rate > 0.5f;
+        if (puff == nullptr) {
+            if (!smoking) {
+                continue;
+            }
+            puff = Piece("Smoke Puff", owner.transform(), engine::PrimitiveShape::Sphere, {1.0f, 0.7f, 1.0f},
+                         {0.0f, 0.2f, -0.5f}, Paint(Color(0.85f, 0.85f, 0.88f, 0.55f), false))
+                       ->transform();
+        }
+        if (smoking) {
+            const float size = std::clamp(rate / 30.0f, 0.4f, 1.6f);
+            puff->SetLocalScale({size, size, size});
+        }
+        if (puff->gameObject()->activeSelf() != smoking) {
+            puff->gameObject()->SetActive(smoking);
+        }
+    }
+}
+
 } // namespace
 
 void SceneDresser::DressNewObjects() {
     DressTracks();
     DrawSkidMarks();
     DrawExhaustFlames();
+    DrawTyreSmoke();
     int index = 0;
     for (KARVO_CarControllerV3* controller : engine::Object::FindObjectsOfType<KARVO_CarControllerV3>()) {
         const bool player = controller->gameObject()->tag == "Player";

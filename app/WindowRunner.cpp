@@ -1,5 +1,7 @@
 #include "app/WindowRunner.h"
 
+#include "engine/platform/DesktopNotifier.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/log/Debug.h"
 
 #ifdef ZENTAVO_HAVE_FRONTEND
@@ -55,6 +57,9 @@ bool WindowRunner::Open() {
         engine::Debug::LogWarning("No window (" + error + "); running headless.");
         return false;
     }
+    // With a desktop the game opens pages in the browser and shows due reminders as notifications.
+    engine::UrlOpener::SetBackend(engine::UrlOpener::MakeDesktopBackend());
+    engine::DesktopNotifier::SetBackend(engine::DesktopNotifier::MakeDesktopBackend());
     return true;
 }
 

@@ -62,6 +62,7 @@ struct State {
     std::vector<std::pair<std::string, std::int64_t>> remote;
     std::set<std::string> downloaded;
     bool networkAvailable = true;
+    Addressables::ExceptionHandler exceptionHandler = &Addressables::LogException;
     std::vector<std::shared_ptr<Operation>> pending;
     std::vector<std::shared_ptr<Operation>> instances;
     // Every operation handed out, so a reset can invalidate handles the caller still holds.
@@ -124,7 +125,7 @@ void RaiseCompleted(const std::shared_ptr<Operation>& operation) {
     }
 }
 
-void Finish(const std::shared_ptr<Operation>& operation, std::string error) {
+void Finish(const std::shared_ptr<Operation>& operation, std::string error, bool remoteProvider = false) {
     operation->done = true;
     operation->percent = 1.0f;
     if (error.empty()) {
@@ -132,7 +133,16 @@ void Finish(const std::shared_ptr<Operation>& operation, std::string error) {
     } else {
         operation->status = AsyncOperationStatus::Failed;
         operation->error = std::move(error);
-        Debug::LogError("Addressables: " + operation->error);
+        // Copied: the handler may put another in its place.
+        const Addressables::ExceptionHandler handler = TheState().exceptionHandler;
+        if (handler) {
+            try {
+                handler(AsyncOperationHandle<>(operation),
+                        AssetLoadException{operation->error, remoteProvider});
+            } catch (const std::exception& exception) {
+                Debug::LogException(exception, "Exception handler of address \"" + operation->key + "\"");
+            }
+        }
     }
     if (operation->kind == Operation::Kind::Instance &&
         operation->status == AsyncOperationStatus::Succeeded) {
@@ -148,7 +158,7 @@ bool Download(const std::shared_ptr<Operation>& operation) {
         return true;
     }
     if (!TheState().networkAvailable) {
-        Finish(operation, "download of \"" + operation->key + "\" failed: no network");
+        Finish(operation, "download of \"" + operation->key + "\" failed: no network", true);
         return false;
     }
     const std::int64_t step = (download.totalBytes + std::max(1, Addressables::downloadFrames) - 1) /
@@ -353,8 +363,22 @@ bool Addressables::ReleaseInstance(GameObject* instance) {
     return false;
 }
 
+const Addressables::ExceptionHandler& Addressables::GetExceptionHandler() {
+    return TheState().exceptionHandler;
+}
+
+void Addressables::SetExceptionHandler(ExceptionHandler handler) {
+    TheState().exceptionHandler = std::move(handler);
+}
+
+void Addressables::LogException(const AsyncOperationHandle<>& handle, const AssetLoadException& exception) {
+    (void)handle;
+    Debug::LogError("Addressables: " + exception.message);
+}
+
 void Addressables::Reset() {
     State& state = TheState();
+    state.exceptionHandler = &Addressables::LogException;
     for (const auto& issued : state.issued) {
         if (const auto operation = issued.lock()) {
             Drop(*operation);

@@ -29,17 +29,33 @@
 //   - Release gives an operation back: its handles turn invalid, a prefab template goes when nothing
 //     holds it, an instance is destroyed; a released operation that was still running never completes.
 //   - Prefab templates are inactive and kept across scene loads; instances are active copies.
+//   - A failed operation is handed to the exception handler before its callbacks run; the
+//     handler in place at start logs the reason. A game may put its own in place and pass on to the
+//     one it replaced. Engine::Reset puts the logging handler back.
 //   - Engine::Reset releases everything and forgets prefabs and remote marks; providers stay.
 
 namespace engine {
 
 class Transform;
 
+// Why a load by address failed; remoteProvider is set when remote content could not be downloaded.
+struct AssetLoadException {
+    std::string message;
+    bool remoteProvider = false;
+};
+
 // The loader by address; see the banner above.
 class Addressables {
 public:
     // Fills the inactive root of a prefab template with its components and children.
     using PrefabBuilder = std::function<void(GameObject& root)>;
+    using ExceptionHandler = std::function<void(const AsyncOperationHandle<>&, const AssetLoadException&)>;
+
+    static const ExceptionHandler& GetExceptionHandler();
+    // nullptr leaves failures unreported.
+    static void SetExceptionHandler(ExceptionHandler handler);
+    // The handler in place at start: logs the failure as an error.
+    static void LogException(const AsyncOperationHandle<>& handle, const AssetLoadException& exception);
 
     static void RegisterPrefab(const std::string& address, PrefabBuilder builder);
     static bool IsPrefabRegistered(const std::string& address);

@@ -1,6 +1,8 @@
 #include "engine/frontend/DebugOverlay.h"
 
+#include "engine/backend/FrameRateCounter.h"
 #include "engine/core/SceneManager.h"
+#include "engine/frontend/DebugMenuPanel.h"
 #include "engine/frontend/DebugOverlayText.h"
 #include "engine/frontend/FrameTimes.h"
 #include "engine/frontend/UiPainter.h"
@@ -79,9 +81,10 @@ void DebugOverlay::Draw(float frameSeconds, const UiPainter* painter, Vector2 sc
     if (painter != nullptr) {
         painter->Paint(*ImGui::GetBackgroundDrawList(), screenSize);
     }
-    if (shown) {
+    if (shown || FrameRateCounter::Visible()) {
         DrawPanel(times);
     }
+    DebugMenuPanel::Draw();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -97,6 +97,30 @@ void main() {
 }
 )";
 
+// Blits: the source over the whole target. The blur program averages four diagonal samples
+// uOffset source pixels away (one pass of a widening blur); an offset of 0 is a plain copy.
+const char* const BlitVertexSource = R"(
+in vec3 aPosition;
+out vec2 vUv;
+void main() {
+    vUv = aPosition.xy * 0.5 + 0.5;
+    gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+}
+)";
+
+const char* const BlitFragmentSource = R"(
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uOffset;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec2 d = uTexel * uOffset;
+    fragColor = 0.25 * (texture(uSource, vUv + vec2(d.x, d.y)) + texture(uSource, vUv + vec2(-d.x, d.y)) +
+                        texture(uSource, vUv + vec2(d.x, -d.y)) + texture(uSource, vUv + vec2(-d.x, -d.y)));
+}
+)";
+
 constexpr Color NoMaterialColor(0.8f, 0.8f, 0.8f, 1.0f);
 
 bool IsUnlit(const Material* material) {
@@ -178,6 +202,10 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const std::string& glsl
     }
     if (!backend->skyProgram.Build(glslVersionLine, SkyVertexSource, SkyFragmentSource,
                                    {{GlPosition, "aPosition"}}, error)) {
+        return nullptr;
+    }
+    if (!backend->blitProgram.Build(glslVersionLine, BlitVertexSource, BlitFragmentSource,
+                                    {{GlPosition, "aPosition"}}, error)) {
         return nullptr;
     }
     backend->skyMesh = std::make_unique<GlMesh>();
@@ -461,6 +489,35 @@ void GlRenderBackend::ReadPixels(RenderTexture* source, PixelRect area, Texture2
 
 void GlRenderBackend::UploadTexture(const Texture2D& texture) {
     textures->Refresh(texture);
+}
+
+void GlRenderBackend::Blit(RenderTexture& source, RenderTexture* destination, const Material& material,
+                           int pass) {
+    (void)pass;
+    if (!source.IsAlive()) {
+        return;
+    }
+    BindTarget(destination);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    blitProgram.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures->ImageOf(&source));
+    glUniform1i(blitProgram.Uniform("uSource"), 0);
+    glUniform2f(blitProgram.Uniform("uTexel"), 1.0f / static_cast<float>(source.width()),
+                1.0f / static_cast<float>(source.height()));
+    // Only the blur reads a distance; anything else is copied as it is.
+    const bool blur = material.shader() != nullptr && material.shader()->name() == "Hidden/Blur";
+    const int offsetId = Shader::PropertyToID("_offset");
+    const float offset =
+        material.HasProperty(offsetId) ? material.GetFloat(offsetId) : Shader::GetGlobalFloat(offsetId);
+    glUniform1f(blitProgram.Uniform("uOffset"), blur ? offset : 0.0f);
+    skyMesh->Draw(GL_TRIANGLES);
+    glUseProgram(0);
+    glEnable(GL_BLEND);
+    BindCurrentTarget();
 }
 
 } // namespace engine

@@ -56,6 +56,7 @@ public:
     void ReadPixels(RenderTexture* source, PixelRect area, Texture2D& destination, int destX,
                     int destY) override;
     void UploadTexture(const Texture2D& texture) override;
+    void Blit(RenderTexture& source, RenderTexture* destination, const Material& material, int pass) override;
 
     // Binds the screen with its full viewport, for drawing that comes after the game's (the overlay).
     void BindScreen();
@@ -85,6 +86,7 @@ private:
     WeakRef<RenderTexture> currentTarget;
     GlShaderProgram program;
     GlShaderProgram skyProgram;
+    GlShaderProgram blitProgram;
     std::unique_ptr<GlMesh> skyMesh;
     std::map<const void*, RibbonEntry> ribbons;
     std::array<std::unique_ptr<GlMesh>, 6> shapes;

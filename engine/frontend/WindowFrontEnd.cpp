@@ -1,6 +1,7 @@
 #include "engine/frontend/WindowFrontEnd.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/frontend/DebugMenuPanel.h"
 #include "engine/frontend/DebugOverlay.h"
 #include "engine/frontend/FrontEndLook.h"
 #include "engine/frontend/GlRenderBackend.h"
@@ -165,6 +166,8 @@ void WindowFrontEnd::HandleWindowKeys(const SDL_Event& event) {
         }
     } else if (event.key.keysym.scancode == SDL_SCANCODE_F3) {
         overlay->SetVisible(!overlay->visible());
+    } else if (event.key.keysym.scancode == SDL_SCANCODE_F10) {
+        DebugMenuPanel::Toggle();
     }
 }
 

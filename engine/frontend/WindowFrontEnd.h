@@ -19,9 +19,9 @@ union SDL_Event;
 //                 canvases already have the window's size;
 //   Present(dt)   after it, to paint the UI model and the overlay over the frame the engine drew,
 //                 and show it.
-// Keys of the window itself: F11 toggles full screen, F3 the frame-time overlay. Closing (the
-// destructor) remembers the window's size, puts the null backends back while the context still
-// exists, then closes the window. Main thread only; one front end at a time.
+// Keys of the window itself: F11 toggles full screen, F3 the frame-time overlay, F10 the debug menu. Closing
+// (the destructor) remembers the window's size, puts the null backends back while the context still exists,
+// then closes the window. Main thread only; one front end at a time.
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/TimeScaleController.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/MainThreadQueue.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -26,6 +27,7 @@ void EngineModules::Install() {
         EnginePhase::Input, [] { InputSystem::Update(); }, 0, "input");
     UIEventSystem::Install();
     HttpClient::Install();
+    MainThreadQueue::Install();
     Engine::AddHook(
         EnginePhase::Update, [] { TweenManager::Update(Time::deltaTime, Time::unscaledDeltaTime); }, 0,
         "tweens");

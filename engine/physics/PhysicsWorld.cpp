@@ -417,41 +417,68 @@ void PhysicsWorld::RunContacts() {
     }
 }
 
+namespace {
+
+// The hits of a query ray in the order Bullet reports them, and the ray it cast; no hits for a
+// ray that is not finite or has no length.
+std::vector<RayHitRecord> CastQueryRay(PhysicsWorld& physics, WorldImpl& impl, Vector3 origin,
+                                       Vector3 direction, float maxDistance, int layerMask,
+                                       QueryTriggerInteraction triggerInteraction, btVector3& from,
+                                       btVector3& to, float& length) {
+    const Vector3 unit = direction.normalized();
+    if (!IsFinite(origin) || !IsFinite(unit) || unit == Vector3::zero() || !(maxDistance > 0.0f))
+        return {};
+    physics.SyncForQuery();
+    from = ToBt(origin);
+    length = maxDistance;
+    const float reach = impl.ReachFrom(from);
+    if (!std::isfinite(length) || length > reach)
+        length = reach;
+    to = from + ToBt(unit) * length;
+
+    RayQuery query;
+    query.layerMask = layerMask;
+    query.hitTriggers =
+        triggerInteraction == QueryTriggerInteraction::Collide ||
+        (triggerInteraction == QueryTriggerInteraction::UseGlobal && physics.queriesHitTriggers);
+    query.skipInside = true;
+    query.closestOnly = false;
+    return impl.CastRay(from, to, query, origin);
+}
+
+} // namespace
+
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
                            int layerMask, QueryTriggerInteraction triggerInteraction) {
-    const std::vector<RaycastHit> hits = [&] {
-        if (!IsFinite(origin) || !IsFinite(direction) || !(maxDistance > 0.0f))
-            return std::vector<RaycastHit>{};
-        return RaycastAll(origin, direction, maxDistance, layerMask, triggerInteraction);
-    }();
-    if (hits.empty())
+    if (!IsFinite(direction))
+        return false;
+    btVector3 from;
+    btVector3 to;
+    float length = 0.0f;
+    const std::vector<RayHitRecord> records = CastQueryRay(*this, *impl, origin, direction, maxDistance,
+                                                           layerMask, triggerInteraction, from, to, length);
+    // The nearest hit, the first of equally near ones: what the front of RaycastAll's list would be,
+    // without building the list.
+    const RayHitRecord* nearest = nullptr;
+    for (const RayHitRecord& record : records) {
+        if (nearest == nullptr || record.fraction < nearest->fraction)
+            nearest = &record;
+    }
+    if (nearest == nullptr)
         return false;
     if (hit != nullptr)
-        *hit = hits.front();
+        *hit = ToRaycastHit(*nearest, from, to, length);
     return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                  int layerMask, QueryTriggerInteraction triggerInteraction) {
     std::vector<RaycastHit> result;
-    const Vector3 unit = direction.normalized();
-    if (!IsFinite(origin) || !IsFinite(unit) || unit == Vector3::zero() || !(maxDistance > 0.0f))
-        return result;
-    SyncForQuery();
-    const btVector3 from = ToBt(origin);
-    float length = maxDistance;
-    const float reach = impl->ReachFrom(from);
-    if (!std::isfinite(length) || length > reach)
-        length = reach;
-    const btVector3 to = from + ToBt(unit) * length;
-
-    RayQuery query;
-    query.layerMask = layerMask;
-    query.hitTriggers = triggerInteraction == QueryTriggerInteraction::Collide ||
-                        (triggerInteraction == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
-    query.skipInside = true;
-    query.closestOnly = false;
-    std::vector<RayHitRecord> records = impl->CastRay(from, to, query, origin);
+    btVector3 from;
+    btVector3 to;
+    float length = 0.0f;
+    std::vector<RayHitRecord> records = CastQueryRay(*this, *impl, origin, direction, maxDistance, layerMask,
+                                                     triggerInteraction, from, to, length);
     std::stable_sort(records.begin(), records.end(),
                      [](const RayHitRecord& a, const RayHitRecord& b) { return a.fraction < b.fraction; });
     std::vector<const Collider*> seen;

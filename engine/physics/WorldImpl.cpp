@@ -239,7 +239,9 @@ WorldImpl::WorldImpl() {
     world.setGravity(gravity);
     world.getPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(&NearCallback);
-    world.setForceUpdateAllAabbs(true);
+    // Bullet refreshes the bounds of active objects only: a static collider's are refreshed when
+    // its pose is synced (SyncPoses), so the many track triggers cost nothing on the steps between.
+    world.setForceUpdateAllAabbs(false);
     gContactAddedCallback = &CombineMaterials;
 }
 
@@ -386,7 +388,9 @@ void WorldImpl::PlaceCollider(Collider& collider, bool relink) {
         state.object->setCollisionFlags(flags);
         state.object->setUserPointer(&collider);
         state.object->setUserIndex(ColliderObject);
-        state.object->forceActivationState(DISABLE_DEACTIVATION);
+        // A static object sleeps, so Bullet leaves its bounds alone; it still meets every awake body.
+        // Objects following a body stay awake with it.
+        state.object->forceActivationState(follows != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         state.objectIsTrigger = collider.isTrigger;
         state.objectFollows = follows;
         state.objectPose = ColliderWorldPose(collider, state);

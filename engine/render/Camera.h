@@ -32,6 +32,8 @@ public:
     Color backgroundColor = Color(0.19f, 0.30f, 0.47f, 0.0f);
     // Cameras with a lower depth draw first.
     float depth = 0.0f;
+    // Whether the post-processing volumes apply to this camera's picture.
+    bool renderPostProcessing = false;
 
     const std::shared_ptr<RenderTexture>& targetTexture() const { return target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target = std::move(texture); }

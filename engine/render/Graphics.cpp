@@ -69,6 +69,10 @@ void Graphics::SetRenderTarget(RenderTexture* target, int mipLevel, CubemapFace 
     backend().SetRenderTarget(target);
 }
 
+void Graphics::Blit(RenderTexture& source, RenderTexture* destination, const Material& material, int pass) {
+    backend().Blit(source, destination, material, pass);
+}
+
 void Graphics::RenderAllCameras() {
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),

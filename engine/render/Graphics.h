@@ -42,6 +42,11 @@ public:
     static void SetRenderTarget(RenderTexture* target, int mipLevel = 0, CubemapFace face = CubemapFace::All,
                                 int depthSlice = 0);
 
+    // A full-target copy of source into destination (nullptr: the screen) through a material's
+    // pass, with the shader globals as they are now (see RenderBackend::Blit).
+    static void Blit(RenderTexture& source, RenderTexture* destination, const Material& material,
+                     int pass = 0);
+
     // Draws every enabled camera once, in ascending depth (the frame loop's Render phase does this
     // when the backend draws every frame).
     static void RenderAllCameras();

@@ -134,6 +134,38 @@ void NullRenderBackend::UploadTexture(const Texture2D& texture) {
     Record(std::move(command));
 }
 
+void NullRenderBackend::Blit(RenderTexture& source, RenderTexture* destination, const Material& material,
+                             int pass) {
+    RenderCommand command;
+    command.kind = RenderCommand::Kind::Blit;
+    command.source = TargetName(&source);
+    command.target = TargetName(destination);
+    command.material = material.name;
+    command.shader = material.shader() ? material.shader()->name() : std::string();
+    command.pass = pass;
+    command.globalFloats = Shader::GlobalFloats();
+    const std::vector<Color32> from = source.pixels();
+    std::vector<Color32>& to = PixelsOf(destination);
+    const int toWidth = destination != nullptr ? destination->width() : width;
+    const int toHeight = destination != nullptr ? destination->height() : height;
+    if (!from.empty() && toWidth > 0 && toHeight > 0) {
+        for (int y = 0; y < toHeight; ++y) {
+            const int sy = y * source.height() / toHeight;
+            for (int x = 0; x < toWidth; ++x) {
+                const int sx = x * source.width() / toWidth;
+                to[static_cast<std::size_t>(y) * static_cast<std::size_t>(toWidth) +
+                   static_cast<std::size_t>(x)] =
+                    from[static_cast<std::size_t>(sy) * static_cast<std::size_t>(source.width()) +
+                         static_cast<std::size_t>(sx)];
+            }
+        }
+        if (destination != nullptr) {
+            destination->MarkDrawn();
+        }
+    }
+    Record(std::move(command));
+}
+
 std::vector<RenderCommand> NullRenderBackend::CommandsOf(RenderCommand::Kind kind) const {
     std::vector<RenderCommand> matching;
     for (const RenderCommand& command : history) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct RenderCommand {
         SetPass,
         DrawImmediate,
         ReadPixels,
-        UploadTexture
+        UploadTexture,
+        Blit
     };
 
     // An object a camera drew: its name and its layer at the time.
@@ -48,6 +50,9 @@ struct RenderCommand {
     bool clearColor = false;
     Color color;
     PixelRect area;
+    // A blit's source texture and the shader globals it drew with.
+    std::string source;
+    std::map<std::string, float> globalFloats;
 };
 
 // The headless backend: draws nothing to a device, but keeps what it was asked in order, clears
@@ -72,6 +77,9 @@ public:
     void ReadPixels(RenderTexture* source, PixelRect area, Texture2D& destination, int destX,
                     int destY) override;
     void UploadTexture(const Texture2D& texture) override;
+    // Records the blit and copies the source's memory pixels over the destination's, scaled to fit
+    // (nearest pixel), so pictures pass through a chain of blits as they would on a device.
+    void Blit(RenderTexture& source, RenderTexture* destination, const Material& material, int pass) override;
 
     const std::deque<RenderCommand>& commands() const { return history; }
     // Requests heard since the backend was made, including those dropped from the history.

@@ -84,6 +84,15 @@ public:
                             int destY) = 0;
     // The pixels of a texture changed in memory (Texture2D::Apply).
     virtual void UploadTexture(const Texture2D& texture) { (void)texture; }
+    // Copies all of source over all of destination (nullptr: the screen) through the material's
+    // pass, the source being the material's _MainTex for that draw; the active target is the same
+    // afterwards. A backend without programs does nothing.
+    virtual void Blit(RenderTexture& source, RenderTexture* destination, const Material& material, int pass) {
+        (void)source;
+        (void)destination;
+        (void)material;
+        (void)pass;
+    }
 };
 
 } // namespace engine

@@ -11,9 +11,11 @@ struct ShaderTable {
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
     std::map<std::string, int, std::less<>> propertyIds;
     std::vector<std::string> propertyNames;
+    std::map<int, float> globalFloats;
 
     ShaderTable() {
-        for (const char* builtIn : {"Standard", "Unlit/Color", "Unlit/Texture", "TextureBaker"}) {
+        for (const char* builtIn :
+             {"Standard", "Unlit/Color", "Unlit/Texture", "TextureBaker", "Hidden/Blur"}) {
             shaders.emplace(builtIn, std::make_shared<Shader>(builtIn, 1));
         }
     }
@@ -60,6 +62,24 @@ std::string Shader::PropertyName(int id) {
     const auto& names = Table().propertyNames;
     return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)]
                                                           : std::string();
+}
+
+void Shader::SetGlobalFloat(int id, float value) {
+    Table().globalFloats[id] = value;
+}
+
+float Shader::GetGlobalFloat(int id) {
+    const auto& globals = Table().globalFloats;
+    const auto found = globals.find(id);
+    return found == globals.end() ? 0.0f : found->second;
+}
+
+std::map<std::string, float> Shader::GlobalFloats() {
+    std::map<std::string, float> named;
+    for (const auto& [id, value] : Table().globalFloats) {
+        named.emplace(PropertyName(id), value);
+    }
+    return named;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ namespace engine {
 //   "Unlit/Texture"  _MainTex tinted by _Color
 //   "TextureBaker"   draws _MainTex over the unit square: texture coordinate = position.xy * _MainTex_ST.xy +
 //                    _MainTex_ST.zw, for positions given without texture coordinates
+//   "Hidden/Blur"    for Graphics::Blit: each pixel the mean of four samples of the source taken
+//                    diagonally the global float _offset source pixels away (one blur pass)
+//
+// Global values (SetGlobalFloat) are seen by every material that has no value of its own under the
+// same name; they stay set until changed.
 class Shader {
 public:
     Shader(std::string shaderName, int passes);
@@ -32,6 +38,16 @@ public:
     static int PropertyToID(std::string_view propertyName);
     // The name behind an id; empty for an id PropertyToID never gave.
     static std::string PropertyName(int id);
+
+    static void SetGlobalFloat(int id, float value);
+    static void SetGlobalFloat(std::string_view name, float value) {
+        SetGlobalFloat(PropertyToID(name), value);
+    }
+    // 0 for a global never set.
+    static float GetGlobalFloat(int id);
+    static float GetGlobalFloat(std::string_view name) { return GetGlobalFloat(PropertyToID(name)); }
+    // Every global float set, by property name.
+    static std::map<std::string, float> GlobalFloats();
 
 private:
     std::string shaderName;

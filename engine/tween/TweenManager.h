@@ -68,6 +68,9 @@ public:
 
     // Drops every tween without calling back: for tests and for shutting down.
     static void Clear();
+    // Gives back the memory of tweens that were killed but not yet dropped (a scene change asks
+    // for this); playing and kept tweens stay.
+    static void ClearCachedTweens() { Purge(); }
 
 private:
     friend class SequenceHandle;

@@ -41,6 +41,8 @@ struct RoutingState {
     Vector2 lastPosition;
     bool hasPosition = false;
     WeakRef<GameObject> pressedObject;
+    // The press handler that heard the press and waits for the release.
+    WeakRef<Component> heldHandler;
 };
 
 RoutingState& State() {
@@ -149,6 +151,38 @@ void Drag(GameObject* pressed, Vector2 position, Vector2 delta) {
     }
 }
 
+Component* PressHandlerOf(GameObject* object) {
+    for (Transform* up = object != nullptr ? object->transform() : nullptr; up != nullptr;
+         up = up->parent()) {
+        for (Component* component : up->gameObject()->GetComponents<Component>()) {
+            if (dynamic_cast<IPointerPressHandler*>(component) != nullptr) {
+                return component;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void PressUp(RoutingState& state);
+
+void PressDown(RoutingState& state) {
+    // A press that never saw its release (a lost touch) lets go before the new one.
+    PressUp(state);
+    Component* handler = PressHandlerOf(state.pressedObject.get());
+    state.heldHandler = WeakRef<Component>(handler);
+    if (handler != nullptr) {
+        dynamic_cast<IPointerPressHandler*>(handler)->OnPointerDown();
+    }
+}
+
+void PressUp(RoutingState& state) {
+    Component* handler = state.heldHandler.get();
+    state.heldHandler = {};
+    if (handler != nullptr) {
+        dynamic_cast<IPointerPressHandler*>(handler)->OnPointerUp();
+    }
+}
+
 void Wheel(Vector2 position, Vector2 amount) {
     GameObject* under = UIEventSystem::Raycast(position);
     ScrollRect* scroll = under != nullptr ? under->GetComponentInParent<ScrollRect>() : nullptr;
@@ -177,6 +211,7 @@ void UIEventSystem::Reset() {
     state.dragging = false;
     state.hasPosition = false;
     state.pressedObject = {};
+    state.heldHandler = {};
 }
 
 Rect UIEventSystem::ScreenRect(const RectTransform& element) {
@@ -214,10 +249,11 @@ bool UIEventSystem::IsPointerOverUI() {
 
 void UIEventSystem::Process() {
     const std::optional<PointerSample> sample = ReadPointer();
+    RoutingState& state = State();
     if (!sample) {
+        PressUp(state);
         return;
     }
-    RoutingState& state = State();
     const Vector2 delta = state.hasPosition ? sample->position - state.lastPosition : Vector2{};
     state.lastPosition = sample->position;
     state.hasPosition = true;
@@ -227,6 +263,7 @@ void UIEventSystem::Process() {
         state.dragging = false;
         state.pressPosition = sample->position;
         state.pressedObject = WeakRef<GameObject>(Raycast(sample->position));
+        PressDown(state);
     }
     if (state.held && !sample->pressed) {
         if ((sample->position - state.pressPosition).magnitude() > DragThreshold) {
@@ -238,6 +275,7 @@ void UIEventSystem::Process() {
     }
     if (sample->released && state.held) {
         state.held = false;
+        PressUp(state);
         Selectable* pressed = ControlOf(state.pressedObject.get());
         if (!state.dragging && pressed != nullptr && ControlOf(Raycast(sample->position)) == pressed) {
             Click(pressed);

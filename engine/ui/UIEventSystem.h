@@ -19,9 +19,20 @@ class RectTransform;
 //   - click: press and release on the same control without dragging;
 //   - drag: a held press on a slider moves it along its rectangle; on a scroll view it scrolls;
 //   - scroll: the wheel scrolls the scroll view under the pointer;
+//   - press and release: see IPointerPressHandler below;
 //   - IsPointerOverUI: the pointer is over something the UI draws.
 // Screen rectangles are in pixels from the bottom-left corner: a root canvas spans the screen,
 // children sit where their transforms put them (rotation and scale are not applied).
+// A component that takes the press and the release of the pointer on it, such as an on-screen
+// pedal held down: the press goes to the nearest one on the object hit or above it, and that same
+// one hears the release wherever the pointer is lifted (or when the pointer goes away).
+class IPointerPressHandler {
+public:
+    virtual ~IPointerPressHandler() = default;
+    virtual void OnPointerDown() = 0;
+    virtual void OnPointerUp() = 0;
+};
+
 struct UIEventSystem {
     UIEventSystem() = delete;
 

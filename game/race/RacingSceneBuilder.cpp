@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/catalogue/customization/CustomizationModelPrefabs.h"
 #include "game/foundation/audio/AudioPlayerRace_SO.h"
 #include "game/foundation/common/EnumTable.h"
 #include "game/foundation/variables/GearAndRatiosHolder.h"
@@ -19,6 +20,7 @@
 #include "game/race/RaceClock.h"
 #include "game/race/track/DrawCheckPoint.h"
 #include "game/race/RaceStartGate.h"
+#include "game/shell/scenes/ShellSceneBuilder.h"
 #include "game/race/gameover/GameOverManager.h"
 #include "game/race/objectives/ObjectiveManager.h"
 #include "game/race/positions/CarRacePositionCalculator.h"
@@ -29,6 +31,8 @@
 #include "game/race/drag/DragShiftManager.h"
 #include "game/race/drift/DriftZoneManager.h"
 #include "game/race/cameras/RaceCameraRigBuilder.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/race/checkpoints/RoadGuideSetter.h"
 #include "game/race/track/HiddenInLowManager.h"
 #include "game/race/track/TrackLoadSceneManager.h"
 #include "game/vehicle/input/InputControls.h"
@@ -77,6 +81,11 @@ void RacingSceneBuilder::Register() {
             Vehicle::RaceCarTemplates::Address(Common::RaceType::STREET, true))) {
         Vehicle::RaceCarTemplates::RegisterPrefabs();
     }
+    // The player's car wears its saved customization, whose pieces load by address.
+    const std::vector<std::string> pieces = CarSystem::CustomizationModelPrefabs::Addresses();
+    if (!pieces.empty() && !engine::Addressables::IsPrefabRegistered(pieces.front())) {
+        CarSystem::CustomizationModelPrefabs::RegisterPrefabs();
+    }
     engine::SceneManager::RegisterScene(std::string(SceneName), [] { Build(); });
 }
 
@@ -114,6 +123,7 @@ void RacingSceneBuilder::Build() {
     registry->objectiveManager = managers->AddComponent<Objective::ObjectiveManager>();
     registry->gameOverManager = managers->AddComponent<GameOverManager>();
     registry->hiddenInLowManager = managers->AddComponent<HiddenInLowManager>();
+    registry->roadGuideSetter = managers->AddComponent<RoadGuideSetter>();
     RaceCameraRigBuilder::Build(*registry);
 
     auto* driver = managers->AddComponent<GeneralRaceManager>();
@@ -132,6 +142,10 @@ void RacingSceneBuilder::Build() {
     managers->AddComponent<GeneralRaceManager_LateUpdate>()->generalRaceManager = driver;
 
     managers->SetActive(true);
+    // The race's screens (HUD, pause, game over), over the race managers they read.
+    Managers::ShellSceneBuilder::BuildScreens(std::string(SceneName));
+    // The tutorials run across the scenes; a race started on its own makes their manager here.
+    UI::Tutorial::TutorialManager::EnsureExists();
 }
 
 } // namespace Zentavo::InGameSystem

@@ -97,6 +97,24 @@ std::string ConsentManager::DeviceUniqueIdentifier() {
 void ConsentManager::Init() {
     _globalVariablesHolder = &Common::GlobalVariablesHolder_SO::Instance();
     settings = ReadServiceSettings();
+    links = ReadLegalLinks();
+}
+
+ConsentManager::LegalLinks ConsentManager::ReadLegalLinks() {
+    nlohmann::json document;
+    if (std::ifstream file(engine::Application::persistentDataPath() + "/consent-service.json"); file) {
+        document = nlohmann::json::parse(file, nullptr, false);
+    }
+    const auto link = [&document](const char* variable, const char* member) {
+        std::string url = Environment(variable);
+        if (url.empty() && document.is_object() && document.value(member, nlohmann::json()).is_string()) {
+            url = document[member].get<std::string>();
+        }
+        // The browser is asked only for secure pages.
+        return url.rfind("https://", 0) == 0 ? url : std::string{};
+    };
+    return {link("ZENTAVO_TERMS_URL", "termsOfServiceUrl"), link("ZENTAVO_PRIVACY_URL", "privacyPolicyUrl"),
+            link("ZENTAVO_SUPPORT_URL", "supportUrl")};
 }
 
 void ConsentManager::SetConsentApproved() {
@@ -141,10 +159,13 @@ engine::Routine ConsentManager::WaitForPost(std::shared_ptr<engine::HttpRequestO
 }
 
 void ConsentManager::WithdrawConsent() {
-    SetUserConsentState(Common::ConsentState::Unknown);
-    if (_globalVariablesHolder != nullptr) {
-        _globalVariablesHolder->IsWrittenOnConsentService = false;
+    if (_globalVariablesHolder == nullptr) {
+        Init();
     }
+    _globalVariablesHolder->ConsentState = Common::ConsentState::NotApproved;
+    // The ads layer asks again where the player is.
+    _globalVariablesHolder->ConsentEUState = Common::ConsentEUState::Unknown;
+    _globalVariablesHolder->IsWrittenOnConsentService = false;
     SaveSystem::SaveManager::Instance().SaveGlobalVariables();
 }
 

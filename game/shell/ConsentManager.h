@@ -27,6 +27,10 @@ namespace Zentavo::Managers {
 // data folder ({"host": ..., "apiKey": ...}). Without them nothing is posted. The key goes only
 // into the request's header; no log line carries it.
 //
+// The web pages of the terms of use, the privacy policy and the support form are configuration too:
+// ZENTAVO_TERMS_URL, ZENTAVO_PRIVACY_URL, ZENTAVO_SUPPORT_URL, else "termsOfServiceUrl",
+// "privacyPolicyUrl" and "supportUrl" in the same file. Only https addresses are kept.
+//
 // A record that did not reach the service (the post failed, or the game closed first) is posted
 // again at the next start, so an approval is never lost on the way.
 class ConsentManager : public engine::MonoBehaviour, public Interface::ISubManager {
@@ -50,8 +54,21 @@ public:
         bool IsComplete() const { return !address.empty() && !apiKey.empty(); }
     };
 
+    // The legal and support pages; an empty address opens nothing.
+    struct LegalLinks {
+        std::string termsOfServiceUrl;
+        std::string privacyPolicyUrl;
+        std::string supportUrl;
+    };
+
     void Init();
     void InitAwake() override { Init(); }
+
+    const std::string& TermsOfServiceURL() const { return links.termsOfServiceUrl; }
+    const std::string& PrivacyPolicyURL() const { return links.privacyPolicyUrl; }
+    const std::string& SupportURL() const { return links.supportUrl; }
+    static LegalLinks ReadLegalLinks();
+    void SetLegalLinks(LegalLinks value) { links = std::move(value); }
     void OnEnableInit() override {}
     void OnDisableInit() override {}
 
@@ -77,6 +94,7 @@ private:
     Common::GlobalVariablesHolder_SO* _globalVariablesHolder = nullptr;
     Consent _consentData;
     ServiceSettings settings;
+    LegalLinks links;
     bool posting = false;
 };
 

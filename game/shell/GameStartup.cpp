@@ -1,8 +1,11 @@
 #include "game/shell/GameStartup.h"
 
+#include "engine/assets/address/AddressCatalog.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/localization/Localization.h"
+#include "engine/log/Debug.h"
 #include "game/foundation/assets/CoroutineHelper.h"
 #include "game/catalogue/CatalogueAssetTypes.h"
 #include "game/catalogue/garage/CarCardManager.h"
@@ -22,6 +25,7 @@
 #include "game/race/RaceAssetTypes.h"
 #include "game/race/RacingSceneBuilder.h"
 #include "game/services/ServicesAssetTypes.h"
+#include "game/services/cloud/CloudSavePopupTemplates.h"
 #include "game/shell/ActiveSceneController.h"
 #include "engine/assets/Resources.h"
 #include "game/shell/ConsentManager.h"
@@ -32,7 +36,15 @@
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/SceneEngineEventManager.h"
 #include "game/shell/scenes/ShellSceneBuilder.h"
+#include "game/shell/consent/ConsentScreens.h"
+#include "game/shell/scenes/CommonPopUpTemplates.h"
+#include "game/shell/settings/SettingsScreens.h"
+#include "game/shell/sound/MusicAndAmbiance_SO.h"
 #include "game/tutorial/TutorialAssetTypes.h"
+#include "game/ui/garage/GarageScreens.h"
+#include "game/ui/garage/store/StoreScreens.h"
+#include "game/ui/race/RaceMenuScreens.h"
+#include "game/ui/race/hud/RaceHudScreens.h"
 
 namespace Zentavo::Managers {
 
@@ -83,6 +95,8 @@ void BuildGlobalManager(engine::GameObject& root) {
 } // namespace
 
 void GameStartup::RegisterAll() {
+    // Pictures and music by address come from the content folder.
+    engine::AddressCatalog::RegisterContentProviders();
     RegisterAbstractSubTypeConverters::InitializeAll();
     SaveSystem::RegisterSaveAssetTypes();
     CarSystem::RegisterCatalogueAssetTypes();
@@ -92,16 +106,29 @@ void GameStartup::RegisterAll() {
     InGameSystem::RegisterRaceAssetTypes();
     InGameSystem::RacingSceneBuilder::Register();
     engine::AssetTypes::Register<NotificationInfo_SO>("NotificationInfo_SO");
+    engine::AssetTypes::Register<Common::MusicAndAmbiance_SO>(Common::MusicAndAmbiance_SO::ResourceName);
     engine::AssetTypes::Register<OnGameLoadedPrefabInstantiater>(
         OnGameLoadedPrefabInstantiater::ResourceName);
     OnGameLoadedPrefabInstantiater::RegisterTemplate("GlobalManager", BuildGlobalManager);
     OnGameLoadedPrefabInstantiater::RegisterTemplate(ShellSceneBuilder::UIFrameworkTemplate,
                                                      ShellSceneBuilder::BuildUIFramework);
     ShellSceneBuilder::Register();
+    CommonPopUpTemplates::Register();
+    UI::SettingsScreens::Register();
+    UI::ConsentScreens::Register();
+    UI::StoreScreens::Register();
+    UI::GarageScreens::Register();
+    UI::RaceMenuScreens::Register();
+    UI::RaceHudScreens::Register();
+    ThirdParty::CloudSavePopupTemplates::Register();
 }
 
 void GameStartup::Boot(const std::string& startScene) {
     RegisterAll();
+    // A broken translation file leaves its texts showing their keys; the game still plays.
+    if (std::string problems; !engine::Localization::LoadContent(&problems)) {
+        engine::Debug::LogWarning("Translations: " + problems);
+    }
     // The game starts in its scene: the persistent objects are made with that scene active, before
     // its own objects are built, so the start-up sees where the game began.
     engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(startScene));

@@ -4,7 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
+#include "engine/clock/Clock.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopNotifier.h"
 #include "game/catalogue/garage/CarCardManager.h"
 #include "game/catalogue/parts/PerformancePartsManager.h"
 #include "game/catalogue/upgrades/CarUpgradeManager.h"
@@ -21,6 +23,9 @@
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/services/AnalyticsEventSink.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/OutsideServicesStartup.h"
+#include "game/services/backend/CloudBackendManager.h"
+#include "game/foundation/events/InGameEventManager.h"
 #include "game/shell/ActiveSceneController.h"
 #include "game/shell/ConsentManager.h"
 #include "game/shell/notifications/NotificationDevice.h"
@@ -29,6 +34,11 @@
 #include "game/shell/OnGameLoadedPrefabInstantiater.h"
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/SceneEngineEventManager.h"
+#include "game/shell/managers/CacheClearManager.h"
+#include "game/shell/managers/CardResourceManager.h"
+#include "game/shell/managers/FullScreenUIController.h"
+#include "game/shell/managers/OnlyUIViewController.h"
+#include "game/shell/managers/RemoteOperationManager.h"
 
 #include <fstream>
 #include <initializer_list>
@@ -145,10 +155,24 @@ void GlobalManager::Init() {
              r->performancePartsManager.get(), r->carUpgradeManager.get(), r->carCardManager.get(),
              r->playerLevelManager.get()},
             &Interface::ISubManager::InitAwake);
-    ForEach({OwnSubManager<GameSettingsManager_Global>(gameObject()), r->fuelCurrencyController.get(),
-             r->seasonPassManager.get(), OwnSubManager<GeneralSoundAndMusicManager>(gameObject())},
+    ForEach({OwnSubManager<FullScreenUIController>(gameObject()),
+             OwnSubManager<OnlyUIViewController>(gameObject()),
+             OwnSubManager<GameSettingsManager_Global>(gameObject()), r->fuelCurrencyController.get(),
+             OwnSubManager<CardResourceManager>(gameObject()), r->seasonPassManager.get(),
+             OwnSubManager<RemoteOperationManager>(gameObject()),
+             OwnSubManager<GeneralSoundAndMusicManager>(gameObject()),
+             OwnSubManager<CacheClearManager>(gameObject())},
             &Interface::ISubManager::InitAwake);
-    FeedBundledSeasonTitleData(r->seasonPassManager.get());
+    // The season list comes with the backend's title data after the login; when the account is
+    // already logged in (a reload in place) or cannot log in, the bundled title data stands in.
+    ThirdParty::OutsideServicesStartup::Start(*gameObject());
+    const auto* account = ThirdParty::CloudBackendManager::Instance();
+    if (account == nullptr || account->IsPlayerLoggedInToCloudBackend()) {
+        FeedBundledSeasonTitleData(r->seasonPassManager.get());
+    } else {
+        loginFailSubscription = InGameSystem::EventManager::OnCloudBackendLoginFail.SubscribeScoped(
+            this, &GlobalManager::OnCloudBackendLoginFail);
+    }
     SetFirstLoadedScene();
     DealWithIfNotFirstScene();
     if (NotificationDevice* notifications = r->notificationDevice.get()) {
@@ -157,6 +181,13 @@ void GlobalManager::Init() {
     }
     StartCoroutine(StartSoundOnFirstFrame(engine::WeakRef<GeneralSoundAndMusicManager>(
         FindSubManager<GeneralSoundAndMusicManager>(gameObject()))));
+}
+
+void GlobalManager::OnCloudBackendLoginFail() {
+    loginFailSubscription.Reset();
+    if (ReferenceManager_Global* r = referenceManager_Global.get()) {
+        FeedBundledSeasonTitleData(r->seasonPassManager.get());
+    }
 }
 
 void GlobalManager::SetFirstLoadedScene() {
@@ -199,8 +230,12 @@ std::vector<Interface::ISubManager*> GlobalManager::EnableOrder() const {
             r->fuelCurrencyController.get(),
             r->playerLevelManager.get(),
             FindSubManager<GameSettingsManager_Global>(gameObject()),
+            FindSubManager<FullScreenUIController>(gameObject()),
+            FindSubManager<OnlyUIViewController>(gameObject()),
             r->seasonPassManager.get(),
-            FindSubManager<GeneralSoundAndMusicManager>(gameObject())};
+            FindSubManager<RemoteOperationManager>(gameObject()),
+            FindSubManager<GeneralSoundAndMusicManager>(gameObject()),
+            FindSubManager<CacheClearManager>(gameObject())};
 }
 
 std::vector<Interface::ISubManager*> GlobalManager::DisableOrder() const {
@@ -213,12 +248,16 @@ std::vector<Interface::ISubManager*> GlobalManager::DisableOrder() const {
             r->carUpgradeManager.get(),
             r->carCardManager.get(),
             r->currencyTransactionManager.get(),
+            FindSubManager<FullScreenUIController>(gameObject()),
+            FindSubManager<OnlyUIViewController>(gameObject()),
             r->activeSceneController.get(),
             r->fuelCurrencyController.get(),
             r->playerLevelManager.get(),
             FindSubManager<GameSettingsManager_Global>(gameObject()),
             r->seasonPassManager.get(),
-            FindSubManager<GeneralSoundAndMusicManager>(gameObject())};
+            FindSubManager<RemoteOperationManager>(gameObject()),
+            FindSubManager<GeneralSoundAndMusicManager>(gameObject()),
+            FindSubManager<CacheClearManager>(gameObject())};
 }
 
 void GlobalManager::OnEnable() {
@@ -242,6 +281,12 @@ void GlobalManager::Update() {
         if (auto* timers = r->unbiasedTimerManager.get()) {
             timers->UpdateInit(engine::Time::unscaledDeltaTime);
         }
+    }
+    // Reminders that fall due while the game runs are shown on the desktop, checked once a second.
+    notificationTimer += engine::Time::unscaledDeltaTime;
+    if (notificationTimer >= NotificationCheckSeconds) {
+        notificationTimer = 0.0f;
+        engine::DesktopNotifier::ShowDue(engine::Clock::Current().NowUtc());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/WeakRef.h"
+#include "engine/events/ScopedSubscription.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class GlobalManager : public engine::MonoBehaviour {
 public:
     // Unscaled seconds that must pass, strictly, before the timers are checked again.
     static constexpr float TimerTickSeconds = 0.2f;
+    // Unscaled seconds between checks for reminders that are due.
+    static constexpr float NotificationCheckSeconds = 1.0f;
 
     void Awake() override;
     void OnEnable() override;
@@ -51,8 +54,12 @@ private:
     void SetFirstLoadedScene();
     void DealWithIfNotFirstScene();
     engine::Routine LoadFirstSceneAfterTwoFrames(std::string firstScene);
+    // Offline: the season list falls back to the bundled title data.
+    void OnCloudBackendLoginFail();
 
     bool isInitDone = false;
+    float notificationTimer = 0.0f;
+    engine::ScopedSubscription loginFailSubscription;
 };
 
 } // namespace Zentavo::Managers

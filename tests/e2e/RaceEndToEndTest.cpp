@@ -26,6 +26,7 @@
 #include "game/shell/GameStartup.h"
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/autoplay/AutoplayDriver.h"
+#include "game/shell/autoplay/AutoplayVisit.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,9 @@ protected:
 
     // Races until the scripted player has finished that many, as the executable's --autoplay does.
     static std::vector<std::string> Race(int races) {
+        // The races alone: what the garage and store visits between races spend and give is their
+        // areas' to check, so the wallet here moves by the races' payouts only.
+        Autoplay::AutoplayVisit::ClearRegistered();
         std::ostringstream lines;
         Autoplay::AutoplayDriver driver(lines, races);
         for (int frame = 0; frame < FrameBudget && !driver.Done(); ++frame) {
@@ -114,8 +118,11 @@ protected:
         }
         std::vector<std::string> result;
         std::istringstream read(lines.str());
+        // The between-race visits print their own actions; the races' lines are the ones read here.
         for (std::string line; std::getline(read, line);) {
-            result.push_back(line);
+            if (line.rfind("autoplay: race ", 0) == 0) {
+                result.push_back(line);
+            }
         }
         return result;
     }
@@ -174,17 +181,18 @@ TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
     }
     const Progress after = Read();
     EXPECT_DOUBLE_EQ(after.cash, before.cash + paid);
-    EXPECT_EQ(after.finishes.at("RaceList_E_Street_Series"),
-              before.finishes.at("RaceList_E_Street_Series") + 1);
+    // Through the screens a new player's first street race is the career's: it opens the drag and
+    // drift series.
+    EXPECT_EQ(after.finishes.at("RaceList_E_Career"), before.finishes.at("RaceList_E_Career") + 1);
     EXPECT_EQ(after.finishes.at("RaceList_E_Drag_Series"), before.finishes.at("RaceList_E_Drag_Series") + 1);
     EXPECT_EQ(after.finishes.at("RaceList_E_Drift_Series"),
               before.finishes.at("RaceList_E_Drift_Series") + 1);
     EXPECT_EQ(after.winStreak + after.loseStreak > 0, true);
     EXPECT_GT(after.experience + static_cast<float>(after.level - before.level), before.experience);
-    // A won street race moved its series on; a lost one kept it.
+    // A won street race moved its category on; a lost one kept it.
     const bool streetWon = lines[0].find("won yes") != std::string::npos;
-    EXPECT_EQ(after.activeRaces.at("RaceList_E_Street_Series"),
-              before.activeRaces.at("RaceList_E_Street_Series") + (streetWon ? 1 : 0));
+    EXPECT_EQ(after.activeRaces.at("RaceList_E_Career"),
+              before.activeRaces.at("RaceList_E_Career") + (streetWon ? 1 : 0));
     End();
 
     Start(folder);

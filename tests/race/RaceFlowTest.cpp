@@ -3,7 +3,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/catalogue/cars/CarDatabase_SO.h"
+#include "game/catalogue/customization/CarCustomizationDatabase_SO.h"
+#include "game/catalogue/customization/ColorCustomizationItemProperties.h"
+#include "game/catalogue/customization/CustomizationGroup.h"
+#include "game/catalogue/customization/CustomizationItem.h"
+#include "game/catalogue/races/Track_SO.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
@@ -13,6 +19,7 @@
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/foundation/variables/IntVariable.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
+#include "game/race/CarCheckPointController.h"
 #include "game/race/GeneralRaceManager.h"
 #include "game/race/RaceManager_Base.h"
 #include "game/race/RacingSceneBuilder.h"
@@ -20,8 +27,16 @@
 #include "game/race/checkpoints/CheckPoints_Base.h"
 #include "game/race/gameover/GameOverManager.h"
 #include "game/race/positions/CarRacePositionCalculator.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsVariables_SO.h"
+#include "game/vehicle/effects/KARVO_Exhaust.h"
+#include "game/vehicle/kit/KARVO_CarControllerV3.h"
+#include "game/vehicle/components/CarParticleSystem.h"
+#include "game/vehicle/kit/KARVO_WheelCollider.h"
 #include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -194,6 +209,94 @@ TEST_F(RaceFlowTest, AFieldThatCannotLoadEndsInTheErrorPath) {
     Frames(20);
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(raceStarts, 0);
+}
+
+// Writes down the race's analytics calls.
+class RaceAnalyticsRecorder final : public Analytics::AnalyticsController_Base {
+public:
+    explicit RaceAnalyticsRecorder(std::vector<std::string>& calls) : calls(calls) {}
+    void Init() override {}
+    void LogResetCar(int checkpointIndex, const std::string& sceneName) override {
+        calls.push_back("reset " + std::to_string(checkpointIndex) + " " + sceneName);
+    }
+    void LogConsecutiveFails() override { calls.emplace_back("consecutive fails"); }
+
+private:
+    std::vector<std::string>& calls;
+};
+
+// A reset of the player's car is reported with the checkpoint it goes back to and the track's
+// scene (an opponent's reset is not); losing a second race in a row is reported once.
+TEST_F(RaceFlowTest, ThePlayersResetsAndTheSecondLossInARowGoToAnalytics) {
+    LoadRace("Race_E_Street_Series_0", "Car_GTR_STREET");
+    Analytics::AnalyticsVariables_SO onceOnly;
+    onceOnly.SetSaveKey("race analytics");
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<Analytics::AnalyticsManager>();
+    analytics->analyticsVariables = &onceOnly;
+    analytics->Init();
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<Analytics::AnalyticsController_Base>> controllers;
+    controllers.push_back(std::make_unique<RaceAnalyticsRecorder>(calls));
+    analytics->SetControllers(std::move(controllers));
+    Common::GlobalVariablesHolder_SO::Instance().LoseStreak = 1;
+    Frames(30);
+
+    engine::Transform* opponent = race->AICarHolderList()[0].CarDatabase()->RuntimeTransform();
+    ASSERT_NE(opponent, nullptr);
+    InGameSystem::Events::EventManager::FireOnResetCar(opponent);
+    EXPECT_TRUE(calls.empty()) << "an opponent's reset is not the player's";
+    const int next = PlayerCar()->GetComponent<InGameSystem::CarCheckPointController>()->nextCheckPointIndex;
+    InGameSystem::Events::EventManager::FireOnResetCar(PlayerCar());
+    // The street tracks are one scene each, so the track's own scene is reported.
+    ASSERT_TRUE(race->Track()->AdditiveSceneNames().empty());
+    const std::vector<std::string> reset{"reset " + std::to_string(next - 1) + " " +
+                                         race->Track()->SceneNameForLoading()};
+    EXPECT_EQ(calls, reset);
+
+    calls.clear();
+    DriveToFinish(*opponent);
+    DriveToFinish(*PlayerCar());
+    WaitForScreens();
+    ASSERT_EQ(screensStarted, 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "consecutive fails"), 1);
+}
+
+// The player's car wears its saved colours on the parts named for them, carries its exhausts (the
+// opponents carry none) and smokes its driven wheels in the burnout.
+TEST_F(RaceFlowTest, ThePlayersRaceCarWearsItsSavedColoursAndItsExhausts) {
+    LoadRace("Race_E_Street_Series_0", "Car_GTR_STREET");
+    CarSystem::CarDatabase_SO* car = holder->SelectedCarDatabase();
+    CarSystem::CustomizationGroupDict* groups = CarSystem::CarCustomizationDatabase_SO::GroupsOf(*car);
+    ASSERT_NE(groups, nullptr);
+    const auto body = groups->find(Common::CustomizationType::BodyColor);
+    ASSERT_NE(body, groups->end());
+    const CarSystem::CustomizationItem* saved = body->second.SavedCustomizationItem();
+    ASSERT_NE(saved, nullptr);
+    const auto* paint = dynamic_cast<const CarSystem::ColorCustomizationItemProperties*>(
+        saved->GetCustomizationItemProperties());
+    ASSERT_NE(paint, nullptr);
+    ASSERT_NE(paint->colorAndMaterial.colorSO, nullptr);
+
+    const engine::GameObject* bodyPiece = nullptr;
+    for (int i = 0; i < PlayerCar()->childCount(); ++i) {
+        if (PlayerCar()->GetChild(i)->gameObject()->name == "Body") {
+            bodyPiece = PlayerCar()->GetChild(i)->gameObject();
+        }
+    }
+    ASSERT_NE(bodyPiece, nullptr);
+    const auto* renderer = bodyPiece->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer->sharedMaterial(), nullptr);
+    EXPECT_EQ(renderer->sharedMaterial()->GetColor("_Color"), paint->colorAndMaterial.colorSO->color);
+
+    const auto* kit = PlayerCar()->GetComponent<KARVO_CarControllerV3>();
+    EXPECT_EQ(kit->Exhausts().size(), 2u);
+    // The film's burnout brought out the driven wheels' smoke, which lasts past the start.
+    const KARVO_WheelCollider* driven = kit->RearLeftWheelCollider.get();
+    ASSERT_NE(driven->preRaceTireParticle.get(), nullptr);
+    EXPECT_TRUE(driven->preRaceTireParticle->gameObject()->activeSelf());
+    engine::Transform* opponent = race->AICarHolderList()[0].CarDatabase()->RuntimeTransform();
+    ASSERT_NE(opponent, nullptr);
+    EXPECT_TRUE(opponent->gameObject()->GetComponentsInChildren<KARVO_Exhaust>(true).empty());
 }
 
 } // namespace

@@ -89,8 +89,10 @@ TEST_F(ConsentManagerTest, WithoutAServiceNothingIsPostedAndWithdrawingResets) {
     manager->SetConsentApproved();
     EXPECT_FALSE(manager->IsPosting());
     EXPECT_EQ(engine::HttpClient::OpenCount(), 0u);
+    GlobalVariablesHolder_SO::Instance().ConsentEUState = Zentavo::Common::ConsentEUState::EU;
     manager->WithdrawConsent();
-    EXPECT_EQ(GlobalVariablesHolder_SO::Instance().ConsentState, ConsentState::Unknown);
+    EXPECT_EQ(GlobalVariablesHolder_SO::Instance().ConsentState, ConsentState::NotApproved);
+    EXPECT_EQ(GlobalVariablesHolder_SO::Instance().ConsentEUState, Zentavo::Common::ConsentEUState::Unknown);
     EXPECT_FALSE(GlobalVariablesHolder_SO::Instance().IsWrittenOnConsentService);
 }
 

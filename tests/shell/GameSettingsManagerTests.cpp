@@ -75,3 +75,42 @@ TEST_F(GameSettingsManagerTest, LowRendersAt1280WideAndOtherLevelsAtTheDeviceWid
 }
 
 } // namespace
+
+#include "engine/render/Camera.h"
+#include "engine/render/Volume.h"
+#include "game/shell/settings/SettingsChanged_PostProcessingVolume.h"
+
+namespace {
+
+class PostProcessingVolumeTest : public shelltest::ShellTest {};
+
+TEST_F(PostProcessingVolumeTest, TheVolumeIsOnOnlyForAQualityWithPostProcessingInASceneWithAProfile) {
+    using Zentavo::Common::QualitySettings;
+    using Zentavo::Common::SceneNames;
+    struct Case {
+        QualitySettings quality;
+        SceneNames scene;
+        bool on;
+    };
+    auto& variables = Zentavo::Common::GlobalVariablesHolder_SO::Instance();
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject* object = engine::GameObject::Create("Volume");
+    object->SetActive(false);
+    auto* volume = object->AddComponent<engine::Volume>();
+    auto* listener = object->AddComponent<Zentavo::UI::SettingsChanged_PostProcessingVolume>();
+    object->SetActive(true);
+    for (const Case c : {Case{QualitySettings::HIGH, static_cast<SceneNames>(13), true},
+                         Case{QualitySettings::HIGH, SceneNames::Map_3D, false},
+                         Case{QualitySettings::LOW, static_cast<SceneNames>(13), false}}) {
+        SCOPED_TRACE(static_cast<int>(c.quality));
+        variables.GetSettingsVariablesHolder()->SetQualitySettings(c.quality);
+        variables.CurrentSceneBaseNameEnum = c.scene;
+        listener->SettingsChanged(static_cast<int>(c.quality));
+        EXPECT_EQ(volume->enabled(), c.on);
+        EXPECT_EQ(camera->renderPostProcessing, c.on);
+    }
+}
+
+} // namespace

@@ -17,6 +17,10 @@
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/SceneEngineEventManager.h"
 #include "game/shell/settings/GameSettingsManager_Global.h"
+#include "game/shell/managers/CacheClearManager.h"
+#include "game/shell/managers/FullScreenUIController.h"
+#include "game/shell/managers/OnlyUIViewController.h"
+#include "game/shell/managers/RemoteOperationManager.h"
 #include "game/shell/sound/GeneralSoundAndMusicManager.h"
 
 #include <algorithm>
@@ -40,6 +44,10 @@ TEST_F(GlobalManagerOrderTest, WalletAndFuelComeBeforeThePlayerLevelAndChallenge
 
     ISubManager* settings = r->gameObject()->GetComponent<Zentavo::Managers::GameSettingsManager_Global>();
     ISubManager* sound = r->gameObject()->GetComponent<Zentavo::Managers::GeneralSoundAndMusicManager>();
+    ISubManager* fullScreen = r->gameObject()->GetComponent<Zentavo::Managers::FullScreenUIController>();
+    ISubManager* onlyUI = r->gameObject()->GetComponent<Zentavo::Managers::OnlyUIViewController>();
+    ISubManager* remote = r->gameObject()->GetComponent<Zentavo::Managers::RemoteOperationManager>();
+    ISubManager* cacheClear = r->gameObject()->GetComponent<Zentavo::Managers::CacheClearManager>();
     const std::vector<ISubManager*> enable{r->sceneEngineEventManager.get(),
                                            r->activeSceneController.get(),
                                            r->unbiasedTimerManager.get(),
@@ -49,19 +57,27 @@ TEST_F(GlobalManagerOrderTest, WalletAndFuelComeBeforeThePlayerLevelAndChallenge
                                            r->fuelCurrencyController.get(),
                                            r->playerLevelManager.get(),
                                            settings,
+                                           fullScreen,
+                                           onlyUI,
                                            r->seasonPassManager.get(),
-                                           sound};
+                                           remote,
+                                           sound,
+                                           cacheClear};
     const std::vector<ISubManager*> disable{r->sceneEngineEventManager.get(),
                                             r->unbiasedTimerManager.get(),
                                             r->carUpgradeManager.get(),
                                             r->carCardManager.get(),
                                             r->currencyTransactionManager.get(),
+                                            fullScreen,
+                                            onlyUI,
                                             r->activeSceneController.get(),
                                             r->fuelCurrencyController.get(),
                                             r->playerLevelManager.get(),
                                             settings,
                                             r->seasonPassManager.get(),
-                                            sound};
+                                            remote,
+                                            sound,
+                                            cacheClear};
     EXPECT_EQ(driver->EnableOrder(), enable);
     EXPECT_EQ(driver->DisableOrder(), disable);
     EXPECT_TRUE(std::none_of(enable.begin(), enable.end(), [](ISubManager* m) { return m == nullptr; }));

@@ -1,6 +1,7 @@
 #include "engine/assets/address/AddressCatalog.h"
 
 #include "engine/assets/Addressables.h"
+#include "engine/audio/MusicScore.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/Json.h"
@@ -99,6 +100,7 @@ std::string AddressCatalog::TexturePath(const std::string& address) {
 
 void AddressCatalog::RegisterContentProviders() {
     Addressables::RegisterProvider<Texture2D>(&LoadContentTexture);
+    Addressables::RegisterProvider<AudioClip>(&MusicScore::LoadContentMusic);
     Addressables::RegisterProvider<Sprite>([](const std::string& address) -> std::shared_ptr<Sprite> {
         std::shared_ptr<Texture2D> texture = LoadContentTexture(address);
         if (texture == nullptr) {

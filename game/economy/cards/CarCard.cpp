@@ -5,6 +5,7 @@
 #include "game/catalogue/events/CarSystemEventManager.h"
 #include "game/economy/EconomySaves.h"
 #include "game/foundation/constants/UnlockSystemConstants.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace Zentavo::StoreSystem {
 
@@ -53,6 +54,11 @@ void CarCard::OnCardEarned() {
     }
     CarSystem::EventManager::CarDatabaseCardEarned(cardObject, Count());
     EconomySaves::AllCarsAtEndOfFrame();
+    Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance();
+    if (analytics != nullptr && cardObject->GetStarUpStatus() == Common::StarUpStatus::STARUP_READY) {
+        analytics->LogStarUp(cardObject->IdText(), cardObject->StarLevel() + 1,
+                             Analytics::AnalyticsStarUpState::star_up_ready);
+    }
 }
 
 void CarCard::Describe(engine::reflect::Describer<CarCard>& d) {

@@ -21,6 +21,7 @@
 #include "game/race/cameras/InGameCameraSpeedVariables.h"
 #include "game/race/cameras/InRaceCameraRigCameraSwitcher.h"
 #include "game/race/cinematic/CinematicController.h"
+#include "game/vehicle/cameras/KARVO_Camera.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,8 @@ using Json = nlohmann::json;
 using engine::GameObject;
 
 constexpr int RigCameraPriority = 10;
+// Drawn over the main camera while it is switched on.
+constexpr float KitCameraDepth = 1.0f;
 
 Json ReadRigFile() {
     const std::string path =
@@ -121,6 +124,19 @@ template <class Rig> Rig* BuildRig(GameObject& parent, const std::string& name, 
     return rig;
 }
 
+// The kit's player camera chases the player's car from its spawn, with its lens off: the race
+// rigs film the race, and the kit's camera event switches the lens on. Made before the rigs, so
+// the rigs' view switchers, subscribing later, answer the camera-mode requests of the track.
+void BuildKitCamera() {
+    GameObject* object = GameObject::Create("KARVO Camera");
+    object->SetActive(false);
+    auto* lens = object->AddComponent<engine::Camera>();
+    lens->depth = KitCameraDepth;
+    lens->SetEnabled(false);
+    object->AddComponent<KARVO_Camera>();
+    object->SetActive(true);
+}
+
 CinematicController* BuildCinematicController(GameObject& parent, const std::string& name,
                                               engine::CameraBrain* brain) {
     GameObject* object = GameObject::Create(name, parent.transform());
@@ -142,6 +158,7 @@ CameraRigManager* RaceCameraRigBuilder::Build(ReferenceManager_RacingSystem& reg
         return rigs.is_object() && rigs.contains(key) ? &rigs.at(key) : nullptr;
     };
 
+    BuildKitCamera();
     GameObject* mainCameraObject = GameObject::Create("Main Camera");
     mainCameraObject->tag = "MainCamera";
     mainCameraObject->AddComponent<engine::Camera>();

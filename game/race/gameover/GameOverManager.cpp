@@ -14,6 +14,7 @@
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
+#include "game/services/AnalyticsManager.h"
 
 #include <algorithm>
 
@@ -118,8 +119,9 @@ bool GameOverManager::DealWithRaceCategory() {
     } else {
         globals.WinStreak = 0;
         ++globals.LoseStreak;
-        if (globals.LoseStreak == LoseStreakToLog && logConsecutiveFails) {
-            logConsecutiveFails();
+        Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance();
+        if (globals.LoseStreak == LoseStreakToLog && analytics != nullptr) {
+            analytics->LogConsecutiveFails();
         }
     }
     category->IncreaseRaceFinishCount();

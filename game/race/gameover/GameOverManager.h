@@ -4,8 +4,6 @@
 #include "engine/core/Routine.h"
 #include "game/foundation/lifecycle/LifecycleInterfaces.h"
 
-#include <functional>
-
 namespace engine {
 class Transform;
 }
@@ -41,9 +39,6 @@ public:
     GameOverManager(const GameOverManager& other) : engine::MonoBehaviour(other) {}
 
     bool isGameOverCameraIsDone = false;
-
-    // Called when a lose streak reaches two (the analytics of consecutive fails listen here).
-    static inline std::function<void()> logConsecutiveFails;
 
     void InitAwake() override {}
     void OnEnableInit() override;

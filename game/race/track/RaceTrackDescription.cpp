@@ -205,7 +205,10 @@ RaceTrackDescription RaceTrackDescription::FromDocument(const nlohmann::json& do
     read.Each(document, "roadBlocks", "", [&](const Json& item, const std::string& where) {
         track.roadBlocks.push_back({read.Box(read.Member(item, "trigger", where), where + "/trigger"),
                                     read.Box(read.Member(item, "resetter", where), where + "/resetter"),
-                                    read.Boxes(item, "before", where), read.Boxes(item, "after", where)});
+                                    read.Boxes(item, "before", where), read.Boxes(item, "after", where),
+                                    read.Flag(item, "street", where, true),
+                                    read.Flag(item, "closeTriggerAfterUse", where, false),
+                                    read.Flag(item, "closeResetterAfterUse", where, false)});
     });
     read.Each(document, "cameraModeVolumes", "", [&](const Json& item, const std::string& where) {
         track.cameraModeVolumes.push_back({read.Box(item, where), read.Text(item, "changeModeTo", where)});

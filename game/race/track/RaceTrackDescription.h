@@ -55,11 +55,17 @@ struct TrackMaterialListener {
     std::vector<std::vector<TrackBox>> groups;
 };
 
+// A road-block trigger with its resetter and the blocks it swaps. Street blocks come and go whole;
+// the others keep their objects and switch collider and look, and may switch off their triggers
+// once passed.
 struct TrackRoadBlock {
     TrackBox trigger;
     TrackBox resetter;
     std::vector<TrackBox> before;
     std::vector<TrackBox> after;
+    bool street = true;
+    bool closeTriggerAfterUse = false;
+    bool closeResetterAfterUse = false;
 };
 
 struct TrackCameraModeVolume {

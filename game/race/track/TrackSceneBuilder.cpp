@@ -21,6 +21,10 @@
 #include "game/race/cameras/ChangeCameraModeComponent.h"
 #include "game/race/checkpoints/CheckPoints.h"
 #include "game/race/checkpoints/CheckPointsForDrift.h"
+#include "game/race/checkpoints/RoadBlockCheckPoints.h"
+#include "game/race/checkpoints/RoadBlockCheckPointsResetter.h"
+#include "game/race/checkpoints/StreetRoadBlockCheckPoints.h"
+#include "game/race/checkpoints/StreetRoadBlockCheckPointsResetter.h"
 #include "game/race/cinematic/CameraRigGameOverFinishLine.h"
 #include "game/race/cinematic/GameOverBlurCameraSetter.h"
 #include "game/race/cinematic/RaceStartSequence.h"
@@ -175,6 +179,48 @@ void BuildFinish(const RaceTrackDescription& track, Transform* root, const Scene
     }
 }
 
+std::vector<engine::WeakRef<Transform>> BuildBlocks(const std::vector<TrackBox>& boxes,
+                                                    const std::string& name, Transform* parent,
+                                                    const Scenery& look) {
+    std::vector<engine::WeakRef<Transform>> blocks;
+    for (const TrackBox& box : boxes) {
+        GameObject* block = PlaceBox(name, box, parent);
+        block->AddComponent<engine::BoxCollider>()->size = box.size;
+        AddShape(*block, box.size, look.props);
+        blocks.emplace_back(block->transform());
+    }
+    return blocks;
+}
+
+// The trigger and its resetter are made inactive and switched on together once both know their
+// blocks, so the blocks are set from the first frame.
+void BuildRoadBlock(const TrackRoadBlock& data, const std::string& name, Transform* parent,
+                    const Scenery& look) {
+    GameObject* group = GameObject::Create(name, parent);
+    group->SetActive(false);
+    GameObject* trigger = PlaceBox("Road Block Trigger", data.trigger, group->transform());
+    AddTrigger(*trigger, data.trigger.size);
+    GameObject* resetter = PlaceBox("Road Block Resetter", data.resetter, group->transform());
+    AddTrigger(*resetter, data.resetter.size);
+    auto before = BuildBlocks(data.before, "Road Block Before", group->transform(), look);
+    auto after = BuildBlocks(data.after, "Road Block After", group->transform(), look);
+    if (data.street) {
+        auto* blocks = trigger->AddComponent<StreetRoadBlockCheckPoints>();
+        blocks->roadblocksBefore = std::move(before);
+        blocks->roadblocksAfter = std::move(after);
+        resetter->AddComponent<StreetRoadBlockCheckPointsResetter>()->roadBlockCheckPoints = blocks;
+    } else {
+        auto* blocks = trigger->AddComponent<RoadBlockCheckPoints>();
+        blocks->roadblocksBefore = std::move(before);
+        blocks->roadblocksAfter = std::move(after);
+        blocks->afterTriggeredCloseAfterCollider = data.closeTriggerAfterUse;
+        auto* reset = resetter->AddComponent<RoadBlockCheckPointsResetter>();
+        reset->roadBlockCheckPoints = blocks;
+        reset->afterTriggeredCloseBeforeCollider = data.closeResetterAfterUse;
+    }
+    group->SetActive(true);
+}
+
 void BuildGadgets(const RaceTrackDescription& track, Transform* root, const Scenery& look,
                   std::vector<engine::WeakRef<GameObject>>& hideOnLow) {
     GameObject* gadgets = GameObject::Create("Gadgets", root);
@@ -242,20 +288,7 @@ void BuildGadgets(const RaceTrackDescription& track, Transform* root, const Scen
         object->AddComponent<ChangeCameraModeComponent>()->changeModeTo = volume.changeModeTo;
     }
     for (std::size_t i = 0; i < track.roadBlocks.size(); ++i) {
-        const TrackRoadBlock& data = track.roadBlocks[i];
-        GameObject* group = GameObject::Create("Road Block " + std::to_string(i), gadgets->transform());
-        AddTrigger(*PlaceBox("Road Block Trigger", data.trigger, group->transform()), data.trigger.size);
-        AddTrigger(*PlaceBox("Road Block Resetter", data.resetter, group->transform()), data.resetter.size);
-        for (const TrackBox& box : data.before) {
-            GameObject* block = PlaceBox("Road Block Before", box, group->transform());
-            block->AddComponent<engine::BoxCollider>()->size = box.size;
-            AddShape(*block, box.size, look.props);
-        }
-        for (const TrackBox& box : data.after) {
-            GameObject* block = PlaceBox("Road Block After", box, group->transform());
-            block->AddComponent<engine::BoxCollider>()->size = box.size;
-            AddShape(*block, box.size, look.props);
-        }
+        BuildRoadBlock(track.roadBlocks[i], "Road Block " + std::to_string(i), gadgets->transform(), look);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIDriver.h"
 #include "game/catalogue/AllCarsDatabase_SO.h"
 #include "game/catalogue/AllRaceListHolders_SO.h"
 #include "game/catalogue/cars/CarDatabase_SO.h"
@@ -36,6 +38,11 @@
 #include "game/vehicle/gears/GearAndRpmDetailed.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 #include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
+#include "game/economy/currency/CurrencyTransactionManager.h"
+#include "game/ui/race/BossTauntPopup.h"
+#include "game/ui/race/CategoryButton.h"
+#include "game/ui/race/RaceButton.h"
+#include "game/ui/race/ThreeDMapViewManager.h"
 
 #include <cmath>
 #include <string>
@@ -95,8 +102,38 @@ bool WantsLaunchThrottle(const engine::Transform& car, const KARVO_CarController
     return DialRPM(kit) < 0.5f * (perfect.Lower() + perfect.Upper());
 }
 
-const char* LowestClassSeries[] = {"RaceList_E_Street_Series", "RaceList_E_Drag_Series",
-                                   "RaceList_E_Drift_Series"};
+// The first round: a street race (the career's first), then the drag and drift series the career
+// opens.
+const char* LowestClassSeries[] = {"RaceList_E_Career", "RaceList_E_Drag_Series", "RaceList_E_Drift_Series"};
+
+constexpr std::string_view MainMenuScene = "Main_Menu";
+constexpr std::string_view MapScene = "Map_3D";
+
+std::string ActiveSceneName() {
+    return engine::SceneManager::GetActiveScene().name();
+}
+
+// The buttons the scripted player presses, by their paths in the screens' layouts.
+constexpr std::string_view MainMenuRace = "Canvas/MainMenuView/Race";
+constexpr std::string_view GameOverHome = "Canvas/GameOverView/Buttons/Home";
+constexpr std::string_view MapCategories = "Canvas/MapView/Categories/Viewport/Content/";
+constexpr std::string_view CategoryView = "Canvas/RaceCategoryView/";
+constexpr std::string_view CategoryBack = "Canvas/RaceCategoryView/TopBar/Back";
+constexpr std::string_view MapHome = "Canvas/MapView/TopBar/MainMenu";
+constexpr std::string_view FilmSkip = "Canvas/PreRaceView/SkipPanel/Skip";
+
+bool Press(std::string_view path) {
+    return engine::UIDriver::Click(path) == engine::UIDriver::Result::Pressed;
+}
+
+template <class T> T* FindShown() {
+    for (T* found : engine::Object::FindObjectsOfType<T>()) {
+        if (found->gameObject()->activeInHierarchy()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 engine::Keyboard* Keys() {
     return engine::Keyboard::current();
@@ -233,30 +270,37 @@ void AutoplayDriver::BeforeFrame() {
     case Phase::Starting:
         if (++framesWaited >= FramesBeforeFirstRace) {
             BuildQueue();
+            hasVisits = !AutoplayVisit::CreateAll().empty();
             framesWaited = 0;
             phase = Phase::BetweenRaces;
         }
         break;
     case Phase::BetweenRaces:
-        if (++framesWaited >= FramesBetweenRaces && VisitsDone()) {
-            framesWaited = 0;
-            visitsStarted = false;
-            if (StartNextRace()) {
-                phase = Phase::Racing;
-            }
+        if (++framesWaited >= FramesBetweenRaces) {
+            StepThroughMenus();
         }
         break;
     case Phase::Racing:
         raceSeconds += engine::Time::unscaledDeltaTime;
         if (gameOverSeen) {
             ReleaseKeys();
+            framesWaited = 0;
+            stepFrames = 0;
             phase = Phase::BetweenRaces;
         } else if (raceFailed || raceSeconds > RaceTimeLimitSeconds) {
-            engine::Debug::LogWarning(raceFailed ? "autoplay: the race failed; on to the next one"
-                                                 : "autoplay: the race took too long; on to the next one");
+            const ActiveRaceVariablesHolder_SO* holder = Holder();
+            const std::string raceName = holder != nullptr && holder->RaceSo() != nullptr
+                                             ? " " + holder->RaceSo()->name
+                                             : std::string();
+            engine::Debug::LogWarning(
+                raceFailed ? "autoplay: the race" + raceName + " failed; on to the next one"
+                           : "autoplay: the race" + raceName + " took too long; on to the next one");
             ReleaseKeys();
+            framesWaited = 0;
+            stepFrames = GameOverLimitFrames;
             phase = Phase::BetweenRaces;
         } else {
+            SkipFilm();
             Drive();
         }
         break;
@@ -283,53 +327,168 @@ bool AutoplayDriver::VisitsDone() {
     return true;
 }
 
-bool AutoplayDriver::StartNextRace() {
-    ActiveRaceVariablesHolder_SO* holder = Holder();
-    CarSystem::AllCarsDatabase_SO* cars = CarSystem::AllCarsDatabase_SO::Instance();
-    CarSystem::CarDatabase_SO* car = cars != nullptr ? cars->ActiveCarDatabase() : nullptr;
-    if (holder == nullptr || car == nullptr || queue.empty()) {
-        engine::Debug::LogError("autoplay: no race list, active race holder or active car to race with");
-        racesWanted = finished;
-        return false;
+CarSystem::RaceCategoryListHolder_SO* AutoplayDriver::WantedCategory() const {
+    if (queue.empty() || passedOver >= queue.size()) {
+        return nullptr;
     }
-    // The next list that has a race to run, at most one round of the queue.
-    for (std::size_t tries = 0; tries < queue.size(); ++tries) {
-        CarSystem::RaceCategoryListHolder_SO* list = queue[nextInQueue % queue.size()];
-        ++nextInQueue;
-        if (nextInQueue >= queue.size()) {
-            // After the first lap the three opening series are not played out of turn again.
-            nextInQueue = std::size(LowestClassSeries);
+    return queue[nextInQueue % queue.size()];
+}
+
+void AutoplayDriver::PassOverWanted(const char* why) {
+    if (const CarSystem::RaceCategoryListHolder_SO* wanted = WantedCategory();
+        wanted != nullptr && why != nullptr) {
+        engine::Debug::Log("autoplay: passing over " + wanted->name + ": " + why);
+    }
+    ++nextInQueue;
+    if (nextInQueue >= queue.size()) {
+        // After the first lap the three opening categories are not played out of turn again.
+        nextInQueue = std::size(LowestClassSeries);
+    }
+    ++passedOver;
+    stepFrames = 0;
+}
+
+void AutoplayDriver::StepThroughMenus() {
+    const std::string scene = ActiveSceneName();
+    ++stepFrames;
+    if (scene == InGameSystem::RacingSceneBuilder::SceneName) {
+        if (raceRequested) {
+            BeginRace();
+            return;
         }
-        CarSystem::Race_SO_Base* race = list->ActiveRace();
-        if (race == nullptr || race->Track() == nullptr) {
+        // Back from a race: home, as the game-over screen offers.
+        if (Press(GameOverHome)) {
+            stepFrames = 0;
+        } else if (stepFrames > GameOverLimitFrames) {
+            engine::Debug::LogWarning("autoplay: the race scene offers no way home; back to the main menu");
+            engine::SceneManager::LoadScene(std::string(MainMenuScene));
+            stepFrames = 0;
+        }
+        return;
+    }
+    if (scene == MainMenuScene) {
+        if (!visitsComplete) {
+            if (!VisitsDone()) {
+                return;
+            }
+            visitsComplete = true;
+        }
+        if (Press(MainMenuRace)) {
+            stepFrames = 0;
+        }
+        return;
+    }
+    if (scene == MapScene) {
+        if (hasVisits && !visitsComplete && !raceRequested) {
+            // The visits start from the main menu: back there first.
+            if (!Press(CategoryBack)) {
+                Press(MapHome);
+            }
+            return;
+        }
+        StepOnMap();
+        return;
+    }
+    // Anywhere else (a visit's store or garage scene): home first.
+    if (stepFrames > MenuStepLimitFrames) {
+        engine::SceneManager::LoadScene(std::string(MainMenuScene));
+        stepFrames = 0;
+    }
+}
+
+void AutoplayDriver::StepOnMap() {
+    if (raceRequested && stepFrames > MenuStepLimitFrames) {
+        engine::Debug::LogWarning("autoplay: the race did not start after its entry was paid");
+        raceRequested = false;
+        PassOverWanted("its race did not start");
+    }
+    if (raceRequested) {
+        // Paid: the race scene is on its way, or the boss has a word first.
+        if (UI::BossTauntPopup* boss = FindShown<UI::BossTauntPopup>()) {
+            if (engine::Button* next = boss->nextButton.get(); next != nullptr && next->CanBePressed()) {
+                next->Press();
+            }
+        }
+        return;
+    }
+    CarSystem::RaceCategoryListHolder_SO* wanted = WantedCategory();
+    if (wanted == nullptr) {
+        engine::Debug::LogError("autoplay: the map shows no category to race in");
+        racesWanted = finished;
+        return;
+    }
+    UI::RaceButton* raceButton = FindShown<UI::RaceButton>();
+    if (raceButton != nullptr) {
+        engine::Button* press = raceButton->Button();
+        if (raceButton->RaceCategoryListHolder() != wanted) {
+            Press(CategoryBack);
+            return;
+        }
+        const CarSystem::Race_SO_Base* race = wanted->ActiveRace();
+        if (race == nullptr || press == nullptr || !press->interactable()) {
+            PassOverWanted("its race cannot be entered");
+            Press(CategoryBack);
+            return;
+        }
+        if (!StoreSystem::CurrencyTransactionManager::CheckCurrencyAvailabilityWithAggregate(
+                race->EntryPrices())) {
+            // A player short of fuel waits for the tank to refill.
+            if (!waitingForFuel) {
+                output << "autoplay: waiting for fuel to race " << race->name << std::endl;
+                waitingForFuel = true;
+            }
+            return;
+        }
+        waitingForFuel = false;
+        if (Press(std::string(CategoryView) + raceButton->gameObject()->name)) {
+            raceRequested = true;
+            stepFrames = 0;
+        }
+        return;
+    }
+    // The map judges which categories it offers when it opens: nothing is read before that.
+    const UI::ThreeDMapViewManager* map = FindShown<UI::ThreeDMapViewManager>();
+    if (map == nullptr || !map->Enabled()) {
+        return;
+    }
+    for (UI::CategoryButton* button : engine::Object::FindObjectsOfType<UI::CategoryButton>(true)) {
+        if (button->raceCategoryListHolder != wanted) {
             continue;
         }
-        holder->SetSelectedRaceCategoryListHolder(list);
-        holder->SetRaceSo(race);
-        holder->SetTrackSo(race->Track());
-        holder->SetSelectedCarDatabase(car);
-        const auto* constants = CarSystem::CarSystemConstantsHolder_SO::Instance();
-        const CarSystem::DynamicDifficulty* difficulty = nullptr;
-        if (constants != nullptr && constants->raceConstants != nullptr) {
-            const auto& rules = constants->raceConstants->categoryDifficultyTypes;
-            const auto rule = rules.find(list->RaceCategory());
-            difficulty = rule != rules.end() ? rule->second.get() : nullptr;
+        if (!button->gameObject()->activeInHierarchy() || button->IsCurrentCategoryFinished()) {
+            PassOverWanted("the map does not offer it");
+            return;
         }
-        InGameSystem::AISetterManager opponents(list, difficulty);
-        opponents.SetSelectedCar(car);
-        opponents.SetAIs(*race);
-        gameOverSeen = false;
-        reported = false;
-        routePlace = 0;
-        lostSeconds = 0.0f;
-        raceFailed = false;
-        raceSeconds = 0.0f;
-        engine::SceneManager::LoadScene(std::string(InGameSystem::RacingSceneBuilder::SceneName));
-        return true;
+        if (Press(std::string(MapCategories) + button->gameObject()->name)) {
+            stepFrames = 0;
+        }
+        return;
     }
-    engine::Debug::LogError("autoplay: no race list has a race to run");
-    racesWanted = finished;
-    return false;
+    if (stepFrames > MenuStepLimitFrames) {
+        PassOverWanted("the map has no button for it");
+    }
+}
+
+void AutoplayDriver::BeginRace() {
+    raceRequested = false;
+    passedOver = 0;
+    PassOverWanted(nullptr);
+    passedOver = 0;
+    gameOverSeen = false;
+    reported = false;
+    routePlace = 0;
+    lostSeconds = 0.0f;
+    raceFailed = false;
+    raceSeconds = 0.0f;
+    visitsStarted = false;
+    visitsComplete = false;
+    phase = Phase::Racing;
+}
+
+void AutoplayDriver::SkipFilm() {
+    if (engine::UIDriver::Find(FilmSkip) != nullptr) {
+        Press(FilmSkip);
+    }
 }
 
 void AutoplayDriver::Drive() {

@@ -21,30 +21,41 @@ namespace Zentavo::Autoplay {
 
 class AutoplayVisit;
 
-// The scripted player of --autoplay, until the menus exist.
+// The scripted player of --autoplay: it plays through the screens as a person would.
 //
 // Rules of use:
-//   - BeforeFrame runs once before every frame. It takes the starter car (the active car) through
-//     races back to back: the first race of the street, drag and drift series of the lowest class,
-//     then each race list's active race in the lists' order, round and round.
-//   - Each race is written into the active race holder, its opponents chosen, and the race scene
-//     loaded, as the race button does. The player's car is steered along the track's route by
-//     pressing the player's own keys, so the race hears the same input a person gives it.
-//   - In a drag race it blips the throttle on the grid to hold the engine in the launch window and
-//     presses shift-up once the engine speed is in the perfect window the dial shows for the next
-//     gear, one press per shift.
+//   - BeforeFrame runs once before every frame. From the main menu it presses Race, on the map the
+//     button of the category it wants, in the category view the race button (which pays the entry
+//     through the spend path and starts the race), and the boss's button before a career race; it
+//     never writes the race data or loads the race scene itself. Its plan: the career, drag and drift
+//     series of the lowest class first (a street, a drag and a drift race; the career opens the two
+//     series), then every category the map shows, round and round; a category the map does not show,
+//     or whose race cannot be entered, is passed over.
+//   - With too little fuel for the entry it waits in the category view for the refill.
+//   - The player's car is steered along the track's route by pressing the player's own keys, so the
+//     race hears the same input a person gives it. In a drag race it blips the throttle on the grid
+//     to hold the engine in the launch window and presses shift-up once the engine speed is in the
+//     perfect window the dial shows for the next gear, one press per shift. The opening film is
+//     skipped with its skip button when the race scene shows one.
 //   - For every race that is paid it prints one line to the output:
 //     "autoplay: race <raceId> <STREET|DRAG|DRIFT> finished: position <p>/<n>, won <yes|no>,
 //     reward <cash> cash". Done once the asked number of races has finished.
-//   - Between two races it runs the visits the screen areas registered (AutoplayVisit), each to
-//     its end, before the next race starts.
+//   - After the game over it presses Home (back to the main menu); a race scene without that button
+//     is left for the main menu after a while.
+//   - Between two races, in the main menu, it runs the visits the screen areas registered
+//     (AutoplayVisit), each to its end, before pressing Race again.
 //   - A race that fails to load or takes longer than RaceTimeLimitSeconds is logged and left; it
-//     prints no line and pays nothing.
+//     prints no line and pays nothing. A menu step that cannot be done within MenuStepLimitFrames is
+//     logged and the plan moves on.
 class AutoplayDriver {
 public:
     static constexpr float RaceTimeLimitSeconds = 300.0f;
     // Frames after start-up before the first race, so the start-up scene settles.
     static constexpr int FramesBeforeFirstRace = 5;
+    // Frames a menu step may wait for its screen before the plan moves on.
+    static constexpr int MenuStepLimitFrames = 900;
+    // Frames the game-over screen is given to offer its way home.
+    static constexpr int GameOverLimitFrames = 1800;
 
     AutoplayDriver(std::ostream& output, std::optional<std::int64_t> races);
     ~AutoplayDriver();
@@ -62,7 +73,15 @@ private:
     void BuildQueue();
     // Runs the registered visits (garage, store) a frame at a time; true once all are over.
     bool VisitsDone();
-    bool StartNextRace();
+    // One frame of the way from wherever the game is to the start of the next race.
+    void StepThroughMenus();
+    void StepOnMap();
+    // The category the plan wants now; nullptr once a whole round showed none.
+    CarSystem::RaceCategoryListHolder_SO* WantedCategory() const;
+    void PassOverWanted(const char* why);
+    void BeginRace();
+    // Presses the opening film's skip button when the race scene shows one.
+    void SkipFilm();
     void Drive();
     void ReportFinished();
     void ReleaseKeys();
@@ -71,6 +90,14 @@ private:
     std::optional<std::int64_t> racesWanted;
     std::vector<CarSystem::RaceCategoryListHolder_SO*> queue;
     std::size_t nextInQueue = 0;
+    // Categories passed over since the last race started, so a round that shows none ends the run.
+    std::size_t passedOver = 0;
+    int stepFrames = 0;
+    bool raceRequested = false;
+    // Whether the screen areas registered visits, and whether this interval's are done.
+    bool hasVisits = false;
+    bool visitsComplete = false;
+    bool waitingForFuel = false;
     Phase phase = Phase::Starting;
     int framesWaited = 0;
     float raceSeconds = 0.0f;

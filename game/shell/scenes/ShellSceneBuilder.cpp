@@ -17,9 +17,8 @@
 #include "engine/ui/UIPopup.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIView.h"
-#include "game/foundation/assets/ListAdditiveSceneLoader.h"
 #include "game/foundation/debug/PopUpNameStrings.h"
-#include "game/shell/scenes/SceneDriverStandIn.h"
+#include "game/shell/scenes/SceneDrivers.h"
 #include "game/shell/scenes/ScreenBuilders.h"
 #include "game/shell/ui/GeneralUIViewManager.h"
 #include "game/shell/ui/InfoPopUp.h"
@@ -30,6 +29,7 @@
 #include "game/shell/ui/SceneStateController.h"
 #include "game/shell/ui/SceneStateManager.h"
 #include "game/shell/ui/ViewManagerBase.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include <array>
 #include <string_view>
@@ -147,17 +147,6 @@ void BuildView(GameObject& canvas, const engine::NavigationGraph::ViewRef& ref,
     object->SetActive(true);
 }
 
-void BuildSceneDriver(const std::string& sceneName) {
-    GameObject* driver = GameObject::Create("-SCENE DRIVER -");
-    // Wired while inactive, so the driver wakes with its references set.
-    driver->SetActive(false);
-    auto* loader = driver->AddComponent<Common::ListAdditiveSceneLoader>();
-    auto* standIn = driver->AddComponent<SceneDriverStandIn>();
-    standIn->listAdditiveSceneLoader = engine::WeakRef<Common::ListAdditiveSceneLoader>(loader);
-    standIn->announcesGarageCars = sceneName == "Main_Menu" || sceneName == "CarUnlockScene";
-    driver->SetActive(true);
-}
-
 void BuildLoadingPopup(GameObject& root) {
     AddRect(root, {}, true);
     root.AddComponent<engine::Image>();
@@ -192,7 +181,9 @@ void ShellSceneBuilder::Register() {
 
 void ShellSceneBuilder::Build(const std::string& sceneName) {
     BuildScreens(sceneName);
-    BuildSceneDriver(sceneName);
+    SceneDrivers::Build(sceneName);
+    // The tutorials run across the scenes: one manager, made with the first scene.
+    UI::Tutorial::TutorialManager::EnsureExists();
 }
 
 void ShellSceneBuilder::BuildScreens(const std::string& sceneName) {

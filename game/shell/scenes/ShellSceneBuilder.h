@@ -12,8 +12,8 @@ namespace Zentavo::Managers {
 // store, the store's car-list scene and the car-unlock scene. Each gets a canvas with one view
 // per view of its navigation graph (content/navigation/<scene>.json), a button in each view for
 // every button its node leads on by, the scene's view manager, graph controller and navigation,
-// and a stand-in for the scene's driver. A view with a layout and a screen builder is that screen;
-// the others show only their titles and ways out.
+// and the scene's driver, registry and music (SceneDrivers). A view with a layout and a screen builder is
+// that screen; the others show only their titles and ways out.
 //
 // Also builds the persistent UI object (popup manager, back stack, the popup layer) and registers
 // the shell's popup templates.

@@ -1,5 +1,8 @@
 #include "game/shell/sound/GeneralSoundAndMusicManager.h"
 
+#include "engine/assets/Resources.h"
+#include "game/shell/ManagersEventManager.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
@@ -58,6 +61,8 @@ engine::AudioMixer* GeneralSoundAndMusicManager::Mixer() {
 
 void GeneralSoundAndMusicManager::OnEnableInit() {
     if (!subscribed) {
+        EventManager::OnWillStartLoadingScene.Subscribe(
+            this, &GeneralSoundAndMusicManager::OnWillStartLoadingScene);
         InGameSystem::EventManager::OnFadeCarMasterAudio.Subscribe(
             this, &GeneralSoundAndMusicManager::MuteCarMaster);
         subscribed = true;
@@ -66,6 +71,8 @@ void GeneralSoundAndMusicManager::OnEnableInit() {
 
 void GeneralSoundAndMusicManager::OnDisableInit() {
     if (subscribed) {
+        EventManager::OnWillStartLoadingScene.Unsubscribe(
+            this, &GeneralSoundAndMusicManager::OnWillStartLoadingScene);
         InGameSystem::EventManager::OnFadeCarMasterAudio.Unsubscribe(
             this, &GeneralSoundAndMusicManager::MuteCarMaster);
         subscribed = false;
@@ -160,6 +167,10 @@ void GeneralSoundAndMusicManager::PlayMusicAndAmbiance(Common::Music music, Comm
 }
 
 void GeneralSoundAndMusicManager::LoadMusic(Common::Music music) {
+    if (musicAndAmbianceSo == nullptr) {
+        musicAndAmbianceSo =
+            engine::Resources::Load<Common::MusicAndAmbiance_SO>(Common::MusicAndAmbiance_SO::ResourceName);
+    }
     if (musicAndAmbianceSo == nullptr) {
         return;
     }

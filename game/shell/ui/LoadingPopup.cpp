@@ -8,6 +8,7 @@
 #include "game/foundation/constants/GlobalConstantsHolder_SO.h"
 #include "game/foundation/debug/GameEventNameStrings.h"
 #include "game/foundation/events/CommonEventManager.h"
+#include "game/shell/ManagersEventManager.h"
 
 namespace Zentavo::UI {
 
@@ -31,6 +32,12 @@ int LoadingPopup::RequiredEventCount(const std::string& sceneName) {
         return 2;
     }
     return 1;
+}
+
+void LoadingPopup::OnEnableInit() {
+    PopUpBaseWithData::OnEnableInit();
+    const LoadingPopupData* request = Data();
+    Managers::EventManager::WillStartLoadingScene(request != nullptr ? request->SceneName : std::string{});
 }
 
 void LoadingPopup::OnEnableInitAfterShow() {

@@ -33,6 +33,8 @@ public:
     // Readiness events the scene of that name raises once loaded.
     static int RequiredEventCount(const std::string& sceneName);
 
+    // Announces the scene about to load, so the music fades as the popup opens.
+    void OnEnableInit() override;
     void OnEnableInitAfterShow() override;
     void OnDisableInit() override;
 

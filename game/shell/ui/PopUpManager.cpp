@@ -14,6 +14,7 @@
 #include "game/shell/ui/InfoPopUpData.h"
 #include "game/shell/ui/PopUpBase.h"
 #include "game/shell/ui/UIEventManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -27,6 +28,8 @@ void PopUpManager::OnEnable() {
     Common::EventManager::OnHasCurrentPopUp.Subscribe(this, &PopUpManager::OnHasCurrentPopUp);
     Common::EventManager::OnSceneReadyToPlay.Subscribe(this, &PopUpManager::OnSceneReadyToPlay);
     Common::EventManager::OnExceptionOccurred.Subscribe(this, &PopUpManager::OnExceptionOccurred);
+    Tutorial::TutorialManager::OnTutorialActiveStateChanged.Subscribe(
+        this, &PopUpManager::OnTutorialActiveStateChanged);
 }
 
 void PopUpManager::OnDisable() {
@@ -36,6 +39,8 @@ void PopUpManager::OnDisable() {
     Common::EventManager::OnHasCurrentPopUp.Unsubscribe(this, &PopUpManager::OnHasCurrentPopUp);
     Common::EventManager::OnSceneReadyToPlay.Unsubscribe(this, &PopUpManager::OnSceneReadyToPlay);
     Common::EventManager::OnExceptionOccurred.Unsubscribe(this, &PopUpManager::OnExceptionOccurred);
+    Tutorial::TutorialManager::OnTutorialActiveStateChanged.Unsubscribe(
+        this, &PopUpManager::OnTutorialActiveStateChanged);
 }
 
 bool PopUpManager::IsMainMenu() {

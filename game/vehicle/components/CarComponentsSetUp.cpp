@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "game/race/CarCheckPointController.h"
+#include "game/vehicle/components/AnalyticsCarComponent.h"
 #include "game/vehicle/components/CarChallengeDataRecorderComponent.h"
 #include "game/vehicle/components/CarComponentManager.h"
 #include "game/vehicle/components/CarDamageCollisionChecker.h"
@@ -35,6 +36,8 @@ CarComponentManager& CarComponentsSetUp::AddTo(engine::GameObject& root, bool is
         AddCarComponent<CarChallengeDataRecorderComponent>(root, *holder, true);
         AddCarComponent<PlayerCarAudioControllerComponent>(root, *holder, true);
         AddCarComponent<CarToCarDamageMultiplier>(root, *holder, true);
+        AddCarComponent<AnalyticsCarComponent>(root, *holder, true)->_carCheckPointController =
+            root.GetComponent<CarCheckPointController>();
     }
     AddCarComponent<CarLightController>(root, *holder, false);
 

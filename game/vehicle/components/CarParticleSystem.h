@@ -5,7 +5,7 @@
 namespace Zentavo::InGameSystem {
 
 // A car's particle effect as the car's components and settings switch it: whether it plays,
-// whether it emits and how many particles a second. The renderer draws what it is told here.
+// whether it emits and how many particles a second or a metre. The renderer draws what it is told here.
 class CarParticleSystem : public engine::Behaviour {
 public:
     CarParticleSystem() = default;
@@ -13,6 +13,8 @@ public:
 
     bool emissionEnabled = true;
     float rateOverTime = 10.0f;
+    // Particles per metre the emitter travels.
+    float rateOverDistance = 0.0f;
 
     void Play() { playing = true; }
     void Stop() { playing = false; }

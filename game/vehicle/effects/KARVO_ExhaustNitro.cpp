@@ -1,5 +1,6 @@
 #include "game/vehicle/effects/KARVO_ExhaustNitro.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/vehicle/effects/ExhaustParticleSystem.h"
@@ -52,4 +53,10 @@ void KARVO_ExhaustNitro::GrowLifetime(ExhaustParticleSystem& flames) {
                                     },
                                     flames.configuredLifetime, LifetimeGrowSeconds)
         .SetTarget(&flames, [target] { return static_cast<bool>(target); });
+}
+
+void KARVO_ExhaustNitro::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(nitroEmptyParticle);
+    map.Remap(nitroParticle);
+    map.Remap(carController);
 }

@@ -22,6 +22,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A car copied from a template puffs its own empty-nitro particle, not the template's.
+    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     void GrowLifetime(ExhaustParticleSystem& flames);

@@ -748,7 +748,7 @@ void KARVO_CarControllerV3::DriftVariables() {
 }
 
 void KARVO_CarControllerV3::NOS() {
-    if (IsMainMenuScene() || externalController || !useNOS) {
+    if (KitStepScheduler::MainMenuStep() || externalController || !useNOS) {
         return;
     }
     const KARVO_Settings* settings = KARVOSettingsInstance;

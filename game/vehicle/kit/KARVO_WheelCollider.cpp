@@ -9,8 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/tween/TweenManager.h"
 #include "game/foundation/events/RaceEventManager.h"
 #include "game/foundation/variables/BoolVariable.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
+#include "game/vehicle/components/CarParticleSystem.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 #include "game/vehicle/kit/KARVO_GetBounds.h"
 #include "game/vehicle/kit/KARVO_SceneManager.h"
@@ -44,6 +47,7 @@ KARVO_GroundMaterials* KARVO_WheelCollider::KARVOGroundMaterials() {
 void KARVO_WheelCollider::Awake() {
     Settings();
     _wheelCollider = GetComponent<engine::WheelCollider>();
+    _isRaceScene = IsRaceScene();
 }
 
 void KARVO_WheelCollider::Start() {
@@ -71,7 +75,14 @@ void KARVO_WheelCollider::Start() {
             NewAudioSource(settings != nullptr ? settings->audioMixer : nullptr, *gameObject(),
                            "Skid Sound AudioSource", 5.0f, 50.0f, 0.0f, audioClip, true, false, false);
     }
+    if (!external && !IsMainMenuScene()) {
+        CreateGroundSmoke();
+    }
     CreatePivot();
+    if (const Zentavo::InGameSystem::CarParticleSystem* trail = wheelTrailParticle.get()) {
+        _defaultRateOverTime = trail->rateOverTime;
+        _defaultRateOverDistance = trail->rateOverDistance;
+    }
 
     if (controller != nullptr && controller->overrideWheels) {
         if (IsFront()) {
@@ -105,6 +116,8 @@ void KARVO_WheelCollider::OnEnable() {
     KARVO_SceneManager::OnBehaviourChanged.Subscribe(this, &KARVO_WheelCollider::OnBehaviourChanged);
     RaceEvents::OnPhotoFinishAreaEnter.Subscribe(this, &KARVO_WheelCollider::OnPhotoFinishAreaEnter);
     RaceEvents::OnPhotoFinishAreaExit.Subscribe(this, &KARVO_WheelCollider::OnPhotoFinishAreaExit);
+    RaceEvents::OnRaceStarted.Subscribe(this, &KARVO_WheelCollider::OnRaceStarted);
+    RaceEvents::OnBurnoutBeforeRace.Subscribe(this, &KARVO_WheelCollider::OnBurnoutBeforeRace);
     KitStepScheduler::Add(*this);
 }
 
@@ -113,6 +126,12 @@ void KARVO_WheelCollider::OnDisable() {
     KARVO_SceneManager::OnBehaviourChanged.Unsubscribe(this, &KARVO_WheelCollider::OnBehaviourChanged);
     RaceEvents::OnPhotoFinishAreaEnter.Unsubscribe(this, &KARVO_WheelCollider::OnPhotoFinishAreaEnter);
     RaceEvents::OnPhotoFinishAreaExit.Unsubscribe(this, &KARVO_WheelCollider::OnPhotoFinishAreaExit);
+    RaceEvents::OnRaceStarted.Unsubscribe(this, &KARVO_WheelCollider::OnRaceStarted);
+    RaceEvents::OnBurnoutBeforeRace.Unsubscribe(this, &KARVO_WheelCollider::OnBurnoutBeforeRace);
+    for (engine::TweenHandle& fade : preRaceFades) {
+        fade.Kill();
+    }
+    preRaceFades.clear();
     KitStepScheduler::Remove(*this);
 }
 
@@ -128,6 +147,13 @@ void KARVO_WheelCollider::RemapReferences(const engine::CloneMap& map) {
     map.Remap(newPivot);
     map.Remap(skidmarksManager);
     map.Remap(audioSource);
+    for (auto& smoke : allWheelParticles) {
+        map.Remap(smoke);
+    }
+    map.Remap(wheelTrailParticle);
+    map.Remap(preRaceTireParticle);
+    map.Remap(preRaceGroundParticle);
+    map.Remap(preRaceMainParticle);
 }
 
 // --- which wheel this is --------------------------------------------------------------------------
@@ -342,11 +368,13 @@ void KARVO_WheelCollider::PhysicsStep() {
         }
     }
 
-    if (!IsMainMenuScene()) {
+    if (!KitStepScheduler::MainMenuStep()) {
         Frictions();
         SkidMarks();
         Audio();
+        GroundSmoke();
     }
+    TyreSmoke();
     ESPBraking();
 }
 
@@ -466,6 +494,9 @@ void KARVO_WheelCollider::FrameStep() {
         return;
     }
     WheelAlign();
+    if (_currentTimeForParticleSettings <= _particleSettingsChangingTime) {
+        _currentTimeForParticleSettings += engine::Time::deltaTime;
+    }
 }
 
 void KARVO_WheelCollider::WheelAlign() {
@@ -511,4 +542,116 @@ void KARVO_WheelCollider::WheelAlign() {
     if (isWheelsOnGround != nullptr) {
         isWheelsOnGround->SetValue(isGrounded);
     }
+}
+
+void KARVO_WheelCollider::OnRaceStarted() {
+    if (!canPower) {
+        return;
+    }
+    isRaceStarted = true;
+    _particleSettingsChangingTime = PreRaceParticlesAfterStart;
+    _currentTimeForParticleSettings = 0.0f;
+}
+
+void KARVO_WheelCollider::OnBurnoutBeforeRace(Zentavo::Common::RaceType raceType, bool /*fullThrottle*/) {
+    _isPreRaceParticlesEnabled = true;
+    _raceType = raceType;
+}
+
+void KARVO_WheelCollider::CreateGroundSmoke() {
+    const KARVO_GroundMaterials* table = KARVOGroundMaterials();
+    if (table == nullptr || !allWheelParticles.empty()) {
+        return;
+    }
+    for (const KARVO_GroundMaterials::GroundMaterialFrictions& row : table->frictions) {
+        engine::GameObject* object =
+            engine::GameObject::Create("Wheel Smoke " + row.groundMaterialName, transform());
+        auto* smoke = object->AddComponent<Zentavo::InGameSystem::CarParticleSystem>();
+        smoke->emissionEnabled = false;
+        smoke->rateOverTime = row.smokeRate;
+        smoke->Play();
+        allWheelParticles.emplace_back(smoke);
+    }
+}
+
+// The smoke of the ground under the wheel puffs while the wheel skids on it; the other grounds'
+// smoke is off.
+void KARVO_WheelCollider::GroundSmoke() {
+    if (allWheelParticles.empty()) {
+        return;
+    }
+    const bool skidding = isGrounded && totalSlip > GroundRow().slip;
+    for (std::size_t i = 0; i < allWheelParticles.size(); ++i) {
+        if (Zentavo::InGameSystem::CarParticleSystem* smoke = allWheelParticles[i].get()) {
+            smoke->emissionEnabled = skidding && static_cast<int>(i) == groundIndex;
+        }
+    }
+}
+
+void KARVO_WheelCollider::TyreSmoke() {
+    if (!canPower || !_isPreRaceParticlesEnabled) {
+        return;
+    }
+    const bool inWindow = _currentTimeForParticleSettings < _particleSettingsChangingTime;
+    if (_raceType == Zentavo::Common::RaceType::DRAG) {
+        if (isRaceStarted && inWindow) {
+            ShowPreRaceTireParticle();
+        } else if (isRaceStarted) {
+            StopPreRaceParticles();
+        }
+        return;
+    }
+    if (inWindow) {
+        ShowPreRaceTireParticle();
+        return;
+    }
+    StopPreRaceParticles();
+    FollowDriftWithTrail();
+}
+
+void KARVO_WheelCollider::ShowPreRaceTireParticle() {
+    Zentavo::InGameSystem::CarParticleSystem* tyre = preRaceTireParticle.get();
+    if (tyre != nullptr && _isRaceScene && !tyre->gameObject()->activeSelf()) {
+        tyre->gameObject()->SetActive(true);
+    }
+}
+
+// Once, and only with all three pre-race effects in place: their rates fade to nothing together.
+void KARVO_WheelCollider::StopPreRaceParticles() {
+    if (_isPreRaceParticleStopped) {
+        return;
+    }
+    _isPreRaceParticleStopped = true;
+    if (!preRaceTireParticle || !preRaceGroundParticle || !preRaceMainParticle) {
+        return;
+    }
+    for (const auto* effect : {&preRaceTireParticle, &preRaceGroundParticle, &preRaceMainParticle}) {
+        const engine::WeakRef<Zentavo::InGameSystem::CarParticleSystem> target = *effect;
+        preRaceFades.push_back(
+            engine::TweenManager::To<float>([target] { return target ? target->rateOverTime : 0.0f; },
+                                            [target](float value) {
+                                                if (target) {
+                                                    target->rateOverTime = value;
+                                                }
+                                            },
+                                            0.0f, PreRaceParticlesFadeSeconds)
+                .SetTarget(target.get(), [target] { return static_cast<bool>(target); }));
+    }
+}
+
+void KARVO_WheelCollider::FollowDriftWithTrail() {
+    Zentavo::InGameSystem::CarParticleSystem* trail = wheelTrailParticle.get();
+    if (trail == nullptr) {
+        return;
+    }
+    const float step = engine::Time::fixedDeltaTime;
+    if (Zentavo::Common::BoolVariable::ValueOf(IsDrifting)) {
+        trail->emissionEnabled = true;
+        trail->rateOverDistance = Mathf::Lerp(trail->rateOverDistance, _defaultRateOverDistance,
+                                              step * EmissionLerpIncreasingMultiplier);
+    } else {
+        trail->rateOverDistance =
+            Mathf::Lerp(trail->rateOverDistance, 0.0f, step * EmissionLerpDecreasingMultiplier);
+    }
+    trail->rateOverDistance = Mathf::Clamp(trail->rateOverDistance, 0.0f, _defaultRateOverDistance);
 }

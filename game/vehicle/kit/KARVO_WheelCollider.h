@@ -5,6 +5,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/WheelFrictionCurve.h"
 #include "engine/physics/WheelHit.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/foundation/common/CarEnums.h"
 #include "game/vehicle/kit/KARVO_Core.h"
 #include "game/vehicle/kit/KARVO_GroundMaterials.h"
 
@@ -23,13 +25,23 @@ namespace Zentavo::Common {
 class BoolVariable;
 }
 
+namespace Zentavo::InGameSystem {
+class CarParticleSystem;
+}
+
 class KARVO_CarControllerV3;
 class KARVO_SkidmarksManager;
 
 // The kit's half of a wheel, beside the engine's wheel collider on the same object: it applies the
 // controller's torque, brake and steering with traction control and anti-lock, picks the tyre grip
-// of the ground under it, loosens the side grip into a drift, leaves skid marks and lines the wheel
-// and caliper models up with the wheel.
+// of the ground under it, loosens the side grip into a drift, leaves skid marks and tyre smoke and
+// lines the wheel and caliper models up with the wheel.
+//
+// Tyre smoke: each ground row has its own smoke, which the wheel emits while it skids on that
+// ground. Driven wheels also show the pre-race smoke once the opening film's burnout starts: in a
+// drag race from the start for 2 s, in the other races until 2 s after the start (or 12 s after the
+// wheel started, whichever is first); then the pre-race smoke fades out over 1.5 s and, outside
+// drag races, the tyre trail follows the car's drifting.
 class KARVO_WheelCollider : public KARVO_Core {
 public:
     KARVO_WheelCollider() = default;
@@ -90,6 +102,25 @@ public:
     Zentavo::Common::BoolVariable* IsDrifting = nullptr;
     float driftAngleToSteerApplierMultiplier = 50.0f;
     bool _isSlowMoStarted = false;
+    bool isRaceStarted = false;
+    bool _isPreRaceParticlesEnabled = false;
+    bool _isPreRaceParticleStopped = false;
+    bool _isRaceScene = false;
+    Zentavo::Common::RaceType _raceType = Zentavo::Common::RaceType::DRIFT;
+    // One smoke per ground row, in row order; made when the wheel starts.
+    std::vector<engine::WeakRef<Zentavo::InGameSystem::CarParticleSystem>> allWheelParticles;
+    engine::WeakRef<Zentavo::InGameSystem::CarParticleSystem> wheelTrailParticle;
+    engine::WeakRef<Zentavo::InGameSystem::CarParticleSystem> preRaceTireParticle;
+    engine::WeakRef<Zentavo::InGameSystem::CarParticleSystem> preRaceGroundParticle;
+    engine::WeakRef<Zentavo::InGameSystem::CarParticleSystem> preRaceMainParticle;
+    float _defaultRateOverTime = 0.0f;
+    float _defaultRateOverDistance = 0.0f;
+    float _particleSettingsChangingTime = 12.0f;
+    float _currentTimeForParticleSettings = 0.0f;
+    static constexpr float EmissionLerpIncreasingMultiplier = 0.1f;
+    static constexpr float EmissionLerpDecreasingMultiplier = 10.0f;
+    static constexpr float PreRaceParticlesAfterStart = 2.0f;
+    static constexpr float PreRaceParticlesFadeSeconds = 1.5f;
     bool isAICar = false;
     engine::Vector3 skidPoint;
     engine::Vector3 camberRotEuler;
@@ -141,6 +172,14 @@ private:
     void Frictions();
     void Drift();
     void SkidMarks();
+    void GroundSmoke();
+    void TyreSmoke();
+    void ShowPreRaceTireParticle();
+    void StopPreRaceParticles();
+    void FollowDriftWithTrail();
+    void CreateGroundSmoke();
+    void OnRaceStarted();
+    void OnBurnoutBeforeRace(Zentavo::Common::RaceType raceType, bool fullThrottle);
     void Audio();
     void ESPBraking();
     void WheelAlign();
@@ -152,5 +191,6 @@ private:
     void OnPhotoFinishAreaEnter() { _isSlowMoStarted = true; }
     // Which side of the car the wheel sits on never changes; worked out on first use.
     mutable int side = 0;
+    std::vector<engine::TweenHandle> preRaceFades;
     void OnPhotoFinishAreaExit() { _isSlowMoStarted = false; }
 };

@@ -62,11 +62,20 @@ void KitStepScheduler::EnsureHooks() {
     engine::Engine::AddHook(engine::EnginePhase::Update, &KitStepScheduler::RunFrame, 0, "vehicle kit");
 }
 
+bool KitStepScheduler::MainMenuStep() {
+    return inPhysicsStep ? mainMenuStep : KARVO_Core::IsMainMenuScene();
+}
+
 void KitStepScheduler::RunPhysicsStep() {
     static std::vector<engine::WeakRef<KARVO_CarControllerV3>> controllerTurns;
     static std::vector<engine::WeakRef<KARVO_WheelCollider>> wheelTurns;
     Snapshot(controllers, controllerTurns);
     Snapshot(wheels, wheelTurns);
+    mainMenuStep = KARVO_Core::IsMainMenuScene();
+    inPhysicsStep = true;
+    struct StepEnd {
+        ~StepEnd() { inPhysicsStep = false; }
+    } stepEnd;
     for (const auto& ref : controllerTurns) {
         if (KARVO_CarControllerV3* controller = ref.get(); Runs(controller)) {
             controller->PhysicsStep();

@@ -18,6 +18,11 @@ public:
     // Where the kit's physics step sits among the engine's fixed-step systems.
     static constexpr int PhysicsOrder = 50;
 
+    // Whether the step running now is in the main menu: asked once per physics step, since no
+    // scene changes within one, and answered from there to every wheel. Outside a physics step it
+    // asks the global variables.
+    static bool MainMenuStep();
+
     static void Add(KARVO_CarControllerV3& controller);
     static void Remove(KARVO_CarControllerV3& controller);
     static void Add(KARVO_WheelCollider& wheel);
@@ -31,4 +36,6 @@ private:
     static inline std::vector<engine::WeakRef<KARVO_CarControllerV3>> controllers;
     static inline std::vector<engine::WeakRef<KARVO_WheelCollider>> wheels;
     static inline bool hooked = false;
+    static inline bool inPhysicsStep = false;
+    static inline bool mainMenuStep = false;
 };

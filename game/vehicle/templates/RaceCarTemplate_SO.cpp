@@ -25,6 +25,8 @@ void RaceCarTemplate_SO::Describe(engine::reflect::Describer<RaceCarTemplate_SO>
     d.Field("wheelType", "", &T::wheelType);
     d.Field("testGroundStats", "", &T::testGroundStats);
     d.Field("carSound", "", &T::carSound);
+    d.Field("preRaceSmokeRate", "", &T::preRaceSmokeRate);
+    d.Field("tyreTrailRate", "", &T::tyreTrailRate);
 }
 
 } // namespace Zentavo::Vehicle

@@ -51,6 +51,9 @@ public:
     RaceCarStats testGroundStats;
     // The player's engine sound; opponents have none.
     CarSystem::CarSound_SO* carSound = nullptr;
+    // The wheels' burnout smoke, particles a second, and their drift trail, particles a metre.
+    float preRaceSmokeRate = 0.0f;
+    float tyreTrailRate = 0.0f;
 
     static void Describe(engine::reflect::Describer<RaceCarTemplate_SO>& d);
 };

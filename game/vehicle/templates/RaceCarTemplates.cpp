@@ -20,6 +20,7 @@
 #include "game/vehicle/proxy/PlayerKarvoProxyController.h"
 #include "game/vehicle/sound/CarEngineAudioManagerRev.h"
 #include "game/vehicle/sound/CarSound_SO.h"
+#include "game/vehicle/templates/RaceCarModel.h"
 #include "game/vehicle/templates/RaceCarTemplate_SO.h"
 #include "game/vehicle/templates/VehicleLayers.h"
 
@@ -108,6 +109,10 @@ KARVO_CarControllerV3* RaceCarTemplates::BuildInto(engine::GameObject& root,
     if (controller == nullptr) {
         return nullptr;
     }
+    if (carTemplate.isPlayer) {
+        RaceCarModel::AddTo(root, *controller);
+    }
+    RaceCarModel::AddWheelEffects(*controller, carTemplate.preRaceSmokeRate, carTemplate.tyreTrailRate);
     if (auto* proxy = root.GetComponent<KARVOTranslator::KarvoProxyControllerBase>()) {
         proxy->karvoInputOverrideProxy.karvoInputOverrider = root.GetComponent<KarvoInputOverrider>();
     }

@@ -14,9 +14,13 @@
 #include "game/economy/store/CardPackReward.h"
 #include "game/economy/store/CardReward.h"
 #include "game/foundation/constants/UnlockSystemConstants.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsVariables_SO.h"
+#include "engine/core/GameObject.h"
 
 #include <any>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -90,6 +94,48 @@ TEST_F(CardEarnTest, ACarCardByUnlockGivesTheClassStepWhateverItsCount) {
     const CarCard normal(4, 1.0f, car);
     EXPECT_EQ(byUnlock.Count(), unlockStep);
     EXPECT_EQ(normal.Count(), 4);
+}
+
+// Writes down the star-ups analytics hears of.
+class StarUpRecorder final : public Zentavo::Analytics::AnalyticsController_Base {
+public:
+    explicit StarUpRecorder(std::vector<std::string>& calls) : calls(calls) {}
+    void Init() override {}
+    void LogStarUp(const std::string& carId, int starLevel,
+                   Zentavo::Analytics::AnalyticsStarUpState state) override {
+        calls.push_back(carId + " " + std::to_string(starLevel) + " " +
+                        std::to_string(static_cast<int>(state)));
+    }
+
+private:
+    std::vector<std::string>& calls;
+};
+
+// A car card that leaves its car ready for a star-up tells analytics so, with the star to come;
+// one that does not tells nothing.
+TEST_F(CardEarnTest, ACarCardThatMakesAStarUpReadyIsReportedToAnalytics) {
+    Zentavo::Analytics::AnalyticsVariables_SO onceOnly;
+    onceOnly.SetSaveKey("card analytics");
+    auto* analytics =
+        engine::GameObject::Create("Analytics")->AddComponent<Zentavo::Analytics::AnalyticsManager>();
+    analytics->analyticsVariables = &onceOnly;
+    analytics->Init();
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<Zentavo::Analytics::AnalyticsController_Base>> controllers;
+    controllers.push_back(std::make_unique<StarUpRecorder>(calls));
+    analytics->SetControllers(std::move(controllers));
+
+    CarDatabase_SO* car = Car("car_crx_street");
+    ASSERT_NE(car, nullptr);
+    car->SetCardCount(0);
+    CarCard(1, 1.0f, car).OnCardEarned();
+    EXPECT_TRUE(calls.empty()) << "one card is not enough for a star-up";
+
+    car->SetCardCount(10000);
+    ASSERT_EQ(car->GetStarUpStatus(), Zentavo::Common::StarUpStatus::STARUP_READY);
+    CarCard(1, 1.0f, car).OnCardEarned();
+    EXPECT_EQ(calls,
+              std::vector<std::string>{"car_crx_street " + std::to_string(car->StarLevel() + 1) + " 1"});
 }
 
 TEST_F(CardEarnTest, AVirtualCardGivesNothingItselfAndTheActiveCarsCardsThroughARewardOrPool) {

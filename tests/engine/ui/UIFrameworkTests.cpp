@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/log/LogCapture.h"
@@ -284,6 +285,53 @@ TEST_F(UIFrameworkTest, MouseAndTouchClickControlsAtTheirRectanglesTopmostFirst)
     screen.EndTouch(1, {700.0f, 360.0f});
     Steps(1);
     EXPECT_EQ(upperClicks, 2);
+}
+
+// Counts the presses and releases the pointer routing hands it.
+class PressCounter : public MonoBehaviour, public IPointerPressHandler {
+public:
+    void OnPointerDown() override { ++downs; }
+    void OnPointerUp() override { ++ups; }
+    int downs = 0;
+    int ups = 0;
+};
+
+// A pedal held down stays down while the pointer wanders off it and is let go where the pointer
+// is lifted; a press beside it never reaches it; a touch lifted or lost lets it go.
+TEST_F(UIFrameworkTest, APressHandlerHearsThePressAndTheReleaseWhereverThePointerIsLifted) {
+    GameObject* pedal = Element("Gas", canvasObject, {0.0f, 0.0f}, {200.0f, 100.0f});
+    auto* counter = pedal->AddComponent<PressCounter>();
+    GameObject* face = Element("Face", pedal, {0.0f, 0.0f}, {200.0f, 100.0f});
+    face->AddComponent<Image>();
+
+    Mouse& mouse = TheMouse();
+    mouse.MoveTo({900.0f, 360.0f});
+    mouse.Press(MouseButton::Left);
+    Steps(1);
+    mouse.Release(MouseButton::Left);
+    Steps(1);
+    EXPECT_EQ(counter->downs, 0) << "pressed beside it";
+
+    mouse.MoveTo({600.0f, 360.0f});
+    mouse.Press(MouseButton::Left);
+    Steps(1);
+    EXPECT_EQ(counter->downs, 1);
+    mouse.MoveTo({1000.0f, 100.0f});
+    Steps(5);
+    EXPECT_EQ(counter->ups, 0) << "held while the pointer wanders off";
+    mouse.Release(MouseButton::Left);
+    Steps(1);
+    EXPECT_EQ(counter->ups, 1);
+
+    Touchscreen& screen =
+        Touchscreen::current() != nullptr ? *Touchscreen::current() : InputSystem::AddDevice<Touchscreen>();
+    screen.BeginTouch(1, {640.0f, 360.0f});
+    Steps(3);
+    EXPECT_EQ(counter->downs, 2);
+    screen.EndTouch(1, {640.0f, 360.0f});
+    Steps(2);
+    EXPECT_EQ(counter->ups, 2);
+    EXPECT_EQ(counter->downs, 2);
 }
 
 TEST_F(UIFrameworkTest, DraggingASliderFollowsThePointerAndTheWheelScrolls) {

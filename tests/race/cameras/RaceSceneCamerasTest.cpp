@@ -9,6 +9,8 @@
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/RacingSceneBuilder.h"
+#include "game/vehicle/cameras/KARVO_Camera.h"
+#include "game/vehicle/kit/KARVO_CarControllerV3.h"
 
 #include <string>
 #include <vector>
@@ -83,6 +85,42 @@ TEST_F(RaceSceneCamerasTest, TheFilmStartsTheRaceAndHandsOverToTheRaceRig) {
         EXPECT_EQ(LiveCameraName(), c.rigView);
         EXPECT_EQ(started, 1) << "the race starts once";
     }
+}
+
+// The kit's player camera rides along in the race scene: it takes the player's car and chases it
+// with its lens off while the rigs film, the kit's camera event switches the lens on, and the
+// track's camera-mode requests are still answered by the race rig's view switcher.
+TEST_F(RaceSceneCamerasTest, TheKitCameraChasesThePlayersCarWithItsLensOffUntilAskedFor) {
+    using RaceEvents = InGameSystem::Events::EventManager;
+    int started = 0;
+    auto counting = RaceEvents::OnRaceStarted.SubscribeScoped([&] { ++started; });
+    LoadRace("Race_A_Career_0", "Car_GTR_STREET");
+    for (int frame = 0; frame < 1000 && started == 0; ++frame) {
+        Frames(1);
+    }
+    ASSERT_EQ(started, 1);
+    Frames(120);
+
+    auto* kitCamera = engine::Object::FindObjectOfType<KARVO_Camera>();
+    ASSERT_NE(kitCamera, nullptr);
+    const KARVO_CarControllerV3* car = kitCamera->playerCar.get();
+    ASSERT_NE(car, nullptr);
+    EXPECT_TRUE(car->gameObject()->CompareTag("Player"));
+    EXPECT_LT(engine::Vector3::Distance(kitCamera->transform()->position(), car->transform()->position()),
+              15.0f);
+    EXPECT_FALSE(kitCamera->ActualCamera()->enabled());
+    const engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_NE(main, kitCamera->ActualCamera());
+
+    const std::string rigView = LiveCameraName();
+    EXPECT_EQ(RaceEvents::ChangeKarvoCameraMode(rigView), std::optional<std::string>(rigView))
+        << "the rig's switcher answers with its own view";
+
+    RaceEvents::ActivateKarvoCamera(true);
+    EXPECT_TRUE(kitCamera->ActualCamera()->enabled());
+    RaceEvents::ActivateKarvoCamera(false);
+    EXPECT_FALSE(kitCamera->ActualCamera()->enabled());
 }
 
 } // namespace

@@ -9,11 +9,18 @@
 #include "game/race/drag/DragPlayerController.h"
 #include "game/race/drag/DragShiftManager.h"
 #include "game/race/drag/GearShiftTimesTestForRevs.h"
+#include "game/catalogue/races/RaceCategoryListHolder_SO.h"
+#include "game/race/ActiveRaceVariablesHolder_SO.h"
+#include "game/race/RacingSceneBuilder.h"
+#include "game/race/ReferenceManager_RacingSystem.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsVariables_SO.h"
 #include "game/vehicle/gears/GearAndRpmData_SO.h"
 #include "game/vehicle/gears/GearAndShiftAtQualityData_SO.h"
 #include "game/vehicle/kit/KarvoInputOverrider.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Zentavo;
@@ -309,4 +316,56 @@ TEST_F(VehicleRaceTest, ShiftTimingAidShiftsAtItsSpeedsAndTimesFromStandstill) {
     EXPECT_TRUE(aid->timerResetAndReady);
     EXPECT_EQ(aid->timerOnGearUp, 0.0f);
     EXPECT_TRUE(log.Contains(InGameSystem::GearShiftTimesTestForRevs::TimerReadyMessage));
+}
+
+// Writes down the judged shifts analytics hears of.
+class ShiftRecorder final : public Analytics::AnalyticsController_Base {
+public:
+    explicit ShiftRecorder(std::vector<std::string>& calls) : calls(calls) {}
+    void Init() override {}
+    void LogFirstGearShift(const std::string& categoryId, int trackNumber, ShiftQuality quality) override {
+        calls.push_back(categoryId + " " + std::to_string(trackNumber) + " " +
+                        std::to_string(static_cast<int>(quality)));
+    }
+
+private:
+    std::vector<std::string>& calls;
+};
+
+// Every judged shift of the player, the launch included, goes to analytics with the race list and
+// the race's number in it; the opponent's shifts do not.
+TEST_F(DragShiftingTest, ThePlayersJudgedShiftsGoToAnalyticsWithTheRaceList) {
+    // The race's registry (the test race's own when it has one) names the race list being raced.
+    auto* registry = InGameSystem::ReferenceManager_RacingSystem::Instance();
+    if (registry == nullptr) {
+        registry = engine::GameObject::Create("Registry")
+                       ->AddComponent<InGameSystem::ReferenceManager_RacingSystem>();
+    }
+    if (registry->activeRaceVariablesHolder == nullptr) {
+        registry->activeRaceVariablesHolder = InGameSystem::RacingSceneBuilder::ActiveRaceHolder();
+    }
+    auto* category = engine::Resources::Load<CarSystem::RaceCategoryListHolder_SO>("RaceList_E_Drag_Series");
+    ASSERT_NE(registry->activeRaceVariablesHolder, nullptr);
+    ASSERT_NE(category, nullptr);
+    registry->activeRaceVariablesHolder->SetSelectedRaceCategoryListHolder(category);
+    Analytics::AnalyticsVariables_SO onceOnly;
+    onceOnly.SetSaveKey("shift analytics");
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<Analytics::AnalyticsManager>();
+    analytics->analyticsVariables = &onceOnly;
+    analytics->Init();
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<Analytics::AnalyticsController_Base>> controllers;
+    controllers.push_back(std::make_unique<ShiftRecorder>(calls));
+    analytics->SetControllers(std::move(controllers));
+
+    player->OnRaceStarted();
+    Shift(0, 5000.0f);
+    Shift(1, 5100.0f + 900.0f);
+    rpm.Value = 5000.0f;
+    ai->OnOnGearChangedTo(aiProxy, 0);
+    const std::string prefix =
+        category->IdText() + " " + std::to_string(category->LastPlayedIndex() + 1) + " ";
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{prefix + std::to_string(static_cast<int>(ShiftQuality::PERFECT)),
+                                        prefix + std::to_string(static_cast<int>(ShiftQuality::BAD))}));
 }

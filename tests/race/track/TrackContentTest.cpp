@@ -47,7 +47,7 @@ std::vector<std::string> SignalsFor(Common::RaceType type) {
     case Common::RaceType::DRIFT:
         return {"BurnoutBeforeRace", "StartRace"};
     case Common::RaceType::DRAG:
-        return {"OnPauseCinematic", "StartRace"};
+        return {"BurnoutBeforeRace", "OnPauseCinematic", "StartRace"};
     }
     return {};
 }

@@ -1,12 +1,22 @@
 #include "race/RaceTestWorld.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/foundation/variables/SettingsVariablesHolder_SO.h"
+#include "game/foundation/variables/BoolVariable.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
+#include "game/race/checkpoints/RoadBlockCheckPoints.h"
+#include "game/race/checkpoints/RoadBlockCheckPointsResetter.h"
+#include "game/race/checkpoints/RoadGuideSetter.h"
+#include "game/race/checkpoints/StreetRoadBlockCheckPoints.h"
+#include "game/race/checkpoints/StreetRoadBlockCheckPointsResetter.h"
+#include "game/race/track/RaceTrackDescription.h"
+#include "game/race/track/TrackSceneBuilder.h"
 #include "game/race/track/FinishPointCustomDrawer.h"
 #include "game/race/track/HiddenInLowManager.h"
 #include "game/race/track/MaterialSwitcherListener.h"
@@ -15,7 +25,10 @@
 #include "game/race/track/ShowFinishLineObjects.h"
 #include "game/race/track/TrackSpecificEventManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Zentavo;
@@ -180,6 +193,130 @@ TEST_F(TrackGadgetsTest, LowQualityHidesTheSceneryAndAChangeDuringTheRaceShowsIt
     EXPECT_TRUE(scenery->activeSelf());
     hider->OnDisableInit();
     settings->SetQualitySettings(previous);
+}
+
+// A road block standing: the street kind switches whole objects, the other kind its collider and
+// look on an object that stays.
+bool Standing(const engine::GameObject& block) {
+    const auto* collider = block.GetComponent<engine::BoxCollider>();
+    const auto* renderer = block.GetComponent<engine::MeshRenderer>();
+    return block.activeInHierarchy() && collider != nullptr && collider->enabled() && renderer != nullptr &&
+           renderer->enabled();
+}
+
+struct RoadBlockRig {
+    engine::GameObject* trigger = nullptr;
+    engine::GameObject* resetter = nullptr;
+    engine::GameObject* before = nullptr;
+    engine::GameObject* after = nullptr;
+};
+
+template <class Blocks, class Resetter> RoadBlockRig MakeRoadBlock(bool closeOnceUsed) {
+    RoadBlockRig rig;
+    engine::GameObject* group = engine::GameObject::Create("Road Block");
+    group->SetActive(false);
+    rig.trigger = engine::GameObject::Create("Trigger", group->transform());
+    rig.resetter = engine::GameObject::Create("Resetter", group->transform());
+    rig.before = engine::GameObject::Create("Before", group->transform());
+    rig.after = engine::GameObject::Create("After", group->transform());
+    for (engine::GameObject* block : {rig.before, rig.after}) {
+        block->AddComponent<engine::BoxCollider>();
+        block->AddComponent<engine::MeshRenderer>();
+    }
+    auto* blocks = rig.trigger->AddComponent<Blocks>();
+    blocks->roadblocksBefore.emplace_back(rig.before->transform());
+    blocks->roadblocksAfter.emplace_back(rig.after->transform());
+    auto* resetter = rig.resetter->AddComponent<Resetter>();
+    resetter->roadBlockCheckPoints = blocks;
+    if constexpr (std::is_same_v<Blocks, InGameSystem::RoadBlockCheckPoints>) {
+        blocks->afterTriggeredCloseAfterCollider = closeOnceUsed;
+        resetter->afterTriggeredCloseBeforeCollider = closeOnceUsed;
+    }
+    group->SetActive(true);
+    return rig;
+}
+
+// Both kinds of road block: set at the first frame, swapped by the player's car (never by an
+// opponent), put back by the resetter; the plain kind may switch its triggers off once used.
+TEST_F(TrackGadgetsTest, RoadBlocksSwapAsThePlayerPassesAndTheResetterPutsThemBack) {
+    struct Case {
+        const char* what;
+        RoadBlockRig (*make)(bool);
+        bool closeOnceUsed;
+    };
+    for (const Case& kind : std::vector<Case>{
+             {"street blocks",
+              &MakeRoadBlock<InGameSystem::StreetRoadBlockCheckPoints,
+                             InGameSystem::StreetRoadBlockCheckPointsResetter>,
+              false},
+             {"collider blocks",
+              &MakeRoadBlock<InGameSystem::RoadBlockCheckPoints, InGameSystem::RoadBlockCheckPointsResetter>,
+              false},
+             {"collider blocks closing their triggers",
+              &MakeRoadBlock<InGameSystem::RoadBlockCheckPoints, InGameSystem::RoadBlockCheckPointsResetter>,
+              true},
+         }) {
+        SCOPED_TRACE(kind.what);
+        const RoadBlockRig rig = kind.make(kind.closeOnceUsed);
+        Frames(1);
+        EXPECT_TRUE(Standing(*rig.before));
+        EXPECT_FALSE(Standing(*rig.after));
+
+        engine::Collider* opponent = CarCollider("AICar");
+        rig.trigger->GetComponent<engine::MonoBehaviour>()->OnTriggerEnter(*opponent);
+        EXPECT_TRUE(Standing(*rig.before)) << "an opponent passes without a change";
+
+        engine::Collider* player = CarCollider("Player");
+        rig.trigger->GetComponent<engine::MonoBehaviour>()->OnTriggerEnter(*player);
+        EXPECT_FALSE(Standing(*rig.before));
+        EXPECT_TRUE(Standing(*rig.after));
+        EXPECT_EQ(rig.trigger->activeSelf(), !kind.closeOnceUsed);
+
+        rig.resetter->GetComponent<engine::MonoBehaviour>()->OnTriggerEnter(*opponent);
+        EXPECT_TRUE(Standing(*rig.after));
+        rig.resetter->GetComponent<engine::MonoBehaviour>()->OnTriggerEnter(*player);
+        EXPECT_TRUE(Standing(*rig.before));
+        EXPECT_FALSE(Standing(*rig.after));
+        EXPECT_EQ(rig.resetter->activeSelf(), !kind.closeOnceUsed);
+    }
+}
+
+// The default street tracks, built: a car tagged "Player" driving into a road block's trigger
+// swaps its blocks through the physics world, and no block stands on the road itself, where it
+// would stop the opponents.
+TEST_F(TrackGadgetsTest, TheStreetTracksRoadBlocksWorkInTheBuiltSceneAndStandOffTheRoad) {
+    for (const char* scene : {"RaceTrack_C", "RaceTrack_D"}) {
+        SCOPED_TRACE(scene);
+        engine::Engine::Reset();
+        const InGameSystem::RaceTrackDescription track = InGameSystem::RaceTrackDescription::Load(scene);
+        ASSERT_FALSE(track.roadBlocks.empty());
+        const InGameSystem::TrackRoadBlock& data = track.roadBlocks.front();
+        for (const auto* boxes : {&data.before, &data.after}) {
+            for (const InGameSystem::TrackBox& box : *boxes) {
+                const float halfExtent = 0.5f * std::hypot(box.size.x, box.size.z);
+                EXPECT_GT(track.ground.DistanceFromRoad(box.pose.position), halfExtent)
+                    << "a block on the road";
+            }
+        }
+
+        InGameSystem::TrackSceneBuilder::Build(scene);
+        Frames(1);
+        engine::GameObject* before = engine::GameObject::Find("Road Block Before");
+        engine::GameObject* trigger = engine::GameObject::Find("Road Block Trigger");
+        ASSERT_NE(before, nullptr);
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_TRUE(Standing(*before));
+
+        engine::GameObject* car = engine::GameObject::Create("Car");
+        car->tag = "Player";
+        car->AddComponent<engine::BoxCollider>()->size = engine::Vector3{2.0f, 1.0f, 4.0f};
+        auto* body = car->AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        car->transform()->SetPosition(trigger->transform()->position() + engine::Vector3{0.0f, 1.0f, 0.0f});
+        Frames(3);
+        EXPECT_FALSE(Standing(*before));
+    }
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "engine/math/Mathf.h"
 #include "game/vehicle/kit/KARVO_SceneManager.h"
 #include "game/vehicle/kit/KARVO_SkidmarksManager.h"
+#include "engine/modules/EngineModules.h"
+#include "game/foundation/events/RaceEventManager.h"
+#include "game/foundation/variables/BoolVariable.h"
+#include "game/foundation/variables/GlobalVariablesHolder_SO.h"
+#include "game/vehicle/components/CarParticleSystem.h"
 
 #include <vector>
 
@@ -55,7 +60,9 @@ TEST_F(KitTest, TyreStiffnessFollowsTheGroundTheFrictionRatioAndTheHandbrake) {
                                            {"Asphalt", 0.5f, 0.0f, 2.0f, 1.0f},
                                            {"Asphalt", 1.0f, 1.0f, 3.0f, 0.75f},
                                            {"Grass", 0.0f, 0.0f, 0.7f, 0.6f},
-                                           {"Grass", 0.0f, 0.8f, 0.7f, 0.45f}}) {
+                                           {"Grass", 0.0f, 0.8f, 0.7f, 0.45f},
+                                           // A terrain drives on the row of its first layer.
+                                           {"Terrain", 0.0f, 0.0f, 0.7f, 0.6f}}) {
         SCOPED_TRACE(testing::Message() << c.ground << " ratio " << c.ratio << " handbrake " << c.handbrake);
         engine::Engine::Reset();
         engine::GameObject* ground = Ground();
@@ -70,6 +77,9 @@ TEST_F(KitTest, TyreStiffnessFollowsTheGroundTheFrictionRatioAndTheHandbrake) {
         for (KARVO_WheelCollider* wheel : Wheels(*car)) {
             EXPECT_EQ(wheel->groundIndex, row);
             EXPECT_NEAR(wheel->wheelCollider()->forwardFriction.stiffness, c.forward, 1e-5f);
+            // Each ground's skid sound comes from the ground table's content.
+            EXPECT_NE(wheel->audioClip, nullptr);
+            EXPECT_EQ(wheel->audioClip, KARVO_GroundMaterials::Instance()->Row(row).groundSound);
         }
         EXPECT_NEAR(car->RearLeftWheelCollider->wheelCollider()->sidewaysFriction.stiffness, c.rearSideways,
                     1e-5f);
@@ -107,13 +117,22 @@ TEST_F(KitTest, SlidingRearWheelsLayConnectedSkidMarks) {
     car->inputs.throttleInput = 0.0f;
     car->inputs.handbrakeInput = 1.0f;
     int marked = 0;
+    int smoking = 0;
+    const auto& smoke = car->RearLeftWheelCollider->allWheelParticles;
+    ASSERT_EQ(smoke.size(), KARVO_GroundMaterials::Instance()->frictions.size());
     for (int i = 0; i < 40; ++i) {
         Steps(1);
         marked += car->RearLeftWheelCollider->lastSkidmark >= 0 ? 1 : 0;
         // Only wheels that do not steer leave marks.
         EXPECT_EQ(car->FrontLeftWheelCollider->lastSkidmark, -1);
+        // The sliding wheel smokes with its ground's smoke, never another ground's.
+        smoking += smoke[0]->emissionEnabled ? 1 : 0;
+        for (std::size_t row = 1; row < smoke.size(); ++row) {
+            EXPECT_FALSE(smoke[row]->emissionEnabled);
+        }
     }
     EXPECT_GT(marked, 10);
+    EXPECT_GT(smoking, 10);
     const KARVO_SkidmarksManager* marks = car->RearLeftWheelCollider->skidmarksManager.get();
     ASSERT_NE(marks, nullptr);
     const auto& segments = marks->segments();
@@ -225,4 +244,88 @@ TEST_F(KitTest, ContactSparksArePreparedFromTheSettingsTemplate) {
         }
     }
     settings.contactParticles = nullptr;
+}
+
+namespace {
+
+using Zentavo::InGameSystem::CarParticleSystem;
+using RaceEvents = Zentavo::InGameSystem::Events::EventManager;
+
+// A driven wheel's three pre-race effects (the tyre's one switched off until shown) and its trail.
+struct PreRaceEffects {
+    CarParticleSystem* tyre = nullptr;
+    CarParticleSystem* ground = nullptr;
+    CarParticleSystem* main = nullptr;
+    CarParticleSystem* trail = nullptr;
+};
+
+CarParticleSystem* Effect(KARVO_WheelCollider& wheel, const char* name, float rate) {
+    auto* effect = engine::GameObject::Create(name, wheel.transform())->AddComponent<CarParticleSystem>();
+    effect->rateOverTime = rate;
+    effect->rateOverDistance = rate;
+    return effect;
+}
+
+} // namespace
+
+// The burnout's smoke on a driven wheel: in a street race from the burnout until 2 s after the
+// start, then it fades out over 1.5 s and the trail follows the drifting; in a drag race only
+// during the first 2 s after the start.
+TEST_F(KitTest, PreRaceSmokeShowsAroundTheStartAndThenTheTrailFollowsTheDrift) {
+    struct Case {
+        Zentavo::Common::RaceType raceType;
+        bool shownBeforeStart;
+        bool trailFollowsDrift;
+    };
+    // The fade runs on the engine's tweens.
+    engine::EngineModules::Install();
+    for (const Case& c : {Case{Zentavo::Common::RaceType::STREET, true, true},
+                          Case{Zentavo::Common::RaceType::DRAG, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.raceType));
+        engine::Engine::Reset();
+        RaceEvents::ClearAllListeners();
+        Zentavo::Common::GlobalVariablesHolder_SO::Instance().IsRaceScene = true;
+        Ground();
+        KitCarDescription description;
+        description.activate = false;
+        KARVO_CarControllerV3* car = Car(description);
+        KARVO_WheelCollider& wheel = *car->RearLeftWheelCollider.get();
+        PreRaceEffects effects{Effect(wheel, "Tyre", 40.0f), Effect(wheel, "Ground", 20.0f),
+                               Effect(wheel, "Main", 10.0f), Effect(wheel, "Trail", 5.0f)};
+        effects.tyre->gameObject()->SetActive(false);
+        wheel.preRaceTireParticle = effects.tyre;
+        wheel.preRaceGroundParticle = effects.ground;
+        wheel.preRaceMainParticle = effects.main;
+        wheel.wheelTrailParticle = effects.trail;
+        Zentavo::Common::BoolVariable drifting;
+        wheel.IsDrifting = &drifting;
+        car->gameObject()->SetActive(true);
+        Steps(20);
+
+        RaceEvents::BurnoutBeforeRace(c.raceType, true);
+        Steps(5);
+        EXPECT_EQ(effects.tyre->gameObject()->activeSelf(), c.shownBeforeStart);
+        RaceEvents::RaceStarted();
+        Steps(5);
+        EXPECT_TRUE(effects.tyre->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(effects.ground->rateOverTime, 20.0f) << "not fading inside the window";
+
+        Steps(100 + 80);
+        for (const CarParticleSystem* faded : {effects.tyre, effects.ground, effects.main}) {
+            EXPECT_FLOAT_EQ(faded->rateOverTime, 0.0f);
+        }
+        drifting.SetValue(false);
+        Steps(100);
+        const float idle = effects.trail->rateOverDistance;
+        drifting.SetValue(true);
+        Steps(100);
+        if (c.trailFollowsDrift) {
+            EXPECT_LT(idle, 0.01f);
+            EXPECT_GT(effects.trail->rateOverDistance, idle);
+            EXPECT_LE(effects.trail->rateOverDistance, 5.0f);
+        } else {
+            EXPECT_FLOAT_EQ(effects.trail->rateOverDistance, 5.0f) << "drag races leave the trail alone";
+        }
+    }
+    Zentavo::Common::GlobalVariablesHolder_SO::Instance().IsRaceScene = false;
 }

@@ -1,0 +1,227 @@
+#include "game/catalogue/garage/GarageSceneBuilder.h"
+
+#include "engine/assets/Addressables.h"
+#include "engine/assets/ContentJsonReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraStateAnimator.h"
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/camera/StateDrivenCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "game/catalogue/AllCarsDatabase_SO.h"
+#include "game/catalogue/Garage_SO.h"
+#include "game/catalogue/customization/CustomizationModelPrefabs.h"
+#include "game/catalogue/garage/AnimationStateController.h"
+#include "game/catalogue/garage/GarageSceneDriver.h"
+#include "game/catalogue/garage/InstantiateCarsInGarage.h"
+#include "game/catalogue/garage/InstantiatePosHolder.h"
+#include "game/catalogue/garage/TouchDetectionManager.h"
+#include "game/catalogue/snapshots/GarageCarSnapshots.h"
+#include "game/catalogue/garagecameras/FreeLookInput.h"
+#include "game/catalogue/garagecameras/FreeLookZoom.h"
+#include "game/catalogue/garagecameras/GarageCameraRigStateMachineController.h"
+#include "game/catalogue/garagecameras/GarageIdleRotationController.h"
+#include "game/foundation/common/CarEnums.h"
+#include "game/foundation/common/EnumTable.h"
+#include "game/foundation/variables/MainMenuVariables_SO.h"
+#include "game/vehicle/templates/RaceCarTemplates.h"
+#include "game/vehicle/templates/VehicleLayers.h"
+
+#include <exception>
+#include <string>
+
+namespace Zentavo::CarSystem {
+
+namespace {
+
+using engine::GameObject;
+using Json = nlohmann::json;
+
+constexpr Common::CustomizationType CustomizationStates[] = {
+    Common::CustomizationType::BodyColor, Common::CustomizationType::Rim,
+    Common::CustomizationType::RimColor,  Common::CustomizationType::Spoiler,
+    Common::CustomizationType::Caliper,   Common::CustomizationType::Window,
+    Common::CustomizationType::Decal,     Common::CustomizationType::Camber,
+    Common::CustomizationType::Neon};
+
+void AddShape(GameObject& object, const engine::ContentJsonReader& reader, const Json& data,
+              const std::string& at) {
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->size = reader.Vector(data, "size", at);
+    const Json& colour = reader.Member(data, "color", at);
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
+    material->SetMainColor({colour.at(0).get<float>(), colour.at(1).get<float>(), colour.at(2).get<float>(),
+                            colour.at(3).get<float>()});
+    renderer->SetSharedMaterial(std::move(material));
+}
+
+engine::BoxCollider* AddSpotBox(GameObject& spot, const char* name, const engine::ContentJsonReader& reader,
+                                const Json& data, const std::string& at, int layer) {
+    GameObject* object = GameObject::Create(name, spot.transform());
+    object->layer = layer;
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->center = reader.Vector(data, "center", at);
+    box->size = reader.Vector(data, "size", at);
+    return box;
+}
+
+InstantiatePosHolder* BuildSpots(GameObject& garage, const engine::ContentJsonReader& reader,
+                                 const Json& layout) {
+    auto* holder = garage.AddComponent<InstantiatePosHolder>();
+    const int layer = Vehicle::VehicleLayers::Ensure(GarageSceneBuilder::SpotLayerName);
+    reader.Each(layout, "spots", "", [&](const Json& data, const std::string& at) {
+        const std::string name = reader.Text(data, "name", at);
+        GameObject* object = GameObject::Create(name, garage.transform());
+        object->transform()->SetPosition(reader.Vector(data, "position", at));
+        object->transform()->SetEulerAngles({0.0f, reader.Number(data, "yaw", at, 0.0f), 0.0f});
+        auto* spot = object->AddComponent<InstantiatePosID>();
+        spot->instantiatePosIndexName = name;
+        spot->boxColliderBottom =
+            AddSpotBox(*object, "Bottom Box", reader, reader.Member(layout, "spotBoxBottom", ""),
+                       "/spotBoxBottom", layer);
+        spot->boxColliderTop = AddSpotBox(*object, "Top Box", reader, reader.Member(layout, "spotBoxTop", ""),
+                                          "/spotBoxTop", layer);
+        GameObject* mark = GameObject::Create("Mark", object->transform());
+        AddShape(*mark, reader, reader.Member(layout, "spotMark", ""), "/spotMark");
+        holder->instantiatePosIdList.emplace_back(spot);
+    });
+    return holder;
+}
+
+engine::VirtualCamera* AddRigCamera(GameObject& rig, const std::string& name, const char* tag, float radius) {
+    GameObject* object = GameObject::Create(name, rig.transform());
+    object->tag = tag;
+    auto* camera = object->AddComponent<engine::VirtualCamera>();
+    camera->AddOrbit().radius = radius;
+    return camera;
+}
+
+// The rig: an orbit camera per spot, named after it, one customization camera for every
+// customization state and the upgrade camera.
+engine::StateDrivenCamera* BuildRig(GameObject& garage, const InstantiatePosHolder& holder,
+                                    const engine::ContentJsonReader& reader, const Json& layout,
+                                    AnimationStateController& states) {
+    GameObject* object = GameObject::Create("CameraRig", garage.transform());
+    auto* animator = object->AddComponent<engine::CameraStateAnimator>();
+    auto* rig = object->AddComponent<engine::StateDrivenCamera>();
+    rig->animatedTarget = animator;
+    const float radius = reader.Number(layout, "orbitRadius", "");
+    for (InstantiatePosID* spot : holder.Spots()) {
+        engine::VirtualCamera* orbit = AddRigCamera(*object, "Orbit " + spot->instantiatePosIndexName,
+                                                    AnimationStateController::orbitalCameraName, radius);
+        rig->instructions.push_back({spot->instantiatePosIndexName, orbit});
+    }
+    GameObject* custom = GameObject::Create("Customization", object->transform());
+    custom->tag = AnimationStateController::CustomizationCameraName;
+    auto* freeLook = custom->AddComponent<engine::FreeLookCamera>();
+    freeLook->lens.fieldOfView = reader.Number(reader.Member(layout, "customizationCamera", ""),
+                                               "fieldOfView", "/customizationCamera");
+    for (const Common::CustomizationType type : CustomizationStates) {
+        rig->instructions.push_back({std::string(Common::EnumName(type)), freeLook});
+    }
+    const Json& upgradeData = reader.Member(layout, "upgradeCamera", "");
+    engine::VirtualCamera* upgrade =
+        AddRigCamera(*object, "Upgrade", "Untagged", reader.Number(upgradeData, "radius", "/upgradeCamera"));
+    upgrade->Orbit()->horizontalAxis.Value = reader.Number(upgradeData, "horizontal", "/upgradeCamera");
+    upgrade->Orbit()->verticalAxis.Value = reader.Number(upgradeData, "vertical", "/upgradeCamera");
+    rig->instructions.push_back({states.upgradeStateName, upgrade});
+    states.cameraRigStateDrivenCamera = rig;
+    states.upgradeCamera = upgrade;
+    states.animator = animator;
+    return rig;
+}
+
+engine::Camera* EnsureMainCamera() {
+    if (engine::Camera* main = engine::Camera::main()) {
+        return main;
+    }
+    GameObject* object = GameObject::Create("Main Camera");
+    object->tag = "MainCamera";
+    auto* camera = object->AddComponent<engine::Camera>();
+    object->AddComponent<engine::CameraBrain>();
+    return camera;
+}
+
+void BuildInto(GameObject& garage, const engine::ContentJsonReader& reader, const Json& layout) {
+    auto* menu = engine::Resources::Load<Common::MainMenuVariables_SO>();
+    GameObject* floor = GameObject::Create("Floor", garage.transform());
+    AddShape(*floor, reader, reader.Member(layout, "floor", ""), "/floor");
+    InstantiatePosHolder* holder = BuildSpots(garage, reader, layout);
+
+    auto* driver = garage.AddComponent<GarageSceneDriver>();
+    auto* states = garage.AddComponent<AnimationStateController>();
+    states->mainMenuVariablesSO = menu;
+    states->layer =
+        engine::LayerMask::MaskOf(engine::LayerMask::NameToLayer(GarageSceneBuilder::SpotLayerName));
+    states->cam = EnsureMainCamera();
+    engine::StateDrivenCamera* rig = BuildRig(garage, *holder, reader, layout, *states);
+
+    auto* cars = garage.AddComponent<InstantiateCarsInGarage>();
+    cars->garageSO = Garage_SO::Instance();
+    auto* touches = garage.AddComponent<TouchDetectionManager>();
+    auto* rigController = rig->gameObject()->AddComponent<GarageCameraRigStateMachineController>();
+    auto* input = rig->gameObject()->AddComponent<FreeLookInput>();
+    input->mainMenuVariables_SO = menu;
+    auto* zoom = rig->gameObject()->AddComponent<FreeLookZoom>();
+    zoom->touchDetectionManager = [touches = engine::WeakRef<TouchDetectionManager>(touches)] {
+        return touches ? touches->Reading() : PinchReading{};
+    };
+    auto* idle = rig->gameObject()->AddComponent<GarageIdleRotationController>();
+    idle->mainMenuVariables_SO = menu;
+
+    driver->instantiatePosHolder = holder;
+    driver->instantiateCarsInGarage = cars;
+    driver->animationStateController = states;
+    driver->rigController = rigController;
+    driver->freeLookInput = input;
+    driver->freeLookZoom = zoom;
+    driver->idleRotation = idle;
+
+    auto* snapshots = garage.AddComponent<GarageCarSnapshots>();
+    const Json& snapshot = reader.Member(layout, "snapshot", "");
+    snapshots->instantiatePosHolder = holder;
+    snapshots->cameraOffset = reader.Vector(snapshot, "cameraOffset", "/snapshot");
+    snapshots->pictureWidth = static_cast<int>(reader.Number(snapshot, "width", "/snapshot"));
+    snapshots->pictureHeight = static_cast<int>(reader.Number(snapshot, "height", "/snapshot"));
+    driver->carSnapshots = snapshots;
+}
+
+} // namespace
+
+void GarageSceneBuilder::Build() {
+    const std::string path = engine::Application::contentPath() + "/" + std::string(LayoutFileName);
+    GameObject* garage = GameObject::Create("-GARAGE-");
+    // Wired while asleep, so the driver wakes with every reference in place.
+    garage->SetActive(false);
+    try {
+        const Json layout = engine::ReadContentJsonFile(path);
+        if (!layout.is_object()) {
+            engine::ContentJsonReader(path).Fail("", "not a JSON object");
+        }
+        if (!engine::Addressables::IsPrefabRegistered(
+                Vehicle::RaceCarTemplates::Address(Common::RaceType::STREET, true))) {
+            Vehicle::RaceCarTemplates::RegisterPrefabs();
+        }
+        // The cars wear their saved customization, whose pieces load by address too.
+        const std::vector<std::string> pieces = CustomizationModelPrefabs::Addresses();
+        if (!pieces.empty() && !engine::Addressables::IsPrefabRegistered(pieces.front())) {
+            CustomizationModelPrefabs::RegisterPrefabs();
+        }
+        BuildInto(*garage, engine::ContentJsonReader(path), layout);
+    } catch (const std::exception& error) {
+        engine::Debug::LogException(error, "garage scene");
+        engine::Object::DestroyImmediate(garage);
+        return;
+    }
+    garage->SetActive(true);
+}
+
+} // namespace Zentavo::CarSystem
