@@ -206,38 +206,60 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunStarts() {
-    const ObjectRegistry& registry = ObjectRegistry::Get();
-    const std::size_t count = registry.BehaviourCount();
+    ObjectRegistry& registry = ObjectRegistry::Get();
+    // Behaviours added during the pass wait for the next one.
+    const std::size_t count = registry.WaitingCount();
+    if (count == 0) {
+        return;
+    }
+    bool anyStarted = false;
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* behaviour = registry.BehaviourAt(i);
+        MonoBehaviour* behaviour = registry.WaitingAt(i);
         if (behaviour == nullptr || behaviour->started || !behaviour->isLive()) {
             continue;
         }
         behaviour->started = true;
+        anyStarted = true;
         CallSafely([behaviour] { behaviour->Start(); }, "Start", behaviour);
+    }
+    // The destroyed ones go at the end of the frame.
+    if (anyStarted) {
+        registry.DropStarted();
     }
 }
 
 void Engine::RunBehaviours(EnginePhase phase) {
+    BehaviourPass pass = BehaviourPass::Update;
+    switch (phase) {
+    case EnginePhase::FixedStep:
+        pass = BehaviourPass::FixedUpdate;
+        break;
+    case EnginePhase::Update:
+        pass = BehaviourPass::Update;
+        break;
+    case EnginePhase::LateUpdate:
+        pass = BehaviourPass::LateUpdate;
+        break;
+    default:
+        return;
+    }
     const ObjectRegistry& registry = ObjectRegistry::Get();
     // Behaviours added during the pass wait for the next one.
-    const std::size_t count = registry.BehaviourCount();
+    const std::size_t count = registry.PassCount(pass);
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* behaviour = registry.BehaviourAt(i);
+        MonoBehaviour* behaviour = registry.PassAt(pass, i);
         if (behaviour == nullptr || !behaviour->started || !behaviour->isLive()) {
             continue;
         }
-        switch (phase) {
-        case EnginePhase::FixedStep:
+        switch (pass) {
+        case BehaviourPass::FixedUpdate:
             CallSafely([behaviour] { behaviour->FixedUpdate(); }, "FixedUpdate", behaviour);
             break;
-        case EnginePhase::Update:
+        case BehaviourPass::Update:
             CallSafely([behaviour] { behaviour->Update(); }, "Update", behaviour);
             break;
-        case EnginePhase::LateUpdate:
+        case BehaviourPass::LateUpdate:
             CallSafely([behaviour] { behaviour->LateUpdate(); }, "LateUpdate", behaviour);
-            break;
-        default:
             break;
         }
     }

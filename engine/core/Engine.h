@@ -18,8 +18,9 @@
 //   4. LateUpdate of behaviours; LateUpdate hooks; Render hooks;
 //   5. routines waiting for the end of the frame; EndOfFrame hooks;
 //   6. deferred destroys that are due; FrameEnd hooks.
-// Behaviours run in creation order. An exception from a behaviour, routine, hook or callback is
-// logged where it is caught and the frame goes on.
+// Behaviours run in creation order; a pass leaves out those that keep MonoBehaviour's empty
+// method for it, so a field of idle behaviours costs nothing per frame. An exception from a behaviour,
+// routine, hook or callback is logged where it is caught and the frame goes on.
 //
 // Other modules plug in through hooks instead of engine/core knowing them: physics adds its
 // FixedStep systems, the input system an Input hook, tweens an Update hook, a render backend a

@@ -21,9 +21,9 @@ public:
     ~MonoBehaviour() override;
 
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
 
     // Delivered by physics to behaviours on the object of the collider (and of its rigidbody).
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
@@ -41,6 +41,12 @@ public:
 
     // Start has run.
     bool hasStarted() const { return started; }
+
+    // False when this behaviour's type keeps the empty Update (FixedUpdate, LateUpdate) above, so
+    // the frame loop need not call it. True whenever that cannot be told.
+    bool HasOwnUpdate() const;
+    bool HasOwnFixedUpdate() const;
+    bool HasOwnLateUpdate() const;
 
 protected:
     MonoBehaviour() = default;

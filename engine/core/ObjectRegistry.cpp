@@ -48,15 +48,31 @@ void ObjectRegistry::FlushGraveyard() {
 
 void ObjectRegistry::AddBehaviour(MonoBehaviour* behaviour) {
     assert(behaviour != nullptr);
-    behaviours.emplace_back(behaviour);
+    const WeakRef<MonoBehaviour> handle(behaviour);
+    waiting.push_back(handle);
+    if (behaviour->HasOwnFixedUpdate()) {
+        passes[Slot(BehaviourPass::FixedUpdate)].push_back(handle);
+    }
+    if (behaviour->HasOwnUpdate()) {
+        passes[Slot(BehaviourPass::Update)].push_back(handle);
+    }
+    if (behaviour->HasOwnLateUpdate()) {
+        passes[Slot(BehaviourPass::LateUpdate)].push_back(handle);
+    }
 }
 
-MonoBehaviour* ObjectRegistry::BehaviourAt(std::size_t index) const {
-    return index < behaviours.size() ? behaviours[index].get() : nullptr;
+void ObjectRegistry::DropStarted() {
+    std::erase_if(waiting, [](const WeakRef<MonoBehaviour>& handle) {
+        const MonoBehaviour* behaviour = handle.get();
+        return behaviour == nullptr || behaviour->hasStarted();
+    });
 }
 
 void ObjectRegistry::CompactBehaviours() {
-    std::erase_if(behaviours, [](const WeakRef<MonoBehaviour>& behaviour) { return !behaviour; });
+    for (auto& list : passes) {
+        std::erase_if(list, [](const WeakRef<MonoBehaviour>& behaviour) { return !behaviour; });
+    }
+    std::erase_if(waiting, [](const WeakRef<MonoBehaviour>& behaviour) { return !behaviour; });
 }
 
 void ObjectRegistry::ScheduleDestroy(Object* object, double dueTime) {
@@ -85,7 +101,10 @@ void ObjectRegistry::RunDueDestroys(double now) {
 
 void ObjectRegistry::Clear() {
     deferred.clear();
-    behaviours.clear();
+    for (auto& list : passes) {
+        list.clear();
+    }
+    waiting.clear();
     for (auto& [key, object] : owned) {
         buriedObjects.push_back(std::move(object));
     }

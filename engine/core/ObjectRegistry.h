@@ -2,6 +2,8 @@
 
 #include "engine/core/WeakRef.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +14,9 @@ class Component;
 class GameObject;
 class MonoBehaviour;
 class Object;
+
+// The passes of the frame loop that call behaviours once each.
+enum class BehaviourPass : std::size_t { FixedUpdate, Update, LateUpdate };
 
 // Owns every GameObject, keeps the behaviours in creation order for the frame loop, the destroys
 // that wait for the end of a frame, and the dead objects whose memory goes after the frame.
@@ -27,8 +32,17 @@ public:
     void FlushGraveyard();
 
     void AddBehaviour(MonoBehaviour* behaviour);
-    std::size_t BehaviourCount() const { return behaviours.size(); }
-    MonoBehaviour* BehaviourAt(std::size_t index) const;
+    // The behaviours that have their own method for a pass, in creation order: a pass skips the
+    // rest, whose method does nothing. Destroyed ones read as nullptr until CompactBehaviours.
+    std::size_t PassCount(BehaviourPass pass) const { return passes[Slot(pass)].size(); }
+    MonoBehaviour* PassAt(BehaviourPass pass, std::size_t index) const {
+        return passes[Slot(pass)][index].get();
+    }
+    // The behaviours whose Start may not have run yet, in creation order.
+    std::size_t WaitingCount() const { return waiting.size(); }
+    MonoBehaviour* WaitingAt(std::size_t index) const { return waiting[index].get(); }
+    // Drops the started and destroyed ones from the waiting list.
+    void DropStarted();
     void CompactBehaviours();
 
     void ScheduleDestroy(Object* object, double dueTime);
@@ -51,7 +65,11 @@ private:
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned;
     std::vector<std::unique_ptr<GameObject>> buriedObjects;
     std::vector<std::unique_ptr<Component>> buriedComponents;
-    std::vector<WeakRef<MonoBehaviour>> behaviours;
+    static constexpr std::size_t passCount = 3;
+    static constexpr std::size_t Slot(BehaviourPass pass) { return static_cast<std::size_t>(pass); }
+
+    std::array<std::vector<WeakRef<MonoBehaviour>>, passCount> passes;
+    std::vector<WeakRef<MonoBehaviour>> waiting;
     std::vector<DeferredDestroy> deferred;
     int assemblingDepth = 0;
 };

@@ -34,6 +34,7 @@ void Transform::Moved() {
 
 // Walks the whole subtree: a child may hold a cached pose that its parent never worked out.
 void Transform::ForgetWorldPose() {
+    ++worldPoseChanges;
     positionCached = false;
     rotationCached = false;
     scaleCached = false;

@@ -105,6 +105,10 @@ public:
     // transform, is current for as long as its counter stands still.
     static std::uint64_t PoseChangeCount() { return poseChanges; }
     static std::uint64_t ParentChangeCount() { return parentChanges; }
+    // Grows with every change that may move this transform in the world: its own local pose or
+    // parent, or those of a transform above it. A copy of the world pose taken at one count is
+    // current for as long as the count stands still.
+    std::uint64_t WorldPoseChangeCount() const { return worldPoseChanges; }
 
 private:
     friend class GameObject;
@@ -134,6 +138,7 @@ private:
     // Every scale from here to the root is the same on all three axes, so the world pose is a
     // plain rotation, uniform scale and offset (kept with the lossy scale).
     mutable bool uniformScaleChain = false;
+    std::uint64_t worldPoseChanges = 0;
 
     inline static std::uint64_t poseChanges = 0;
     inline static std::uint64_t parentChanges = 0;

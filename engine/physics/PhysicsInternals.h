@@ -75,6 +75,8 @@ struct ColliderState {
     bool objectIsTrigger = false;
     Rigidbody* objectFollows = nullptr;
     btTransform objectPose = btTransform::getIdentity();
+    // The collider transform's world-pose change count when objectPose was worked out.
+    std::uint64_t objectPoseAt = 0;
 };
 
 struct RigidbodyState {

@@ -394,6 +394,7 @@ void WorldImpl::PlaceCollider(Collider& collider, bool relink) {
         state.objectIsTrigger = collider.isTrigger;
         state.objectFollows = follows;
         state.objectPose = ColliderWorldPose(collider, state);
+        state.objectPoseAt = collider.transform()->WorldPoseChangeCount();
         state.object->setWorldTransform(state.objectPose);
         state.object->setInterpolationWorldTransform(state.objectPose);
         world.addCollisionObject(state.object.get());
@@ -649,6 +650,11 @@ void WorldImpl::SyncPoses() {
         ColliderState& state = WorldAccess::State(*collider);
         if (!state.objectInWorld)
             continue;
+        // Most colliders are track pieces that never move: their transform says so at once.
+        const std::uint64_t changes = collider->transform()->WorldPoseChangeCount();
+        if (changes == state.objectPoseAt)
+            continue;
+        state.objectPoseAt = changes;
         const btTransform pose = ColliderWorldPose(*collider, state);
         if (SameBits(pose, state.objectPose))
             continue;

@@ -42,7 +42,10 @@
 #include "game/shell/sound/MusicAndAmbiance_SO.h"
 #include "game/tutorial/TutorialAssetTypes.h"
 #include "game/ui/garage/GarageScreens.h"
+#include "game/ui/garage/GarageCarsScreens.h"
+#include "game/ui/garage/customization/CustomizationScreens.h"
 #include "game/ui/garage/store/StoreScreens.h"
+#include "game/ui/garage/unlock/CarUnlockScreens.h"
 #include "game/ui/race/RaceMenuScreens.h"
 #include "game/ui/race/hud/RaceHudScreens.h"
 
@@ -117,7 +120,10 @@ void GameStartup::RegisterAll() {
     UI::SettingsScreens::Register();
     UI::ConsentScreens::Register();
     UI::StoreScreens::Register();
+    UI::CarUnlockScreens::Register();
+    UI::CustomizationScreens::Register();
     UI::GarageScreens::Register();
+    UI::GarageCarsScreens::Register();
     UI::RaceMenuScreens::Register();
     UI::RaceHudScreens::Register();
     ThirdParty::CloudSavePopupTemplates::Register();

@@ -67,8 +67,8 @@ void PrintTo(const Progress& progress, std::ostream* out) {
 
 class RaceEndToEndTest : public ::testing::Test {
 protected:
-    // Enough frames for the opening films and three races (drift runs its full clock).
-    static constexpr int FrameBudget = 40000;
+    // Enough frames for the opening films and four races (drift runs its full clock).
+    static constexpr int FrameBudget = 60000;
 
     void SetUp() override {
         folder = NewFolder();
@@ -104,8 +104,9 @@ protected:
         engine::PlayerPrefs::SetStore(nullptr);
     }
 
-    // Races until the scripted player has finished that many, as the executable's --autoplay does.
-    static std::vector<std::string> Race(int races) {
+    // Races until the scripted player has finished that many, as the executable's --autoplay does;
+    // every line it printed goes to printed when asked.
+    static std::vector<std::string> Race(int races, std::vector<std::string>* printed = nullptr) {
         // The races alone: what the garage and store visits between races spend and give is their
         // areas' to check, so the wallet here moves by the races' payouts only.
         Autoplay::AutoplayVisit::ClearRegistered();
@@ -120,6 +121,9 @@ protected:
         std::istringstream read(lines.str());
         // The between-race visits print their own actions; the races' lines are the ones read here.
         for (std::string line; std::getline(read, line);) {
+            if (printed != nullptr) {
+                printed->push_back(line);
+            }
             if (line.rfind("autoplay: race ", 0) == 0) {
                 result.push_back(line);
             }
@@ -165,14 +169,15 @@ TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
     std::vector<int> shifts;
     InGameSystem::Events::EventManager::OnDragShiftQuality.Subscribe(
         &shifts, [&shifts](int quality) { shifts.push_back(quality); });
-    const std::vector<std::string> lines = Race(3);
+    // A new player's first race is the one the tutorial leads to; then the plan's three.
+    const std::vector<std::string> lines = Race(4);
     InGameSystem::Events::EventManager::OnDragShiftQuality.Unsubscribe(&shifts);
     EXPECT_FALSE(shifts.empty());
     EXPECT_EQ(std::count(shifts.begin(), shifts.end(), static_cast<int>(Common::ShiftQuality::BAD)), 0)
         << testing::PrintToString(shifts);
-    ASSERT_EQ(lines.size(), 3u) << "three races finish in the frame budget; "
+    ASSERT_EQ(lines.size(), 4u) << "four races finish in the frame budget; "
                                 << testing::PrintToString(capture.TextsAt(engine::LogLevel::Warning));
-    const char* types[] = {" STREET ", " DRAG ", " DRIFT "};
+    const char* types[] = {" STREET ", " STREET ", " DRAG ", " DRIFT "};
     double paid = 0.0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_NE(lines[i].find(types[i]), std::string::npos) << lines[i];
@@ -183,6 +188,9 @@ TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
     EXPECT_DOUBLE_EQ(after.cash, before.cash + paid);
     // Through the screens a new player's first street race is the career's: it opens the drag and
     // drift series.
+    EXPECT_EQ(after.finishes.at("RaceList_E_Street_Series"),
+              before.finishes.at("RaceList_E_Street_Series") + 1)
+        << "the tutorial's race";
     EXPECT_EQ(after.finishes.at("RaceList_E_Career"), before.finishes.at("RaceList_E_Career") + 1);
     EXPECT_EQ(after.finishes.at("RaceList_E_Drag_Series"), before.finishes.at("RaceList_E_Drag_Series") + 1);
     EXPECT_EQ(after.finishes.at("RaceList_E_Drift_Series"),
@@ -190,7 +198,7 @@ TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
     EXPECT_EQ(after.winStreak + after.loseStreak > 0, true);
     EXPECT_GT(after.experience + static_cast<float>(after.level - before.level), before.experience);
     // A won street race moved its category on; a lost one kept it.
-    const bool streetWon = lines[0].find("won yes") != std::string::npos;
+    const bool streetWon = lines[1].find("won yes") != std::string::npos;
     EXPECT_EQ(after.activeRaces.at("RaceList_E_Career"),
               before.activeRaces.at("RaceList_E_Career") + (streetWon ? 1 : 0));
     End();
@@ -201,6 +209,21 @@ TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
     readBack.loseStreak = 0;
     EXPECT_EQ(Read(), readBack) << "a second start reads back what the races left";
     EXPECT_EQ(capture.TextsAt(engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(RaceEndToEndTest, AFreshPlayerFollowsTheFirstTutorialIntoItsRace) {
+    Start(folder);
+    std::vector<std::string> printed;
+    const std::vector<std::string> lines = Race(2, &printed);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("autoplay: race Race_E_Street_Series_0 STREET finished", 0), 0u)
+        << "the welcome's race comes first: " << lines[0];
+    const auto completed =
+        std::find(printed.begin(), printed.end(), "autoplay: tutorial first_race completed");
+    ASSERT_NE(completed, printed.end()) << testing::PrintToString(printed);
+    EXPECT_LT(std::find(printed.begin(), printed.end(), lines[0]), completed)
+        << "completed once its race is over";
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), *completed), 1);
 }
 
 TEST_F(RaceEndToEndTest, TheSameSeedGivesTheSameRaces) {

@@ -43,6 +43,9 @@
 #include "game/ui/race/CategoryButton.h"
 #include "game/ui/race/RaceButton.h"
 #include "game/ui/race/ThreeDMapViewManager.h"
+#include "game/tutorial/TutorialGroupNode.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialStepNode.h"
 
 #include <cmath>
 #include <string>
@@ -219,6 +222,39 @@ AutoplayDriver::AutoplayDriver(std::ostream& out, std::optional<std::int64_t> ra
         [this] { gameOverSeen = true; });
     exceptionSubscription = Common::EventManager::OnExceptionOccurred.SubscribeScoped(
         [this](const std::string&) { raceFailed = true; });
+    tutorialSubscription = UI::Tutorial::TutorialManager::OnTutorialGroupCompleted.SubscribeScoped(
+        [this](const std::string& groupId) {
+            output << "autoplay: tutorial " << groupId << " completed" << std::endl;
+        });
+    // Which scene came up is read once it is the active one (a load may finish before the switch).
+    sceneReadySubscription = Common::EventManager::OnSceneReadyToPlay.SubscribeScoped([this] {
+        sceneReady = true;
+        // A scene that came up is given a few frames before the scripted player's own presses, so a
+        // tutorial that starts with it comes first.
+        framesWaited = 0;
+    });
+}
+
+bool AutoplayDriver::FollowTutorial() {
+    if (engine::Button* button = UI::Tutorial::TutorialManager::ButtonToPress()) {
+        button->Press();
+        tutorialHeldFrames = 0;
+        return true;
+    }
+    const UI::Tutorial::TutorialManager* tutorial = UI::Tutorial::TutorialManager::Instance();
+    if (tutorial == nullptr || !tutorial->IsTutorialActive()) {
+        tutorialHeldFrames = 0;
+        return false;
+    }
+    if (++tutorialHeldFrames == MenuStepLimitFrames) {
+        const Zentavo::Tutorial::TutorialGroupNode* group = tutorial->ActiveTutorialGroup();
+        const std::string step = group != nullptr && group->ActiveNode != nullptr
+                                     ? group->id + "/" + group->ActiveNode->id
+                                     : std::string("?");
+        engine::Debug::LogWarning("autoplay: the tutorial step " + step +
+                                  " offers nothing to press; going on");
+    }
+    return tutorialHeldFrames < MenuStepLimitFrames;
 }
 
 AutoplayDriver::~AutoplayDriver() {
@@ -276,11 +312,21 @@ void AutoplayDriver::BeforeFrame() {
         }
         break;
     case Phase::BetweenRaces:
+        // A race scene that came up is raced, whoever started it (a tutorial leads into one).
+        if (sceneReady && ActiveSceneName() == InGameSystem::RacingSceneBuilder::SceneName) {
+            BeginRace();
+            break;
+        }
+        if (FollowTutorial()) {
+            break;
+        }
         if (++framesWaited >= FramesBetweenRaces) {
             StepThroughMenus();
         }
         break;
     case Phase::Racing:
+        // The race's own scene coming up is this race.
+        sceneReady = false;
         raceSeconds += engine::Time::unscaledDeltaTime;
         if (gameOverSeen) {
             ReleaseKeys();
@@ -300,6 +346,10 @@ void AutoplayDriver::BeforeFrame() {
             stepFrames = GameOverLimitFrames;
             phase = Phase::BetweenRaces;
         } else {
+            // A tutorial popup in the race is answered; the driving goes on under it, and a tutorial
+            // that waits for the race to end holds nothing.
+            FollowTutorial();
+            tutorialHeldFrames = 0;
             SkipFilm();
             Drive();
         }
@@ -367,11 +417,22 @@ void AutoplayDriver::StepThroughMenus() {
         return;
     }
     if (scene == MainMenuScene) {
+        if (lookedRoundSeconds < LookRoundSeconds) {
+            lookedRoundSeconds += engine::Time::unscaledDeltaTime;
+            return;
+        }
         if (!visitsComplete) {
             if (!VisitsDone()) {
                 return;
             }
             visitsComplete = true;
+        }
+        // A career race's boss has a word for the player on coming home: heard out first.
+        if (UI::BossTauntPopup* boss = FindShown<UI::BossTauntPopup>()) {
+            if (engine::Button* next = boss->nextButton.get(); next != nullptr && next->CanBePressed()) {
+                next->Press();
+            }
+            return;
         }
         if (Press(MainMenuRace)) {
             stepFrames = 0;
@@ -470,9 +531,13 @@ void AutoplayDriver::StepOnMap() {
 }
 
 void AutoplayDriver::BeginRace() {
+    // A race the tutorial started leaves the plan where it was.
+    if (raceRequested) {
+        passedOver = 0;
+        PassOverWanted(nullptr);
+    }
     raceRequested = false;
-    passedOver = 0;
-    PassOverWanted(nullptr);
+    sceneReady = false;
     passedOver = 0;
     gameOverSeen = false;
     reported = false;

@@ -44,6 +44,12 @@ class AutoplayVisit;
 //     is left for the main menu after a while.
 //   - Between two races, in the main menu, it runs the visits the screen areas registered
 //     (AutoplayVisit), each to its end, before pressing Race again.
+//   - It follows the tutorial as a new player would: each frame the button the tutorial's popup
+//     wants pressed is pressed, and its own presses (menus, visits) wait while a tutorial is in front,
+//     for at most MenuStepLimitFrames with nothing to press. A race the tutorial starts is driven like
+//     any other. When the game starts it looks round the main menu for LookRoundSeconds before doing
+//     anything, so a welcome has its time. Each completed tutorial group prints
+//     "autoplay: tutorial <groupId> completed".
 //   - A race that fails to load or takes longer than RaceTimeLimitSeconds is logged and left; it
 //     prints no line and pays nothing. A menu step that cannot be done within MenuStepLimitFrames is
 //     logged and the plan moves on.
@@ -56,6 +62,8 @@ public:
     static constexpr int MenuStepLimitFrames = 900;
     // Frames the game-over screen is given to offer its way home.
     static constexpr int GameOverLimitFrames = 1800;
+    // Seconds a new player looks round the main menu when the game starts.
+    static constexpr float LookRoundSeconds = 5.0f;
 
     AutoplayDriver(std::ostream& output, std::optional<std::int64_t> races);
     ~AutoplayDriver();
@@ -71,6 +79,9 @@ private:
     enum class Phase { Starting, Racing, BetweenRaces };
 
     void BuildQueue();
+    // Presses what the tutorial wants pressed; true while the tutorial holds the player (its own
+    // presses wait).
+    bool FollowTutorial();
     // Runs the registered visits (garage, store) a frame at a time; true once all are over.
     bool VisitsDone();
     // One frame of the way from wherever the game is to the start of the next race.
@@ -114,6 +125,13 @@ private:
     bool visitsStarted = false;
     engine::ScopedSubscription gameOverSubscription;
     engine::ScopedSubscription exceptionSubscription;
+    engine::ScopedSubscription tutorialSubscription;
+    engine::ScopedSubscription sceneReadySubscription;
+    // A scene came up since the last race began (a race scene may come from a tutorial).
+    bool sceneReady = false;
+    float lookedRoundSeconds = 0.0f;
+    // Frames a tutorial has been in front with nothing to press.
+    int tutorialHeldFrames = 0;
 };
 
 } // namespace Zentavo::Autoplay

@@ -15,6 +15,7 @@
 #include "game/shell/autoplay/GarageVisit.h"
 #include "game/shell/scenes/ScreenBuilders.h"
 #include "game/ui/garage/CarInfoUI.h"
+#include "game/ui/garage/GarageCarsScreens.h"
 #include "game/ui/garage/CinematicCanvasController.h"
 #include "game/ui/garage/GarageInventoryPopup.h"
 #include "game/ui/garage/GarageIsFullPopUp.h"
@@ -49,6 +50,7 @@
 #include "game/shell/ui/widgets/UnbiasedTimerNewUI.h"
 #include "game/ui/garage/spend/SkipCooldownButton.h"
 #include "game/ui/garage/StarUpReadyButton.h"
+#include "game/tutorial/ReferenceComponent.h"
 
 #include <string>
 
@@ -324,6 +326,7 @@ PerformancePartsManagerUI* AddPartsBlock(GameObject& panel) {
         }
         parts->upgradePartUIList[static_cast<std::size_t>(slot)] = slotButton;
     }
+    GarageCarsScreens::AddFreeSlotMark(*block, *parts);
     return parts;
 }
 
@@ -352,6 +355,10 @@ void GarageScreens::BuildUpgradeView(GameObject& view) {
         manager->uiElements.emplace_back(info);
     }
     auto* lowest = view.AddComponent<EnableLowestUpgradeTypeOnUpgrade>();
+    // The tutorials point at the type buttons by their place under this holder, ENGINE first.
+    if (GameObject* types = Child(view, "Types")) {
+        Zentavo::Tutorial::ReferenceComponent::Attach(*types, "upgrade.type_buttons");
+    }
     for (int type = 0; type < UpgradeTypes; ++type) {
         GameObject* tab = Child(view, "Types/Type" + std::to_string(type));
         if (tab == nullptr) {
@@ -367,6 +374,7 @@ void GarageScreens::BuildUpgradeView(GameObject& view) {
         manager->uiElements.emplace_back(typeButton);
     }
     manager->uiElements.emplace_back(lowest);
+    GarageCarsScreens::AddUpgradeMarks(view, *manager);
     for (const char* name : {"VP/Current", "VP/Next"}) {
         if (auto* text = ChildComponent<engine::Text>(view, name)) {
             text->gameObject()->AddComponent<TextAnimator>()->SetText(text);
@@ -399,10 +407,15 @@ void GarageScreens::BuildUpgradeSubView(GameObject& view, Common::CarUpgradeType
     if (PerformancePartsManagerUI* parts = AddPartsBlock(*panel)) {
         manager->performancePartsManagerUI = parts;
         manager->uiElements.emplace_back(parts);
+        // The tutorials point at the slots by their place under this holder.
+        if (GameObject* slots = Child(*panel, "Parts/Slots")) {
+            Zentavo::Tutorial::ReferenceComponent::Attach(*slots, "upgrade.slot_holder");
+        }
     }
     if (GameObject* area = Child(*panel, "UpgradeArea")) {
         manager->upgradeArea = area;
         if (UpgradeCarButton* upgrade = AddUpgradeButton(*area)) {
+            Zentavo::Tutorial::ReferenceComponent::Attach(*upgrade->gameObject(), "upgrade.buy_button");
             manager->upgradeCarButton = upgrade;
             manager->uiElements.emplace_back(upgrade);
             if (SkipCooldownButton* skip = upgrade->skipCooldownButton.get()) {
@@ -439,8 +452,17 @@ void GarageScreens::BuildMainMenuView(GameObject& view) {
     auto* manager = view.AddComponent<MainMenuViewManager>();
     WireMainMenuCarInfo(view, *manager);
     WireCarButtons(view, *manager);
+    GarageCarsScreens::AddMenuMarks(view, *manager);
     auto* showRoom = view.AddComponent<OpenCarShowRoomOnNewCar>();
     manager->uiElements.emplace_back(showRoom);
+    // The buttons the tutorials point at.
+    for (const auto& [path, reference] :
+         {std::pair{"Race", "main.race_button"}, std::pair{"Upgrade", "main.upgrade_button"},
+          std::pair{"Garage", "main.garage_button"}, std::pair{"Store", "main.store_button"}}) {
+        if (GameObject* button = Child(view, path)) {
+            Zentavo::Tutorial::ReferenceComponent::Attach(*button, reference);
+        }
+    }
 }
 
 void GarageScreens::BuildGarageInventoryPopup(GameObject& root) {

@@ -8,6 +8,7 @@
 #include "game/foundation/common/EnumTable.h"
 #include "game/foundation/text/LocalizationHelper.h"
 #include "game/ui/garage/AdvantagesUI.h"
+#include "game/ui/garage/PerformancePartNotificationUI.h"
 #include "game/ui/garage/PerformancePartUI.h"
 
 namespace Zentavo::UI {
@@ -20,6 +21,9 @@ void PerformancePartsManagerUI::OnEnableInit() {
     CarEvents::OnCarStarEarned.Subscribe(this, &PerformancePartsManagerUI::OnCarStarEarned);
     if (AdvantagesUI* advantages = advantagesUI.get()) {
         advantages->OnEnableInit();
+    }
+    if (PerformancePartNotificationUI* mark = performancePartNotificationUI.get()) {
+        mark->OnEnableInit();
     }
     for (const auto& slot : upgradePartUIList) {
         if (PerformancePartUI* alive = slot.get()) {
@@ -35,6 +39,10 @@ void PerformancePartsManagerUI::OnDisableInit() {
     }
     CarEvents::OnCarUpgraded.Unsubscribe(this, &PerformancePartsManagerUI::OnCarUpgraded);
     CarEvents::OnCarStarEarned.Unsubscribe(this, &PerformancePartsManagerUI::OnCarStarEarned);
+    if (PerformancePartNotificationUI* mark = performancePartNotificationUI.get();
+        mark != nullptr && mark->Enabled()) {
+        mark->OnDisableInit();
+    }
     for (const auto& slot : upgradePartUIList) {
         if (PerformancePartUI* alive = slot.get(); alive != nullptr && alive->Enabled()) {
             alive->OnDisableInit();
@@ -51,6 +59,10 @@ void PerformancePartsManagerUI::Init(Common::CarUpgradeType type) {
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (PerformancePartUI* alive = upgradePartUIList[static_cast<std::size_t>(slot)].get()) {
             alive->Init(slot, type);
+        }
+        if (PerformancePartNotificationUI* mark = performancePartNotificationUI.get();
+            mark != nullptr && slot == 0) {
+            mark->Init(type);
         }
     }
     if (AdvantagesUI* advantages = advantagesUI.get()) {

@@ -13,6 +13,7 @@ class CarDatabase_SO;
 namespace Zentavo::UI {
 
 class AdvantagesUI;
+class PerformancePartNotificationUI;
 class PerformancePartUI;
 
 // The performance-part block of an upgrade sub-view: the type's name, its stage line and the
@@ -30,6 +31,8 @@ public:
     engine::WeakRef<engine::Text> stageText;
     std::array<engine::WeakRef<PerformancePartUI>, SlotCount> upgradePartUIList;
     engine::WeakRef<AdvantagesUI> advantagesUI;
+    // Points at the first free slot a part the player owns could fill.
+    engine::WeakRef<PerformancePartNotificationUI> performancePartNotificationUI;
     Common::CarUpgradeType carUpgradeType = Common::CarUpgradeType::ENGINE;
 
     void OnEnableInit() override;

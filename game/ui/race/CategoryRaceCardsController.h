@@ -2,7 +2,7 @@
 
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ui/ElementBase.h"
+#include "game/ui/race/CategoryCardsControllerBase.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ class RaceCard;
 // The race cards of the category view, one per race from the active one on (or every race where the
 // category shows its completed races), in a row under the controller. Cards are made from the
 // template layout once and reused on every showing. The active race's win cash is shown beside.
-class CategoryRaceCardsController final : public ElementBase {
+class CategoryRaceCardsController final : public CategoryCardsControllerBase {
 public:
     static constexpr int PoolCapacity = 10;
 
@@ -28,7 +28,7 @@ public:
     engine::WeakRef<engine::Text> activeRaceCashRewardText;
     engine::WeakRef<LayoutHelperManager> layoutHelperManager;
 
-    void Init(CarSystem::RaceCategoryListHolder_SO* category);
+    void Init(CarSystem::RaceCategoryListHolder_SO* category) override;
     void OnEnableInit() override;
     void OnDisableInit() override;
 

@@ -16,6 +16,7 @@
 #include "game/shell/ui/UIEventManager.h"
 #include "game/shell/ui/widgets/LayoutHelperManager.h"
 #include "game/ui/garage/store/AllCarsStoreViewManager.h"
+#include "game/ui/race/CareerCardsController.h"
 #include "game/ui/race/CategoryRaceCardsController.h"
 #include "game/ui/race/ObjectiveUI.h"
 #include "game/ui/race/DailyCarDeliveryRaceButton.h"
@@ -45,6 +46,7 @@ void RaceCategoryUIViewManager::OnBeforeComponentOnEnable() {
         InGameSystem::RacingSceneBuilder::ActiveRaceHolder();
     raceCategory = holder != nullptr ? holder->SelectedRaceCategoryListHolder() : nullptr;
     ChooseRaceButton();
+    ChooseCardsController();
     if (raceCategory == nullptr) {
         return;
     }
@@ -61,6 +63,24 @@ void RaceCategoryUIViewManager::OnBeforeComponentOnEnable() {
         const auto& colours = Common::UIElementsConstantsHolder_SO::Instance().CarClassColorsDict();
         if (const auto colour = colours.find(raceCategory->CarClass()); colour != colours.end()) {
             background->color = colour->second;
+        }
+    }
+}
+
+void RaceCategoryUIViewManager::ChooseCardsController() {
+    // The career shows its bosses; the other categories their numbered cards.
+    const bool career =
+        raceCategory != nullptr && raceCategory->RaceCategory() == CarSystem::RaceCategory::Career;
+    raceCardsController = {};
+    for (const auto& entry : cardsControllers) {
+        CategoryCardsControllerBase* controller = entry.get();
+        if (controller == nullptr) {
+            continue;
+        }
+        const bool fits = (dynamic_cast<CareerCardsController*>(controller) != nullptr) == career;
+        controller->gameObject()->SetActive(fits);
+        if (fits && raceCardsController.get() == nullptr) {
+            raceCardsController = entry;
         }
     }
 }
@@ -108,11 +128,11 @@ void RaceCategoryUIViewManager::OnEnableInit() {
     if (ObjectiveUI* objectives = objectiveUI.get()) {
         objectives->OnEnableInit();
     }
-    if (CategoryRaceCardsController* cards = raceCardsController.get()) {
+    if (CategoryCardsControllerBase* cards = raceCardsController.get()) {
         cards->Init(raceCategory);
     }
     DealWithRequirementsAndObjectives();
-    if (CategoryRaceCardsController* cards = raceCardsController.get()) {
+    if (CategoryCardsControllerBase* cards = raceCardsController.get()) {
         cards->OnEnableInit();
     }
     if (RaceButton* button = raceButton.get()) {
@@ -133,7 +153,7 @@ void RaceCategoryUIViewManager::OnDisableInit() {
     if (RaceButton* button = raceButton.get(); button != nullptr && button->Enabled()) {
         button->OnDisableInit();
     }
-    if (CategoryRaceCardsController* cards = raceCardsController.get();
+    if (CategoryCardsControllerBase* cards = raceCardsController.get();
         cards != nullptr && cards->Enabled()) {
         cards->OnDisableInit();
     }
@@ -322,6 +342,9 @@ void RaceCategoryUIViewManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(objectiveUI);
     map.Remap(requirementUI);
     map.Remap(raceCardsController);
+    for (auto& controller : cardsControllers) {
+        map.Remap(controller);
+    }
     map.Remap(bonusRewards);
     map.Remap(customizationItem);
     map.Remap(performancePart);

@@ -16,7 +16,7 @@ class RaceCategoryListHolder_SO;
 
 namespace Zentavo::UI {
 
-class CategoryRaceCardsController;
+class CategoryCardsControllerBase;
 class LayoutHelperManager;
 class ObjectiveUI;
 class RaceButton;
@@ -43,7 +43,10 @@ public:
     engine::WeakRef<engine::GameObject> gotoStoreButton;
     engine::WeakRef<ObjectiveUI> objectiveUI;
     engine::WeakRef<RequirementUI> requirementUI;
-    engine::WeakRef<CategoryRaceCardsController> raceCardsController;
+    // The race cards of the shown category: which of the kinds below fits its category.
+    engine::WeakRef<CategoryCardsControllerBase> raceCardsController;
+    // Every kind of card row the view carries (numbered cards, the career's bosses).
+    std::vector<engine::WeakRef<CategoryCardsControllerBase>> cardsControllers;
     engine::WeakRef<engine::GameObject> bonusRewards;
     engine::WeakRef<engine::GameObject> customizationItem;
     engine::WeakRef<engine::GameObject> performancePart;
@@ -76,6 +79,7 @@ private:
     void ShowBonusRewards();
     void ShowOffer(Offer offer, bool requirementAvailable);
     void ChooseRaceButton();
+    void ChooseCardsController();
     void RebuildLayouts();
 
     CarSystem::RaceCategoryListHolder_SO* raceCategory = nullptr;

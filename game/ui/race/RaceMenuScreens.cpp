@@ -18,16 +18,21 @@
 #include "game/shell/scenes/ScreenBuilders.h"
 #include "game/shell/ui/widgets/LayoutHelperManager.h"
 #include "game/shell/ui/widgets/UnbiasedTimerNewUI.h"
+#include "game/ui/garage/CarInfoUI.h"
 #include "game/ui/garage/store/ScreenWiring.h"
 #include "game/ui/race/BeforeRaceStartCanvas.h"
 #include "game/ui/race/BossTauntPopup.h"
 #include "game/ui/race/BossTauntPopupInfo.h"
 #include "game/ui/race/CameraMovementController3DMap.h"
+#include "game/ui/race/CareerCardsController.h"
+#include "game/ui/race/CareerCategoryButton.h"
 #include "game/ui/race/CategoryButton.h"
 #include "game/ui/race/CategoryButtonWithStock.h"
 #include "game/ui/race/CategoryRaceCardsController.h"
 #include "game/ui/race/DifficultyUI.h"
+#include "game/ui/race/MapUIViewManager.h"
 #include "game/ui/race/ObjectiveUI.h"
+#include "game/ui/race/PauseGameEvent.h"
 #include "game/ui/race/PauseUIView.h"
 #include "game/ui/race/DailyCarDeliveryRaceButton.h"
 #include "game/ui/race/RaceButton.h"
@@ -37,8 +42,12 @@
 #include "game/ui/race/RequirementUI.h"
 #include "game/ui/race/SkipButtonUI.h"
 #include "game/ui/race/ThreeDMapViewManager.h"
+#include "game/ui/race/WarningForOverridenRaceValues.h"
 #include "game/ui/race/WhereToGetPopUp.h"
+#include "game/ui/garage/GarageCarsScreens.h"
+#include "game/tutorial/ReferenceComponent.h"
 
+#include <memory>
 #include <string>
 
 namespace Zentavo::UI {
@@ -94,8 +103,16 @@ CategoryButton* MakeCategoryButton(Transform& parent, const engine::UILayout& la
         }
         stocked->unbiasedTimerUI = engine::WeakRef<UnbiasedTimerNewUI>(timer);
         button = stocked;
+    } else if (category.RaceCategory() == CarSystem::RaceCategory::Career) {
+        auto* career = object->AddComponent<CareerCategoryButton>();
+        career->bossImage = Get<engine::Image>(root, "Boss");
+        button = career;
     } else {
         button = object->AddComponent<CategoryButton>();
+    }
+    if (engine::GameObject* boss = Object(root, "Boss").get()) {
+        // Only the career has a boss to show.
+        boss->SetActive(dynamic_cast<CareerCategoryButton*>(button) != nullptr);
     }
     button->raceCategoryListHolder = &category;
     button->priceText = Get<engine::Text>(root, "Price");
@@ -141,16 +158,21 @@ void AddRaceButton(RaceCategoryUIViewManager& manager, Transform& tree, const st
 
 void RaceMenuScreens::Register() {
     Managers::ScreenBuilders::Register("MapView", BuildMapView);
+    Managers::ScreenBuilders::Register("MapCarView", BuildMapCarView);
     Managers::ScreenBuilders::Register("RaceCategoryView", BuildRaceCategoryView);
     Managers::ScreenBuilders::Register("PauseView", BuildPauseView);
     Managers::ScreenBuilders::Register("PreRaceView", BuildPreRaceView);
     engine::UIPopup::RegisterTemplate(std::string(Helper::PopUpNameStrings::BossTauntPopup),
                                       BuildBossTauntPopup);
+    engine::UIPopup::RegisterTemplate(std::string(Helper::PopUpNameStrings::WhereToGetPopUp),
+                                      BuildWhereToGetPopUp);
 }
 
 void RaceMenuScreens::BuildPauseView(GameObject& view) {
     auto* manager = view.AddComponent<PauseUIView>();
     manager->trailToggle = Object(*view.transform(), "Panel/Trail");
+    // The race stands still while the pause view is up.
+    manager->viewComponentDatas.push_back(std::make_unique<PauseGameEvent>());
 }
 
 void RaceMenuScreens::BuildPreRaceView(GameObject& view) {
@@ -158,6 +180,10 @@ void RaceMenuScreens::BuildPreRaceView(GameObject& view) {
     view.AddComponent<PlaceholderViewManager>();
     if (Transform* start = tree.Find("Start")) {
         start->gameObject()->AddComponent<BeforeRaceStartCanvas>();
+    }
+    if (Transform* warning = tree.Find("OverrideWarning")) {
+        auto* check = warning->gameObject()->AddComponent<WarningForOverridenRaceValues>();
+        check->text = engine::WeakRef<engine::Text>(warning->GetComponent<engine::Text>());
     }
     if (Transform* panel = tree.Find("SkipPanel")) {
         auto* skip = panel->gameObject()->AddComponent<SkipButtonUI>();
@@ -183,15 +209,37 @@ void RaceMenuScreens::BuildMapView(GameObject& view) {
         engine::Debug::LogError("Map view: " + error);
         return;
     }
+    bool careerMarked = false;
     for (CarSystem::RaceCategoryListHolder_SO* category : lists->Items()) {
         if (category == nullptr) {
             continue;
         }
         CategoryButton* button = MakeCategoryButton(*content, *layout, *category);
+        if (!careerMarked && category->RaceCategory() == CarSystem::RaceCategory::Career) {
+            // The first category a new player is led to open: the career of the lowest class.
+            Zentavo::Tutorial::ReferenceComponent::Attach(*button->gameObject(), "map.category_button");
+            careerMarked = true;
+        }
         manager->allCategoryButtons.emplace_back(button);
         manager->uiElements.emplace_back(button);
     }
     manager->layoutHelperManager = engine::WeakRef<LayoutHelperManager>(AddLayoutHelper(*content, ""));
+}
+
+void RaceMenuScreens::BuildMapCarView(GameObject& view) {
+    Transform& tree = *view.transform();
+    auto* manager = view.AddComponent<MapUIViewManager>();
+    Transform* panel = tree.Find("CarInfo");
+    if (panel == nullptr) {
+        engine::Debug::LogError("Map car view: no car information in the layout");
+        return;
+    }
+    auto* info = panel->gameObject()->AddComponent<CarInfoUI>();
+    info->carInfoBaseUI.carNameText = Get<engine::Text>(*panel, "CarName");
+    info->carInfoBaseUI.carClassText = Get<engine::Text>(*panel, "Class/Label");
+    info->carInfoBaseUI.carClassBG = Get<engine::Image>(*panel, "Class");
+    manager->carInfoUI = engine::WeakRef<CarUI_ElementBase>(info);
+    manager->uiElements.emplace_back(info);
 }
 
 void RaceMenuScreens::BuildRaceCategoryView(GameObject& view) {
@@ -202,6 +250,7 @@ void RaceMenuScreens::BuildRaceCategoryView(GameObject& view) {
     manager->categoryNameText = Get<engine::Text>(tree, "TopBar/Name");
     manager->categoryInfoText = Get<engine::Text>(tree, "TopBar/Info");
     manager->selectCarButton = Get<engine::Button>(tree, "SelectCar");
+    GarageCarsScreens::AddSelectCarButton(view);
     manager->gotoStoreButton = Object(tree, "GoToStore");
     if (engine::Button* store = Get<engine::Button>(tree, "GoToStore").get()) {
         const engine::WeakRef<RaceCategoryUIViewManager> owner(manager);
@@ -223,7 +272,22 @@ void RaceMenuScreens::BuildRaceCategoryView(GameObject& view) {
         auto* controller = cards->gameObject()->AddComponent<CategoryRaceCardsController>();
         controller->activeRaceCashRewardText = Get<engine::Text>(tree, "Reward");
         controller->layoutHelperManager = engine::WeakRef<LayoutHelperManager>(AddLayoutHelper(*cards, ""));
-        manager->raceCardsController = engine::WeakRef<CategoryRaceCardsController>(controller);
+        manager->raceCardsController = engine::WeakRef<CategoryCardsControllerBase>(controller);
+        manager->cardsControllers.push_back(manager->raceCardsController);
+    }
+    if (Transform* career = tree.Find("CareerCards")) {
+        auto* controller = career->gameObject()->AddComponent<CareerCardsController>();
+        controller->activeRaceCashRewardText = Get<engine::Text>(tree, "Reward");
+        for (int i = 0; i < 4; ++i) {
+            controller->mediumBossImages.push_back(Get<engine::Image>(*career, "Boss" + std::to_string(i)));
+            controller->progressIcons.push_back(Get<engine::Image>(*career, "Progress" + std::to_string(i)));
+        }
+        controller->bigBossImage = Get<engine::Image>(*career, "BigBoss");
+        controller->rippleAnimation = Object(*career, "Ripple");
+        if (Transform* rewards = career->Find("RewardCars")) {
+            controller->carRewardContent = engine::WeakRef<Transform>(rewards);
+        }
+        manager->cardsControllers.emplace_back(controller);
     }
     if (Transform* objectives = tree.Find("Details/Objectives")) {
         auto* panel = objectives->gameObject()->AddComponent<ObjectiveUI>();
@@ -245,6 +309,9 @@ void RaceMenuScreens::BuildRaceCategoryView(GameObject& view) {
         manager->requirementUI = engine::WeakRef<RequirementUI>(panel);
     }
     AddRaceButton<RaceButton>(*manager, tree, "RaceButton");
+    if (Transform* start = tree.Find("RaceButton")) {
+        Zentavo::Tutorial::ReferenceComponent::Attach(*start->gameObject(), "map.start_button");
+    }
     AddRaceButton<TimeLimitedRaceButton>(*manager, tree, "TimeLimitedRaceButton");
     AddRaceButton<SponsoredRaceButton>(*manager, tree, "SponsoredRaceButton");
     AddRaceButton<DailyCarDeliveryRaceButton>(*manager, tree, "DailyCarDeliveryRaceButton");
@@ -273,6 +340,31 @@ void RaceMenuScreens::BuildBossTauntPopup(GameObject& root) {
     popup->nextButton = Get<engine::Button>(*panel, "Next");
     if (engine::UIPopup* engineSide = root.GetComponent<engine::UIPopup>()) {
         engineSide->buttons.emplace_back(popup->nextButton);
+    }
+}
+
+void RaceMenuScreens::BuildWhereToGetPopUp(GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    auto* popup = root.AddComponent<WhereToGetPopUp>();
+    if (!Managers::ScreenBuilders::FillFromLayout(root,
+                                                  std::string(Helper::PopUpNameStrings::WhereToGetPopUp))) {
+        return;
+    }
+    Transform* panel = root.transform()->Find("WhereToGetPopUp/Panel");
+    if (panel == nullptr) {
+        return;
+    }
+    popup->headerText = Get<engine::Text>(*panel, "Header");
+    popup->contentTransform = engine::WeakRef<Transform>(panel->Find("Sources"));
+    const engine::WeakRef<engine::Button> close = Get<engine::Button>(*panel, "Close");
+    if (engine::Button* button = close.get()) {
+        button->onClick.Subscribe(popup, &WhereToGetPopUp::Close);
+    }
+    if (engine::UIPopup* engineSide = root.GetComponent<engine::UIPopup>()) {
+        engineSide->buttons.emplace_back(close);
     }
 }
 

@@ -16,6 +16,7 @@ public:
     static void Register();
 
     static void BuildMapView(engine::GameObject& view);
+    static void BuildMapCarView(engine::GameObject& view);
     static void BuildRaceCategoryView(engine::GameObject& view);
     static void BuildBossTauntPopup(engine::GameObject& root);
     static void BuildWhereToGetPopUp(engine::GameObject& root);

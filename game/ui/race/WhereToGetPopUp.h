@@ -39,6 +39,8 @@ public:
     void OnDisableInit() override;
 
     const std::vector<engine::WeakRef<WhereToGetButton>>& Buttons() const { return buttons; }
+    // The close button's answer.
+    void Close() { HideSelf(); }
 
 protected:
     void RemapReferences(const engine::CloneMap& map) override;

@@ -174,6 +174,9 @@ void KARVO_AICarController::FeedController() {
     }
     // The kit turns throttle into drive along its direction, so a car backing out of a jam needs
     // its gas as throttle; as brake it would only hold the car against what blocks it.
-    controller->throttleInput = forward ? throttle : gasInput;
+    // While the rev limiter cuts the gas the throttle stays shut: the kit shuts it only in its
+    // frame step, and gas written here for every physics step would hold the engine at the cut
+    // with the clutch open, so the car would stand on the grid with its engine screaming.
+    controller->throttleInput = controller->cutGas ? 0.0f : forward ? throttle : gasInput;
     controller->brakeInput = forward ? brakeInput : 0.0f;
 }

@@ -59,6 +59,35 @@ public:
     }
 };
 
+// Behaviours that keep some of the empty per-pass methods, each writing what it gets.
+class Writer : public MonoBehaviour {
+public:
+    Writer(Trace& into, std::string label) : trace(&into), label(std::move(label)) {}
+    void Start() override { Write("Start"); }
+    void Write(const std::string& what) const { trace->push_back(label + ":" + what); }
+
+private:
+    Trace* trace;
+    std::string label;
+};
+
+class UpdateOnly : public Writer {
+public:
+    using Writer::Writer;
+    void Update() override { Write("Update"); }
+};
+
+class InheritsUpdate : public UpdateOnly {
+public:
+    using UpdateOnly::UpdateOnly;
+};
+
+class LateOnly : public Writer {
+public:
+    using Writer::Writer;
+    void LateUpdate() override { Write("LateUpdate"); }
+};
+
 } // namespace
 
 using EngineLoop = CoreTest;
@@ -158,6 +187,32 @@ TEST_F(EngineLoop, StartRunsOnceBeforeTheFirstUpdateOfALiveBehaviour) {
     EXPECT_EQ(trace, (Trace{"Early:Start", "Early:Update", "Early:LateUpdate", "Late:OnEnable", "Late:Start",
                             "Early:Update", "Late:Update", "Early:LateUpdate", "Late:LateUpdate",
                             "Early:OnDisable", "Late:Update", "Late:LateUpdate"}));
+}
+
+TEST_F(EngineLoop, EachPassCallsTheBehavioursThatHaveItInCreationOrder) {
+    GameObject::Create("A")->AddComponent<UpdateOnly>(trace, "A");
+    GameObject::Create("B")->AddComponent<LateOnly>(trace, "B");
+    GameObject::Create("C")->AddComponent<InheritsUpdate>(trace, "C");
+    GameObject::Create("D")->AddComponent<Writer>(trace, "D");
+    coretest::MakeProbeObject(trace, "E");
+    // Added while disabled: it waits for its Start until it is enabled, then joins each pass.
+    auto* late = GameObject::Create("F")->AddComponent<UpdateOnly>(trace, "F");
+    late->SetEnabled(false);
+    Time::fixedDeltaTime = 0.02f;
+    trace.clear();
+
+    Engine::Step(0.02f);
+    EXPECT_EQ(trace, (Trace{"A:Start", "B:Start", "C:Start", "D:Start", "E:Start", "E:FixedUpdate",
+                            "A:Update", "C:Update", "E:Update", "B:LateUpdate", "E:LateUpdate"}));
+
+    trace.clear();
+    late->SetEnabled(true);
+    Object::Destroy(GameObject::Find("C"));
+    Engine::Step(0.02f);
+    Engine::Step(0.02f);
+    EXPECT_EQ(trace, (Trace{"F:Start", "E:FixedUpdate", "A:Update", "C:Update", "E:Update", "F:Update",
+                            "B:LateUpdate", "E:LateUpdate", "E:FixedUpdate", "A:Update", "E:Update",
+                            "F:Update", "B:LateUpdate", "E:LateUpdate"}));
 }
 
 TEST_F(EngineLoop, AnExceptionIsLoggedAndTheFrameGoesOn) {

@@ -3,6 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/log/LogCapture.h"
 
+#include <cstdint>
+#include <utility>
+
 using namespace engine;
 using coretest::CoreTest;
 
@@ -72,6 +75,37 @@ TEST_F(TransformHierarchy, KeptWorldPosesFollowEveryChangeAbove) {
     other->SetLocalPosition({0.0f, 10.0f, 0.0f});
     parent->SetParent(other, false);
     ExpectNear(child->position(), {0.0f, 10.0f, 3.0f});
+}
+
+TEST_F(TransformHierarchy, WorldPoseChangeCountGrowsWithEveryChangeAboveAndOnlyThen) {
+    Transform* parent = GameObject::Create("Parent")->transform();
+    Transform* child = GameObject::Create("Child", parent)->transform();
+    Transform* sibling = GameObject::Create("Sibling", parent)->transform();
+    Transform* other = GameObject::Create("Other")->transform();
+    std::uint64_t seen = child->WorldPoseChangeCount();
+    const auto changed = [&] {
+        const std::uint64_t now = child->WorldPoseChangeCount();
+        return std::exchange(seen, now) != now;
+    };
+
+    sibling->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    other->SetLocalRotation(Quaternion::Euler(0.0f, 30.0f, 0.0f));
+    (void)child->position();
+    EXPECT_FALSE(changed());
+    parent->SetLocalPosition({0.0f, 2.0f, 0.0f});
+    EXPECT_TRUE(changed());
+    parent->SetLocalScale({2.0f, 2.0f, 2.0f});
+    EXPECT_TRUE(changed());
+    child->SetLocalRotation(Quaternion::Euler(10.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(changed());
+    parent->SetParent(other, true);
+    EXPECT_TRUE(changed());
+    other->SetLocalPosition({0.0f, 0.0f, 4.0f});
+    EXPECT_TRUE(changed());
+    child->SetParent(nullptr, false);
+    EXPECT_TRUE(changed());
+    other->SetLocalPosition({0.0f, 0.0f, 8.0f});
+    EXPECT_FALSE(changed());
 }
 
 TEST_F(TransformHierarchy, SetParentKeepsWorldOrLocalPoseAsAsked) {

@@ -54,6 +54,27 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestSurfaceExactly) {
     EXPECT_NEAR(hit.normal.y, -1.0f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, AStaticColliderIsFoundWhereItsParentsMovedIt) {
+    GameObject* gantry = GameObject::Create("Gantry");
+    GameObject* arm = GameObject::Create("Arm", gantry->transform());
+    GameObject* sign = StaticBox("Sign", {0.0f, 0.0f, 10.0f});
+    sign->transform()->SetParent(arm->transform(), true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+
+    gantry->transform()->SetPosition({0.0f, 0.0f, 5.0f});
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-4f);
+    arm->transform()->SetLocalPosition({0.0f, 3.0f, 0.0f});
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_TRUE(Physics::Raycast({0.0f, 3.0f, 0.0f}, Vector3::forward(), hit));
+    // A move that does not reach the sign leaves it where it was.
+    GameObject::Create("Lamp", gantry->transform())->transform()->SetLocalPosition({0.0f, 0.0f, -4.0f});
+    ASSERT_TRUE(Physics::Raycast({0.0f, 3.0f, 0.0f}, Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, RaycastHonoursLayerMaskAndTriggerMode) {
     LayerMask::SetLayerName(12, "CheckPoint");
     const int checkpoint = LayerMask::NameToLayer("CheckPoint");

@@ -83,6 +83,19 @@ TEST_F(AIDrivingTest, BacksOutOfAJamAndDrivesOn) {
     EXPECT_EQ(track.DistanceFromRoad(Position()), 0.0f);
 }
 
+// The burnout on the grid leaves the engine at the rev limiter, its gas cut and the clutch open,
+// when the race starts: the car must come off the limiter and drive away, not stand there revving.
+TEST_F(AIDrivingTest, DrivesAwayFromTheRevLimiterAtTheStart) {
+    race->StartRace();
+    kit->engineRPM = kit->maxEngineRPM + 500.0f;
+    kit->cutGas = true;
+    kit->clutchInput = 1.0f;
+    const engine::Vector3 start = Position();
+    Steps(5 * 50);
+    EXPECT_GT(kit->speed, 40.0f) << "in gear " << kit->currentGear << " at " << kit->engineRPM << " rpm";
+    EXPECT_GT((Position() - start).magnitude(), 25.0f);
+}
+
 TEST(AICarControllerTest, AICarsTakeTurnsCastingRays) {
     struct Case {
         int aiIndex;

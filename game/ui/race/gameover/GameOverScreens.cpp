@@ -1,5 +1,7 @@
 #include "game/ui/race/gameover/GameOverScreens.h"
 
+#include "game/ui/race/RaceScreenLookup.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -34,20 +36,9 @@ using engine::Transform;
 constexpr engine::Color WinColour{0.298f, 0.686f, 0.314f, 1.0f};
 constexpr engine::Color LoseColour{0.898f, 0.224f, 0.208f, 1.0f};
 
-Transform* Part(Transform& parent, const std::string& path) {
-    Transform* slot = parent.Find(path);
-    return slot != nullptr && slot->childCount() > 0 ? slot->GetChild(0) : nullptr;
-}
-
-template <class T> engine::WeakRef<T> Get(Transform* root, const std::string& path) {
-    Transform* at = root != nullptr ? root->Find(path) : nullptr;
-    return engine::WeakRef<T>(at != nullptr ? at->GetComponent<T>() : nullptr);
-}
-
-engine::WeakRef<GameObject> Object(Transform* root, const std::string& path) {
-    Transform* at = root != nullptr ? root->Find(path) : nullptr;
-    return engine::WeakRef<GameObject>(at != nullptr ? at->gameObject() : nullptr);
-}
+using RaceScreenLookup::Get;
+using RaceScreenLookup::Object;
+using RaceScreenLookup::Part;
 
 void WireRacer(PlayerAndRivalLeftRightGameOver& racer, Transform* root, bool isLeft) {
     racer.isLeftCar = isLeft;

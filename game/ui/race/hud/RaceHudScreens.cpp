@@ -1,5 +1,7 @@
 #include "game/ui/race/hud/RaceHudScreens.h"
 
+#include "game/ui/race/RaceScreenLookup.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -73,21 +75,9 @@ RaceContext Context() {
     return context;
 }
 
-// The root of the layout included at path (the included file's root is the element's only child).
-Transform* Part(Transform& group, const std::string& path) {
-    Transform* slot = group.Find(path);
-    return slot != nullptr && slot->childCount() > 0 ? slot->GetChild(0) : nullptr;
-}
-
-template <class T> engine::WeakRef<T> Get(Transform* root, const std::string& path) {
-    Transform* at = root != nullptr ? root->Find(path) : nullptr;
-    return engine::WeakRef<T>(at != nullptr ? at->GetComponent<T>() : nullptr);
-}
-
-engine::WeakRef<GameObject> Object(Transform* root, const std::string& path) {
-    Transform* at = root != nullptr ? root->Find(path) : nullptr;
-    return engine::WeakRef<GameObject>(at != nullptr ? at->gameObject() : nullptr);
-}
+using RaceScreenLookup::Get;
+using RaceScreenLookup::Object;
+using RaceScreenLookup::Part;
 
 // A slider draws through its "Fill" image.
 void BindSliderFill(Transform* sliderObject) {

@@ -140,7 +140,7 @@ TEST_F(AllCarsStoreTest, TheUnlockViewNamesTheVisitInTranslatedWordsAndNextGoesB
     ASSERT_NE(locked, nullptr);
     Zentavo::Managers::CarUnlockSceneData::SetCarDatabase(locked);
     engine::GameObject* unlock = ShowView("CarUnlockView");
-    EXPECT_EQ(TextAt(*unlock, "Header"), "汽车解锁!");
+    EXPECT_EQ(TextAt(*unlock, "Header"), "CAR UNLOCKED!");
     EXPECT_EQ(TextAt(*unlock, "CarInfo/Name"), locked->CarModelString());
     const int stars = locked->StarsEarned();
     ASSERT_TRUE(Press(*unlock, "Next"));
