@@ -1,5 +1,8 @@
 #include "game/shell/settings/SettingsScreens.h"
 
+#include "game/services/cloud/LoadButton_ButtonBase.h"
+#include "game/services/cloud/SaveButton_ButtonBase.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -118,6 +121,15 @@ void SettingsScreens::BuildSettingsView(GameObject& view) {
         Bind(*buttons, "Privacy", *controller, &SettingsButtonController::OnPrivacyPolicyClick);
         Bind(*buttons, "Withdraw", *controller, &SettingsButtonController::OnWithdrawConsentClick);
         manager->uiElements.emplace_back(controller);
+        // The cloud copy of the progress is saved and loaded from here.
+        if (GameObject* save = Child(*buttons, "CloudSave")) {
+            manager->uiElements.emplace_back(
+                save->AddComponent<ThirdParty::CloudBackend::SaveButton_ButtonBase>());
+        }
+        if (GameObject* load = Child(*buttons, "CloudLoad")) {
+            manager->uiElements.emplace_back(
+                load->AddComponent<ThirdParty::CloudBackend::LoadButton_ButtonBase>());
+        }
     }
 }
 
