@@ -30,6 +30,8 @@ int SeedFromClock() {
 bool GameBoot::Boot(const engine::LaunchOptions& options) {
     engine::EngineModules::Install();
     engine::Random::InitState(options.seed.value_or(SeedFromClock()));
+    // Under a launch seed the game's later reseeds from the clock repeat from run to run too.
+    engine::Random::SetLaunchSeed(options.seed);
 
     // Until the window shows notices in a popup, every notice for the player is printed once as it comes.
     static const char noticePrinter = 0;

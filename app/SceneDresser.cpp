@@ -10,8 +10,10 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RibbonRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
@@ -212,6 +214,75 @@ void DressTrack(GameObject& owner, const Zentavo::Vehicle::TestTrack& track) {
     }
 }
 
+std::vector<engine::WeakRef<GameObject>>& ShadowBlobs() {
+    static std::vector<engine::WeakRef<GameObject>> blobs;
+    return blobs;
+}
+
+// The cars' blobs are the soft shadows: shown in the soft mode only (the hard mode's shadows are
+// drawn by the backend from the shapes themselves).
+void FollowShadowMode() {
+    const bool soft = engine::RenderSettings::Current().lightShadows == engine::LightShadows::Soft;
+    auto& blobs = ShadowBlobs();
+    std::erase_if(blobs, [](const engine::WeakRef<GameObject>& entry) { return entry.get() == nullptr; });
+    for (const auto& entry : blobs) {
+        if (entry.get()->activeSelf() != soft) {
+            entry.get()->SetActive(soft);
+        }
+    }
+}
+
+// The road guide of a street race as a line painted along the middle of the road, shown while
+// the guide's renderer is on. The renderer itself is the switch the race turns, not a shape to see.
+struct RoadGuideLine {
+    engine::WeakRef<engine::MeshRenderer> guide;
+    engine::WeakRef<engine::LineRenderer> line;
+};
+
+std::vector<RoadGuideLine>& RoadGuideLines() {
+    static std::vector<RoadGuideLine> lines;
+    return lines;
+}
+
+void DrawRoadGuides() {
+    auto& lines = RoadGuideLines();
+    std::erase_if(lines, [](const RoadGuideLine& entry) { return entry.guide.get() == nullptr; });
+    for (Zentavo::InGameSystem::DrawRoadPath* path :
+         engine::Object::FindObjectsOfType<Zentavo::InGameSystem::DrawRoadPath>(true)) {
+        auto* guide = path->gameObject()->GetComponent<engine::MeshRenderer>();
+        if (guide == nullptr || path->PointList.size() < 2) {
+            continue;
+        }
+        const bool known = std::any_of(lines.begin(), lines.end(), [guide](const RoadGuideLine& entry) {
+            return entry.guide.get() == guide;
+        });
+        if (known) {
+            continue;
+        }
+        GameObject* holder = GameObject::Create("Road Guide Line", path->transform());
+        holder->layer = path->gameObject()->layer;
+        auto* line = holder->AddComponent<engine::LineRenderer>();
+        line->alignment = engine::LineAlignment::Flat;
+        line->width = 0.6f;
+        for (const Vector3& point : path->PointList) {
+            line->positions.push_back(point + Vector3{0.0f, 0.06f, 0.0f});
+        }
+        const std::shared_ptr<engine::Material> material = guide->sharedMaterial();
+        const Color colour = material != nullptr ? material->color() : Color(0.2f, 0.9f, 1.0f, 0.6f);
+        line->startColor = colour;
+        line->endColor = colour;
+        // The shape stays out of sight; its enabled state still says whether the guide shows.
+        guide->size = Vector3::zero();
+        lines.push_back({guide, line});
+    }
+    for (const RoadGuideLine& entry : lines) {
+        engine::LineRenderer* line = entry.line.get();
+        if (line != nullptr && line->enabled() != entry.guide.get()->enabled()) {
+            line->SetEnabled(entry.guide.get()->enabled());
+        }
+    }
+}
+
 // The car's first box collider is its body box; a kit car always has one.
 const engine::BoxCollider* BodyBox(const GameObject& car) {
     return car.GetComponent<engine::BoxCollider>();
@@ -290,8 +361,12 @@ void DressCar(KARVO_CarControllerV3& controller, int index) {
         DressWheel(wheel, look);
     }
     Color shadow = look.shadow;
-    Piece("Shadow", car.transform(), engine::PrimitiveShape::Plane, {size.x * 1.35f, 1.0f, size.z * 1.15f},
-          {centre.x, 0.035f, centre.z}, Paint(shadow, false, SoftBlob()));
+    GameObject* blob = Piece("Shadow", car.transform(), engine::PrimitiveShape::Plane,
+                             {size.x * 1.35f, 1.0f, size.z * 1.15f}, {centre.x, 0.035f, centre.z},
+                             Paint(shadow, false, SoftBlob()));
+    // The blob stands for the soft shadow; it lies flat on the ground and casts none of its own.
+    blob->GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
+    ShadowBlobs().emplace_back(blob);
     if (player) {
         // A flat diamond floating over the roof, low enough to stay out of the chase camera's view.
         GameObject* marker =
@@ -465,8 +540,8 @@ void DrawTyreSmoke() {
             }
         }
         const float rate = std::max(effect->rateOverTime, effect->rateOverDistance * 5.0f);
-        const bool smoking =
-            effect->isActiveAndEnabled() && effect->isPlaying() && effect->emissionEnabled && rate > 0.5f;
+        const bool smoking = effect->isActiveAndEnabled() && effect->isPlaying() && effect->emissionEnabled &&
+                             effect->maxParticles >= 1 && rate > 0.5f;
         if (puff == nullptr) {
             if (!smoking) {
                 continue;
@@ -492,6 +567,7 @@ void SceneDresser::DressNewObjects() {
     DrawSkidMarks();
     DrawExhaustFlames();
     DrawTyreSmoke();
+    DrawRoadGuides();
     int index = 0;
     for (KARVO_CarControllerV3* controller : engine::Object::FindObjectsOfType<KARVO_CarControllerV3>()) {
         const bool player = controller->gameObject()->tag == "Player";
@@ -500,11 +576,14 @@ void SceneDresser::DressNewObjects() {
         }
         ++index;
     }
+    FollowShadowMode();
 }
 
 void SceneDresser::Reset() {
     Dressed().clear();
     SkidMarks().clear();
+    ShadowBlobs().clear();
+    RoadGuideLines().clear();
 }
 
 } // namespace app

@@ -12,6 +12,7 @@
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/shell/GameStartup.h"
 #include "game/shell/autoplay/AutoplayDriver.h"
+#include "tests/ConsentApproved.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +53,7 @@ struct Game {
         engine::EngineModules::Install();
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryKeyValueStore>());
         engine::Random::InitState(5);
+        testsupport::ApproveConsent();
         Zentavo::Managers::GameStartup::Boot();
         for (int i = 0; i < 10; ++i) {
             engine::Engine::Step(FrameSeconds);

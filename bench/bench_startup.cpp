@@ -17,6 +17,7 @@
 #include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/shell/GameStartup.h"
+#include "tests/ConsentApproved.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,7 @@ void BM_StartupToMainMenu(benchmark::State& state) {
         engine::Engine::Reset();
         engine::Resources::Reset();
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryKeyValueStore>());
+        testsupport::ApproveConsent();
         bool ready = false;
         Zentavo::Common::EventManager::OnSceneReadyToPlay.Subscribe(&ready, [&ready] {
             ready = Zentavo::Common::GlobalVariablesHolder_SO::Instance().IsMainMenuScene;

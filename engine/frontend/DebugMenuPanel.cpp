@@ -41,9 +41,16 @@ void DrawOption(const DebugMenuOption& option) {
     ImGui::PopID();
 }
 
+void Remember(const DebugMenuOption& option, std::vector<DebugMenuPanelItem>& drawn) {
+    const ImVec2 from = ImGui::GetItemRectMin();
+    const ImVec2 to = ImGui::GetItemRectMax();
+    drawn.push_back({option.category, option.name, from.x, from.y, to.x, to.y});
+}
+
 } // namespace
 
 void DebugMenuPanel::Draw() {
+    drawn.clear();
     if (!shown) {
         return;
     }
@@ -63,6 +70,7 @@ void DebugMenuPanel::Draw() {
                 for (const DebugMenuOption& option : options) {
                     if (option.category == category) {
                         DrawOption(option);
+                        Remember(option, drawn);
                     }
                 }
             }

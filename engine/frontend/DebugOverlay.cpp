@@ -67,6 +67,10 @@ DebugOverlay::~DebugOverlay() {
     }
 }
 
+bool DebugOverlay::WantsPointer() const {
+    return ImGui::GetCurrentContext() != nullptr && ImGui::GetIO().WantCaptureMouse;
+}
+
 void DebugOverlay::ProcessEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
 }

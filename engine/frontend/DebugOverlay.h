@@ -33,6 +33,9 @@ public:
     void Draw(float frameSeconds, const UiPainter* painter, Vector2 screenSize, const FrameTimes& times);
 
     bool visible() const { return shown; }
+    // The pointer is over one of the overlay's panels (or pressing in one), so the game's UI must not
+    // hear it.
+    bool WantsPointer() const;
     void SetVisible(bool value) { shown = value; }
 
     // The frame time shown: smoothed, so the figure can be read while it changes.

@@ -5,6 +5,8 @@
 #include "engine/frontend/FrontEndLook.h"
 #include "engine/frontend/RibbonMesh.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RibbonRenderer.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
@@ -49,19 +51,34 @@ uniform int uLit;
 uniform vec3 uSunDirection;
 uniform vec3 uEyePosition;
 uniform float uAmbient;
+uniform int uQuality;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
     vec4 surface = uColor * texture(uMainTexture, vUv);
+    vec3 toEye = uEyePosition - vWorldPosition;
     if (uLit != 0) {
         vec3 normal = normalize(vNormal);
-        if (dot(normal, uEyePosition - vWorldPosition) < 0.0) {
+        if (dot(normal, toEye) < 0.0) {
             normal = -normal;
         }
         float diffuse = max(dot(normal, -uSunDirection), 0.0);
         surface.rgb *= uAmbient + (1.0 - uAmbient) * diffuse;
+        // The high material quality adds the sun's highlight.
+        if (uQuality >= 2) {
+            vec3 halfway = normalize(normalize(toEye) - uSunDirection);
+            surface.rgb += vec3(0.22 * pow(max(dot(normal, halfway), 0.0), 24.0));
+        }
+    }
+    if (uFog != 0) {
+        float clear = clamp((uFogEnd - length(toEye)) / (uFogEnd - uFogStart), 0.0, 1.0);
+        surface.rgb = mix(uFogColor, surface.rgb, clear);
     }
     fragColor = surface;
 }
@@ -260,6 +277,7 @@ void GlRenderBackend::BeginFrame() {
 }
 
 void GlRenderBackend::EndFrame() {
+    ResolveScaledScene();
     textures->Purge();
     BindCurrentTarget();
 }
@@ -354,8 +372,189 @@ void GlRenderBackend::DrawRibbons(const CameraRenderRequest& request) {
     }
 }
 
+namespace {
+
+// Whether any part of a renderer's shape box can be in the camera's view: false only when all
+// eight corners lie beyond the same side of the view volume.
+bool MayBeSeen(const MeshRenderer& renderer, const Matrix4x4& viewProjection) {
+    const Transform* transform = renderer.transform();
+    if (transform == nullptr) {
+        return false;
+    }
+    const Matrix4x4 clip = viewProjection * transform->localToWorldMatrix() * Matrix4x4::Scale(renderer.size);
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        const float p[3] = {(corner & 1) != 0 ? 0.5f : -0.5f, (corner & 2) != 0 ? 0.5f : -0.5f,
+                            (corner & 4) != 0 ? 0.5f : -0.5f};
+        float c[4];
+        for (int row = 0; row < 4; ++row) {
+            c[row] = clip(row, 0) * p[0] + clip(row, 1) * p[1] + clip(row, 2) * p[2] + clip(row, 3);
+        }
+        outside[0] += c[0] < -c[3];
+        outside[1] += c[0] > c[3];
+        outside[2] += c[1] < -c[3];
+        outside[3] += c[1] > c[3];
+        outside[4] += c[2] < -c[3];
+        outside[5] += c[2] > c[3];
+    }
+    return std::none_of(std::begin(outside), std::end(outside), [](int count) { return count == 8; });
+}
+
+// Flattens the world onto the ground plane at `height` along the sun's direction.
+Matrix4x4 GroundShadowMatrix(Vector3 sun, float height) {
+    Matrix4x4 shadow = Matrix4x4::identity();
+    const float down = std::abs(sun.y) < 0.05f ? -0.05f : sun.y;
+    shadow(0, 1) = -sun.x / down;
+    shadow(0, 3) = sun.x * height / down;
+    shadow(1, 1) = 0.0f;
+    shadow(1, 3) = height;
+    shadow(2, 1) = -sun.z / down;
+    shadow(2, 3) = sun.z * height / down;
+    return shadow;
+}
+
+bool CastsGroundShadow(const MeshRenderer& renderer) {
+    return renderer.shadowCastingMode == ShadowCastingMode::On && renderer.shape != PrimitiveShape::Plane &&
+           renderer.shape != PrimitiveShape::Quad;
+}
+
+} // namespace
+
+RenderTexture* GlRenderBackend::ScaledScene() {
+    const float scale = RenderSettings::Current().renderScale();
+    if (scale >= 0.999f) {
+        return nullptr;
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    if (!scaledScene || !scaledScene->IsAlive() || scaledScene->width() != w || scaledScene->height() != h) {
+        scaledScene = RenderTexture::Create(w, h, 24, TextureFormat::ARGB32, "Scaled Scene");
+        scaledSceneDrawn = false;
+    }
+    if (!scaledSceneDrawn) {
+        // The first camera of the frame finds the house background, as on the screen.
+        scaledSceneDrawn = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, textures->FramebufferOf(*scaledScene));
+        glViewport(0, 0, w, h);
+        const Color background = FrontEndLook::Current().menuBackground;
+        glClearColor(background.r, background.g, background.b, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    return scaledScene.get();
+}
+
+void GlRenderBackend::ResolveScaledScene() {
+    if (!scaledSceneDrawn || !scaledScene || !scaledScene->IsAlive()) {
+        scaledSceneDrawn = false;
+        return;
+    }
+    scaledSceneDrawn = false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, textures->FramebufferOf(*scaledScene));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scaledScene->width(), scaledScene->height(), 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderBackend::DrawGroundShadows(const CameraRenderRequest& request) {
+    const Matrix4x4 viewProjection = request.projection * request.worldToCamera;
+    const Matrix4x4 flatten = GroundShadowMatrix(SunDirection(), 0.07f);
+    const std::array<float, 9> up = {0, 1, 0, 0, 1, 0, 0, 1, 0};
+    SetSurface(nullptr, Color(0.0f, 0.0f, 0.0f, 0.42f), true);
+    glUniform1i(program.Uniform("uFog"), 0);
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, up.data());
+    // Each ground pixel darkens once, however many shapes fall on it (where the target has a stencil).
+    glEnable(GL_STENCIL_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    for (const MeshRenderer* renderer : request.renderers) {
+        if (renderer == nullptr || IsSeeThrough(*renderer) || !CastsGroundShadow(*renderer) ||
+            renderer->transform() == nullptr) {
+            continue;
+        }
+        const Matrix4x4 model =
+            flatten * renderer->transform()->localToWorldMatrix() * Matrix4x4::Scale(renderer->size);
+        SetMatrices(model, viewProjection);
+        const auto shape = static_cast<std::size_t>(renderer->shape);
+        if (shape < shapes.size()) {
+            shapes[shape]->Draw(GL_TRIANGLES);
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+    const RenderSettings& settings = RenderSettings::Current();
+    glUniform1i(program.Uniform("uFog"), settings.fog ? 1 : 0);
+}
+
+void GlRenderBackend::DrawLines(const CameraRenderRequest& request) {
+    const std::array<float, 9> identity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, Matrix4x4::identity().m.data());
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, identity.data());
+    for (const LineRenderer* line : LineRenderer::ActiveLines()) {
+        if ((request.cullingMask & LayerMask::MaskOf(line->gameObject()->layer)) == 0) {
+            continue;
+        }
+        const std::vector<Vector3> points = line->WorldPoints();
+        if (points.size() < 2) {
+            continue;
+        }
+        // The shader tints whole draws: a line of one colour is one strip, a gradient one strip per
+        // segment in the colour of its middle.
+        const bool oneColour = line->startColor == line->endColor;
+        std::vector<MeshVertex> strip;
+        strip.reserve((points.size() - 1) * 6);
+        const float half = line->width * 0.5f;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const Vector3 a = points[i];
+            const Vector3 b = points[i + 1];
+            const Vector3 along = b - a;
+            if (along.sqrMagnitude() < 1e-8f) {
+                continue;
+            }
+            const Vector3 facing = line->alignment == LineAlignment::Flat
+                                       ? Vector3::up()
+                                       : (request.position - (a + b) * 0.5f).normalized();
+            Vector3 across = Vector3::Cross(along, facing);
+            if (across.sqrMagnitude() < 1e-8f) {
+                continue;
+            }
+            across = across.normalized() * half;
+            const MeshVertex corners[4] = {{a - across, facing, {0.0f, 0.0f}},
+                                           {a + across, facing, {1.0f, 0.0f}},
+                                           {b + across, facing, {1.0f, 1.0f}},
+                                           {b - across, facing, {0.0f, 1.0f}}};
+            for (const int corner : {0, 1, 2, 0, 2, 3}) {
+                strip.push_back(corners[corner]);
+            }
+            if (!oneColour) {
+                const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(points.size() - 1);
+                SetSurface(nullptr, Color::Lerp(line->startColor, line->endColor, along), true);
+                immediate->Stream(strip);
+                immediate->Draw(GL_TRIANGLES);
+                strip.clear();
+            }
+        }
+        if (oneColour && !strip.empty()) {
+            SetSurface(nullptr, line->startColor, true);
+            immediate->Stream(strip);
+            immediate->Draw(GL_TRIANGLES);
+        }
+    }
+}
+
 void GlRenderBackend::RenderCamera(const CameraRenderRequest& request) {
-    BindTarget(request.target);
+    RenderTexture* drawInto = request.target;
+    if (drawInto == nullptr) {
+        drawInto = ScaledScene();
+    }
+    BindTarget(drawInto);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     switch (request.clearFlags) {
@@ -387,12 +586,31 @@ void GlRenderBackend::RenderCamera(const CameraRenderRequest& request) {
     glUniform3f(program.Uniform("uSunDirection"), sun.x, sun.y, sun.z);
     glUniform3f(program.Uniform("uEyePosition"), request.position.x, request.position.y, request.position.z);
     glUniform1f(program.Uniform("uAmbient"), Ambient);
+    const RenderSettings& settings = RenderSettings::Current();
+    const MaterialQuality quality = settings.materialQuality();
+    glUniform1i(program.Uniform("uQuality"),
+                quality == MaterialQuality::Low ? 0 : (quality == MaterialQuality::High ? 2 : 1));
+    glUniform1i(program.Uniform("uFog"), settings.fog ? 1 : 0);
+    glUniform3f(program.Uniform("uFogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform1f(program.Uniform("uFogStart"), settings.fogStartDistance);
+    glUniform1f(program.Uniform("uFogEnd"), settings.fogEndDistance);
+    // Without occlusion data, a culling camera leaves out at least what lies wholly outside its view.
+    std::vector<const MeshRenderer*> shown;
+    shown.reserve(request.renderers.size());
+    for (const MeshRenderer* renderer : request.renderers) {
+        if (renderer != nullptr && (!request.occlusionCulling || MayBeSeen(*renderer, viewProjection))) {
+            shown.push_back(renderer);
+        }
+    }
     // Roads first: the ground under them then fails the depth test instead of being shaded twice.
     DrawRibbons(request);
-    for (const MeshRenderer* renderer : request.renderers) {
-        if (renderer != nullptr && !IsSeeThrough(*renderer)) {
+    for (const MeshRenderer* renderer : shown) {
+        if (!IsSeeThrough(*renderer)) {
             DrawRenderer(*renderer);
         }
+    }
+    if (settings.lightShadows == LightShadows::Hard) {
+        DrawGroundShadows(request);
     }
     // The sky last among the solid things, on the far plane, so only what nothing covers is shaded.
     if (request.clearFlags == CameraClearFlags::Skybox) {
@@ -400,11 +618,12 @@ void GlRenderBackend::RenderCamera(const CameraRenderRequest& request) {
         program.Use();
     }
     glDepthMask(GL_FALSE);
-    for (const MeshRenderer* renderer : request.renderers) {
-        if (renderer != nullptr && IsSeeThrough(*renderer)) {
+    for (const MeshRenderer* renderer : shown) {
+        if (IsSeeThrough(*renderer)) {
             DrawRenderer(*renderer);
         }
     }
+    DrawLines(request);
     glDepthMask(GL_TRUE);
     glUseProgram(0);
     BindCurrentTarget();
@@ -453,6 +672,7 @@ void GlRenderBackend::DrawImmediate(const ImmediateDraw& draw) {
     const std::array<float, 9> identity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, identity.data());
     SetSurface(draw.material, Color::white(), true);
+    glUniform1i(program.Uniform("uFog"), 0);
     immediate->Stream(vertices);
     immediate->Draw(ModeOf(draw.primitive));
     glUseProgram(0);

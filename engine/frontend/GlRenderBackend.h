@@ -25,8 +25,16 @@ class RibbonRenderer;
 //
 // A camera that clears to its skybox gets the sky as a gradient from the horizon up. Each camera
 // draws the ribbons (roads and their lines) first, then the opaque renderers, then the sky where
-// nothing covers it, then the see-through renderers (shadows, faint gates) without writing depth,
-// so nothing behind them is hidden.
+// nothing covers it, then the see-through renderers (shadows, faint gates) and the lines without
+// writing depth, so nothing behind them is hidden.
+//
+// The render settings apply to every camera: the scene fog (linear, by distance from the eye), the
+// material quality's keyword (the high quality adds the sun's highlight), the render resolution
+// (the screen's cameras draw into a picture that share of the screen's size, stretched over the
+// screen at the end of the frame) and the hard-shadow mode (solid shapes that cast shadows are
+// flattened onto the ground along the sun; the soft mode's shadows are the blobs the window's
+// dressing lays under cars). A camera with occlusion culling leaves out the renderers wholly
+// outside its view.
 class GlRenderBackend final : public RenderBackend {
 public:
     // The sun shines along this world direction; the ambient part keeps faces turned away readable.
@@ -72,6 +80,14 @@ private:
     void SetMatrices(const Matrix4x4& model, const Matrix4x4& viewProjection);
     void DrawSky(const CameraRenderRequest& request);
     void DrawRibbons(const CameraRenderRequest& request);
+    void DrawLines(const CameraRenderRequest& request);
+    // In the hard-shadow mode, every solid shape that casts shadows darkens the ground under the sun.
+    void DrawGroundShadows(const CameraRenderRequest& request);
+    // The target the screen's cameras draw into while the render resolution is below the screen's
+    // (cleared on first use in a frame), or nullptr to draw on the screen itself.
+    RenderTexture* ScaledScene();
+    // Stretches the picture drawn at the render resolution over the screen.
+    void ResolveScaledScene();
 
     // A ribbon's GPU copy, rebuilt when its version moves on.
     struct RibbonEntry {
@@ -92,6 +108,8 @@ private:
     std::array<std::unique_ptr<GlMesh>, 6> shapes;
     std::unique_ptr<GlMesh> immediate;
     std::unique_ptr<GlTextureCache> textures;
+    std::shared_ptr<RenderTexture> scaledScene;
+    bool scaledSceneDrawn = false;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/frontend/UiPainter.h"
 
+#include "engine/assets/address/AddressCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/frontend/RichText.h"
 #include "engine/math/Mathf.h"
@@ -172,14 +173,19 @@ const Texture2D* UiPainter::PictureNamed(const std::string& name) const {
         return known->second.get();
     }
     std::shared_ptr<Texture2D>& picture = pictures[name];
-    // Names come from content: only a bare file name is looked up, never a path.
-    if (!FileWriter::IsSafeFileName(name + ".png")) {
+    // Names come from content: a bare name is a shape or icon of content/sprites/; a name with folders
+    // ("Icons/Maker/BMW") is a picture address, read where addresses are (AddressCatalog). Anything
+    // else (a path out of the content folder) is never looked up.
+    const bool address = name.find('/') != std::string::npos;
+    if (address ? AddressCatalog::TexturePath(name).empty() : !FileWriter::IsSafeFileName(name + ".png")) {
         return nullptr;
     }
     const std::filesystem::path path =
-        std::filesystem::path(Application::contentPath()) / "sprites" / (name + ".png");
+        address ? std::filesystem::path(AddressCatalog::TexturePath(name))
+                : std::filesystem::path(Application::contentPath()) / "sprites" / (name + ".png");
     std::ifstream file(path, std::ios::binary);
     if (!file) {
+        Debug::LogWarning("TEMPDIAG missing sprite " + name);
         return nullptr;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),

@@ -23,8 +23,9 @@ class Texture2D;
 // scroll views above it and faded by its canvas groups.
 //
 // Images draw their sprite's picture tinted by their colour. A sprite known by name is the picture
-// content/sprites/<name>.png (read once); while there is no such file it draws as a rounded
-// rectangle in the image's colour with the name's initial. An image without any sprite is a plain
+// content/sprites/<name>.png, or for a name with folders (a picture address, "Icons/Maker/BMW") the
+// address's picture content/textures/<name>.png (read once); while there is no such file it draws as a
+// rounded rectangle in the image's colour with the name's initial. An image without any sprite is a plain
 // rectangle. Filled images show their fill amount, across,
 // up or round. Texts use DejaVu Sans (bold for <b>) from the system's fonts, the library's own font
 // when those are missing; rich-text colour, size and inline icons (the currencies, by index) are

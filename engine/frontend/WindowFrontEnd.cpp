@@ -4,6 +4,8 @@
 #include "engine/frontend/DebugMenuPanel.h"
 #include "engine/frontend/DebugOverlay.h"
 #include "engine/frontend/FrontEndLook.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/frontend/GlRenderBackend.h"
 #include "engine/frontend/SdlAudioBackend.h"
 #include "engine/frontend/SdlInputBridge.h"
@@ -90,9 +92,14 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowSettings& setti
         Debug::LogWarning("DejaVu Sans is not installed (fonts-dejavu-core); texts use the built-in font.");
     }
     frontEnd->pointer = std::make_unique<UiPointer>();
+    // The window clicks, drags and scrolls what it paints; the engine's routing keeps the rest.
+    UIEventSystem::SetFrontEndRoutesControls(true);
     Debug::Log("Window: " + frontEnd->sdlWindow->description());
     Graphics::SetBackend(std::move(renderer));
     frontEnd->UpdateScreenSize();
+    // The fog fades the far scene into the sky's horizon.
+    RenderSettings::SetFogLook(FrontEndLook::Current().skyHorizon, RenderSettings::Current().fogStartDistance,
+                               RenderSettings::Current().fogEndDistance);
     frontEnd->input = std::make_unique<SdlInputBridge>();
 
     std::string audioError;
@@ -116,6 +123,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     if (InstalledAudio() != nullptr) {
         AudioSystem::SetBackend(nullptr);
     }
+    UIEventSystem::SetFrontEndRoutesControls(false);
     input.reset();
     painter.reset();
     overlay.reset();
@@ -219,13 +227,15 @@ void WindowFrontEnd::PumpEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             UpdateScreenSize();
         }
-        const bool fromTouch =
-            (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
-                ? event.button.which == SDL_TOUCH_MOUSEID
-                : (event.type == SDL_MOUSEMOTION && event.motion.which == SDL_TOUCH_MOUSEID);
-        if (!fromTouch) {
-            HandlePointer(event);
+        const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                           event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL;
+        // The pointer on a panel of the overlay (the debug menu) belongs to the panel: neither the
+        // game's UI under it nor its devices hear it.
+        if (mouse && overlay->WantsPointer()) {
+            continue;
         }
+        // A finger also arrives as a pretend mouse: the window clicks what it touches that way, once.
+        HandlePointer(event);
         input->Handle(event, *sdlWindow);
     }
     UpdateScreenSize();

@@ -13,7 +13,10 @@ union SDL_Event;
 // Open makes the window and its OpenGL context (at the size the player left it, when a data
 // folder is given), installs the OpenGL render backend and the device audio backend (the null one
 // stays when no audio device opens), starts the UI painter and the overlay and routes the window's
-// events to the input devices and to the UI under the mouse. A frame loop then calls, once per
+// events to the input devices and to the UI under the mouse (or finger): the window clicks, drags
+// and scrolls the controls where it paints them, so the engine's own pointer routing keeps only
+// the press handlers while it is open; the pointer over an overlay panel (the debug menu) goes to
+// that panel alone. The fog takes the sky's horizon colour. A frame loop then calls, once per
 // frame:
 //   PumpEvents()  before Engine::Step, so the step's input update sees this frame's events and the
 //                 canvases already have the window's size;

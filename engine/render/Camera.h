@@ -6,6 +6,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     float depth = 0.0f;
     // Whether the post-processing volumes apply to this camera's picture.
     bool renderPostProcessing = false;
+    // Whether the camera leaves out the renderers it cannot see.
+    bool useOcclusionCulling = true;
+    // Per layer, how far away that layer's objects are still drawn; 0 draws them out to the far
+    // clip plane. A drawing backend may leave these out and draw every layer to the far plane.
+    std::array<float, 32> layerCullDistances{};
 
     const std::shared_ptr<RenderTexture>& targetTexture() const { return target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target = std::move(texture); }

@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
+#include "engine/render/Material.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSettings.h"
 
 #include <algorithm>
 
@@ -55,6 +57,8 @@ void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) {
     EnsureHooks();
     State().backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
     RenderTexture::SetActive(nullptr);
+    // A backend put in later draws with the settings already made.
+    State().backend->RenderSettingsChanged(RenderSettings::Current());
 }
 
 NullRenderBackend* Graphics::nullBackend() {
@@ -88,6 +92,8 @@ void Graphics::RenderAllCameras() {
 void Graphics::Reset() {
     State().backend = std::make_unique<NullRenderBackend>();
     RenderTexture::SetActive(nullptr);
+    RenderSettings::Reset();
+    Material::DefaultUIMaterial()->SetShader(Shader::Find("UI/Default"));
     GL::Reset();
 }
 

@@ -19,6 +19,15 @@ int MainTextureTransformId() {
 
 } // namespace
 
+const std::shared_ptr<Material>& Material::DefaultUIMaterial() {
+    static const std::shared_ptr<Material> material = [] {
+        auto made = std::make_shared<Material>(Shader::Find("UI/Default"));
+        made->name = "Default UI Material";
+        return made;
+    }();
+    return material;
+}
+
 Material::Material(std::shared_ptr<Shader> shader)
     : Object(shader ? shader->name() : std::string()), materialShader(std::move(shader)) {}
 

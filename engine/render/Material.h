@@ -21,6 +21,9 @@ public:
     explicit Material(std::shared_ptr<Shader> shader);
     Material(const Material& other) = default;
 
+    // The material the UI's canvases draw their pictures and texts with ("UI/Default" at first).
+    static const std::shared_ptr<Material>& DefaultUIMaterial();
+
     const std::shared_ptr<Shader>& shader() const { return materialShader; }
     void SetShader(std::shared_ptr<Shader> shader) { materialShader = std::move(shader); }
 

@@ -26,7 +26,8 @@ void Forget(const MeshRenderer* renderer) {
 
 // A copy shares the original's materials until it asks for its own.
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Behaviour(other), shape(other.shape), size(other.size), materials(other.materials) {}
+    : Behaviour(other), shape(other.shape), size(other.size), shadowCastingMode(other.shadowCastingMode),
+      materials(other.materials) {}
 
 MeshRenderer::~MeshRenderer() {
     Forget(this);

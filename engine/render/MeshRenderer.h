@@ -12,6 +12,9 @@ namespace engine {
 // The simple shapes the game's cars, wheels and tracks are drawn with.
 enum class PrimitiveShape { Cube, Sphere, Cylinder, Capsule, Plane, Quad };
 
+// Whether a renderer casts a shadow from the scene's lights.
+enum class ShadowCastingMode { Off, On };
+
 // Draws a shape on its object with its materials, for every camera whose culling mask shows the
 // object's layer. The shared materials may be shared with other renderers; material() gives this
 // renderer a copy of its own on first use, so a change made through it colours this one alone.
@@ -24,6 +27,7 @@ public:
     PrimitiveShape shape = PrimitiveShape::Cube;
     // The shape's size in the object's local space.
     Vector3 size = Vector3::one();
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
 
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> values);

@@ -45,6 +45,7 @@ void NullRenderBackend::RenderCamera(const CameraRenderRequest& request) {
                          : std::string();
     command.target = TargetName(request.target);
     command.cullingMask = request.cullingMask;
+    command.occlusionCulling = request.occlusionCulling;
     command.position = request.position;
     command.rotation = request.rotation;
     command.color = request.backgroundColor;
@@ -174,6 +175,14 @@ std::vector<RenderCommand> NullRenderBackend::CommandsOf(RenderCommand::Kind kin
         }
     }
     return matching;
+}
+
+void NullRenderBackend::RenderSettingsChanged(const RenderSettings& settings) {
+    inForce = settings;
+    RenderCommand command;
+    command.kind = RenderCommand::Kind::RenderSettings;
+    command.settings = settings;
+    Record(std::move(command));
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/WeakRef.h"
 #include "engine/render/Color32.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
 
 #include <cstdint>
 #include <deque>
@@ -22,7 +23,8 @@ struct RenderCommand {
         DrawImmediate,
         ReadPixels,
         UploadTexture,
-        Blit
+        Blit,
+        RenderSettings
     };
 
     // An object a camera drew: its name and its layer at the time.
@@ -53,6 +55,9 @@ struct RenderCommand {
     // A blit's source texture and the shader globals it drew with.
     std::string source;
     std::map<std::string, float> globalFloats;
+    // A camera's occlusion culling; the render settings as they were changed.
+    bool occlusionCulling = true;
+    engine::RenderSettings settings;
 };
 
 // The headless backend: draws nothing to a device, but keeps what it was asked in order, clears
@@ -80,6 +85,9 @@ public:
     // Records the blit and copies the source's memory pixels over the destination's, scaled to fit
     // (nearest pixel), so pictures pass through a chain of blits as they would on a device.
     void Blit(RenderTexture& source, RenderTexture* destination, const Material& material, int pass) override;
+    // Records the settings and keeps them as the ones in force.
+    void RenderSettingsChanged(const RenderSettings& settings) override;
+    const RenderSettings& renderSettings() const { return inForce; }
 
     const std::deque<RenderCommand>& commands() const { return history; }
     // Requests heard since the backend was made, including those dropped from the history.
@@ -101,6 +109,7 @@ private:
     std::vector<Color32> screen;
     WeakRef<RenderTexture> target;
     std::deque<RenderCommand> history;
+    RenderSettings inForce;
     std::uint64_t total = 0;
 };
 

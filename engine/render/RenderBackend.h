@@ -15,6 +15,7 @@ class Material;
 class MeshRenderer;
 class RenderTexture;
 class Texture2D;
+struct RenderSettings;
 
 // What a camera clears its target to before drawing.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -40,6 +41,8 @@ struct CameraRenderRequest {
     Matrix4x4 worldToCamera;
     Matrix4x4 projection;
     int cullingMask = -1;
+    // The camera leaves out what it cannot see (Camera::useOcclusionCulling).
+    bool occlusionCulling = true;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor;
     // The enabled renderers on active objects whose layer the culling mask shows, in creation order.
@@ -82,6 +85,8 @@ public:
     // already cut the area to fit both.
     virtual void ReadPixels(RenderTexture* source, PixelRect area, Texture2D& destination, int destX,
                             int destY) = 0;
+    // The scene's render settings changed (RenderSettings), or this backend was just put in.
+    virtual void RenderSettingsChanged(const RenderSettings& settings) { (void)settings; }
     // The pixels of a texture changed in memory (Texture2D::Apply).
     virtual void UploadTexture(const Texture2D& texture) { (void)texture; }
     // Copies all of source over all of destination (nullptr: the screen) through the material's

@@ -29,6 +29,7 @@ CameraRenderRequest RequestFor(const Camera& camera) {
     request.worldToCamera = camera.worldToCameraMatrix();
     request.projection = camera.projectionMatrix();
     request.cullingMask = camera.cullingMask;
+    request.occlusionCulling = camera.useOcclusionCulling;
     request.clearFlags = camera.clearFlags;
     request.backgroundColor = camera.backgroundColor;
     for (const MeshRenderer* renderer : MeshRenderer::ActiveRenderers()) {

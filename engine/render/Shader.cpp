@@ -14,8 +14,8 @@ struct ShaderTable {
     std::map<int, float> globalFloats;
 
     ShaderTable() {
-        for (const char* builtIn :
-             {"Standard", "Unlit/Color", "Unlit/Texture", "TextureBaker", "Hidden/Blur"}) {
+        for (const char* builtIn : {"Standard", "Unlit/Color", "Unlit/Texture", "TextureBaker", "Hidden/Blur",
+                                    "UI/Default", "UI/Light"}) {
             shaders.emplace(builtIn, std::make_shared<Shader>(builtIn, 1));
         }
     }

@@ -19,6 +19,8 @@ namespace engine {
 //                    _MainTex_ST.zw, for positions given without texture coordinates
 //   "Hidden/Blur"    for Graphics::Blit: each pixel the mean of four samples of the source taken
 //                    diagonally the global float _offset source pixels away (one blur pass)
+//   "UI/Default"     the UI's pictures and texts as they are
+//   "UI/Light"       the UI's lighter program: the same pictures, for cheaper devices
 //
 // Global values (SetGlobalFloat) are seen by every material that has no value of its own under the
 // same name; they stay set until changed.

@@ -214,6 +214,20 @@ void UIEventSystem::Reset() {
     state.heldHandler = {};
 }
 
+namespace {
+
+bool frontEndRoutesControls = false;
+
+} // namespace
+
+void UIEventSystem::SetFrontEndRoutesControls(bool routes) {
+    frontEndRoutesControls = routes;
+}
+
+bool UIEventSystem::FrontEndRoutesControls() {
+    return frontEndRoutesControls;
+}
+
 Rect UIEventSystem::ScreenRect(const RectTransform& element) {
     const Canvas* root = RootCanvasOf(*element.transform());
     Vector2 origin;
@@ -269,7 +283,7 @@ void UIEventSystem::Process() {
         if ((sample->position - state.pressPosition).magnitude() > DragThreshold) {
             state.dragging = true;
         }
-        if (state.dragging || delta.magnitude() > 0.0f) {
+        if ((state.dragging || delta.magnitude() > 0.0f) && !frontEndRoutesControls) {
             Drag(state.pressedObject.get(), sample->position, delta);
         }
     }
@@ -277,12 +291,13 @@ void UIEventSystem::Process() {
         state.held = false;
         PressUp(state);
         Selectable* pressed = ControlOf(state.pressedObject.get());
-        if (!state.dragging && pressed != nullptr && ControlOf(Raycast(sample->position)) == pressed) {
+        if (!state.dragging && !frontEndRoutesControls && pressed != nullptr &&
+            ControlOf(Raycast(sample->position)) == pressed) {
             Click(pressed);
         }
         state.pressedObject = {};
     }
-    if (sample->scroll.x != 0.0f || sample->scroll.y != 0.0f) {
+    if ((sample->scroll.x != 0.0f || sample->scroll.y != 0.0f) && !frontEndRoutesControls) {
         Wheel(sample->position, sample->scroll);
     }
 }

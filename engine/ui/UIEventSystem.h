@@ -47,6 +47,12 @@ struct UIEventSystem {
     static void Process();
     static void Reset();
 
+    // A front end that hit-tests the UI as it paints it (the window) clicks, drags and scrolls the
+    // controls itself; while it says so, routing here keeps only the press handlers and the
+    // pointer-over-UI question, so no click is heard twice. Kept across resets.
+    static void SetFrontEndRoutesControls(bool routes);
+    static bool FrontEndRoutesControls();
+
     static Rect ScreenRect(const RectTransform& element);
     // The object hit at the point, or nullptr.
     static GameObject* Raycast(Vector2 screenPoint);

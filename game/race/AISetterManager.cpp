@@ -1,6 +1,5 @@
 #include "game/race/AISetterManager.h"
 
-#include "engine/clock/Clock.h"
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "game/catalogue/AllCarsDatabase_SO.h"
@@ -17,7 +16,6 @@
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/race/RaceSceneInterfaces.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -74,8 +72,7 @@ void AISetterManager::InitRandomState(const CarSystem::Race_SO_Base& race) {
 }
 
 void AISetterManager::RevertRandomState() {
-    const engine::DateTime localNow = engine::Clock::NowUtc() + engine::Clock::LocalOffsetNow();
-    engine::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(localNow.Ticks())));
+    engine::Random::InitStateFromClock();
 }
 
 void AISetterManager::FillAICarDatabaseList(CarSystem::Race_SO_Base& race) {

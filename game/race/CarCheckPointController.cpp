@@ -53,6 +53,9 @@ void CarCheckPointController::OnDisable() {
 }
 
 void CarCheckPointController::Start() {
+    startPosition = Root()->position();
+    startRotation = Root()->rotation();
+    hasStartPose = true;
     TakeChainsFromRegistry();
     SetDriftCheckPoint();
     SendRaycastAndFindFirstCheckPoint();
@@ -144,6 +147,7 @@ void CarCheckPointController::OnTriggerExit(engine::Collider& other) {
 void CarCheckPointController::StandardCheckPointEntered(const engine::Collider& other) {
     if (&other == nextCheckPointCollider.get()) {
         const int passed = nextCheckPointIndex;
+        passedCheckPoint = true;
         SetActiveCheckPointIndex(passed);
         RaceEvents::CheckPointPassed(Root(), passed);
     } else if (&other == resetCheckPointCollider.get()) {
@@ -166,6 +170,7 @@ void CarCheckPointController::MarkWrongWay() {
 
 void CarCheckPointController::CheckPointEntered(int index, Common::CheckPointType type) {
     if (type == Common::CheckPointType::STANDARD_CHECKPOINT) {
+        passedCheckPoint = true;
         SetActiveCheckPointIndex(index);
         RaceEvents::CheckPointPassed(Root(), index);
         return;
@@ -180,10 +185,16 @@ void CarCheckPointController::OnResetCarAction(engine::Transform* carTransform) 
     if (carTransform != root) {
         return;
     }
-    if (const engine::Transform* place = ResetTransform()) {
+    const engine::Vector3 lift{0.0f, carResetYOffset, 0.0f};
+    const engine::Transform* place = ResetTransform();
+    const bool backToStart = hasStartPose && !passedCheckPoint;
+    if (backToStart) {
+        // Before its first checkpoint the car goes back to its grid spot, not a lap or a whole
+        // route ahead onto the chain's last checkpoint.
+        root->SetPositionAndRotation(startPosition + lift, startRotation);
+    } else if (place != nullptr) {
         // The checkpoint's world rotation: the chain's parent may be turned itself.
-        root->SetPositionAndRotation(place->position() + engine::Vector3{0.0f, carResetYOffset, 0.0f},
-                                     place->rotation());
+        root->SetPositionAndRotation(place->position() + lift, place->rotation());
     }
     if (auto* body = root->GetComponent<engine::Rigidbody>()) {
         body->SetPosition(root->position());
@@ -195,7 +206,8 @@ void CarCheckPointController::OnResetCarAction(engine::Transform* carTransform) 
         reset->IsGoingWrongWay->Value = false;
     }
     isCarGoingWrongWay = false;
-    afterReset = true;
+    // Placed on its active checkpoint, the car hears that trigger once without going back.
+    afterReset = !backToStart;
 }
 
 } // namespace Zentavo::InGameSystem

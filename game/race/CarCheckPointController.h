@@ -2,6 +2,8 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/WeakRef.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "game/foundation/common/CarEnums.h"
 #include "game/race/checkpoints/CheckPointColliders.h"
 
@@ -92,6 +94,13 @@ private:
     engine::WeakRef<engine::Transform> rootTransform;
     engine::WeakRef<ResetCar> resetCar;
     bool isStarted = false;
+    // Where the car stood on its first frame, and whether it has passed a checkpoint since: until
+    // then a reset puts it back there. Its active checkpoint is the one before the first ahead,
+    // which wraps round to the chain's last, near the finish.
+    engine::Vector3 startPosition;
+    engine::Quaternion startRotation;
+    bool hasStartPose = false;
+    bool passedCheckPoint = false;
 };
 
 } // namespace Zentavo::InGameSystem

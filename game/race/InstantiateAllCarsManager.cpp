@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "game/catalogue/AllCarsDatabase_SO.h"
 #include "game/catalogue/cars/CarDatabaseHolder.h"
 #include "game/catalogue/cars/CarDatabase_SO.h"
 #include "game/catalogue/events/CarSystemEventManager.h"
@@ -14,6 +15,8 @@
 #include "game/vehicle/proxy/AIKarvoProxyController.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace Zentavo::InGameSystem {
@@ -30,6 +33,29 @@ void GiveTemplateTheCar(engine::GameObject& carTemplate, CarSystem::CarDatabase_
         holder = carTemplate.AddComponent<CarSystem::CarDatabaseHolder>();
     }
     holder->SetCarDatabaseSO(car);
+}
+
+// Each spawned car is found again through its car data (the data's runtime transform), so every
+// opponent races a copy of its own: two seats sharing one car's data, or a seat racing the
+// catalogue's or the player's car data, would all be taken for the car spawned last.
+void GiveEachOpponentItsOwnCar(CarSystem::Race_SO_Base& race, const CarSystem::CarDatabase_SO* playerCar) {
+    const CarSystem::AllCarsDatabase_SO* catalogue = CarSystem::AllCarsDatabase_SO::Instance();
+    auto& opponents = race.AICarHolderList();
+    for (std::size_t i = 0; i < opponents.size(); ++i) {
+        CarSystem::CarDatabase_SO* car = opponents[i].carDatabase;
+        if (car == nullptr) {
+            continue;
+        }
+        const bool shared = car == playerCar ||
+                            std::any_of(opponents.begin(), opponents.begin() + static_cast<std::ptrdiff_t>(i),
+                                        [car](const CarSystem::AICarHolder& earlier) {
+                                            return earlier.carDatabase == car;
+                                        }) ||
+                            (catalogue != nullptr && car->ID() && catalogue->GetCarSOByID(*car->ID()) == car);
+        if (shared) {
+            opponents[i].SetCarDatabase(std::shared_ptr<CarSystem::CarDatabase_SO>(car->Clone()));
+        }
+    }
 }
 
 } // namespace
@@ -86,10 +112,11 @@ void InstantiateAllCarsManager::InstantiatePlayerCar(const ActiveRaceVariablesHo
 
 void InstantiateAllCarsManager::InstantiateAICars(const ActiveRaceVariablesHolder_SO* holder,
                                                   const TrackConstants* trackConstants) {
-    const CarSystem::Race_SO_Base* race = holder != nullptr ? holder->RaceSo() : nullptr;
+    CarSystem::Race_SO_Base* race = holder != nullptr ? holder->RaceSo() : nullptr;
     if (race == nullptr || trackConstants == nullptr) {
         return;
     }
+    GiveEachOpponentItsOwnCar(*race, holder->SelectedCarDatabase());
     const auto& opponents = race->AICarHolderList();
     const int aiCount = static_cast<int>(opponents.size());
     for (int i = 0; i < aiCount; ++i) {

@@ -28,8 +28,8 @@ namespace {
 void InstallSeasonPassServices() {
     Managers::SeasonPassManager::Services services;
     services.requestJSONData = [](std::string_view key, std::function<void(const std::string&)> callback,
-                                  bool decode) {
-        CloudBackendRemoteDataSystem::RequestJSONData(key, std::move(callback), decode);
+                                  bool decode, std::function<void(const std::string&)> onError) {
+        CloudBackendRemoteDataSystem::RequestJSONData(key, std::move(callback), decode, std::move(onError));
     };
     services.logSeasonPassData = [](const std::string& seasonId, bool isPremium) {
         if (Analytics::AnalyticsManager* analytics = Analytics::AnalyticsManager::Instance()) {

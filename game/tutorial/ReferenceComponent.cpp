@@ -27,6 +27,16 @@ ReferenceComponent* ReferenceComponent::Attach(engine::GameObject& object, std::
     return component;
 }
 
+ReferenceComponent* ReferenceComponent::AttachByObjectName(
+    engine::GameObject& object, std::initializer_list<std::pair<std::string_view, std::string_view>> table) {
+    for (const auto& [objectName, name] : table) {
+        if (object.name == objectName) {
+            return Attach(object, name);
+        }
+    }
+    return nullptr;
+}
+
 void ReferenceComponent::OnEnable() {
     // A component just added has no id yet: Attach registers it once it has one.
     if (!id.IsEmpty()) {

@@ -3,8 +3,10 @@
 #include "engine/core/Behaviour.h"
 #include "game/tutorial/SerializableGuid.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 class GameObject;
@@ -27,6 +29,11 @@ public:
     // Puts a reference component with the id of that name on the object (or gives the id to the one it
     // has). An unknown name is logged and the object stays unfindable.
     static ReferenceComponent* Attach(engine::GameObject& object, std::string_view name);
+    // Attach under the name the table gives for the object's own name (for a group of look-alike
+    // buttons built in one loop); an object the table does not name is left alone.
+    static ReferenceComponent*
+    AttachByObjectName(engine::GameObject& object,
+                       std::initializer_list<std::pair<std::string_view, std::string_view>> table);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -242,10 +242,10 @@ template <class T> ConditionMaker Plain() {
     return [](const Json&, TutorialDataReader&) { return std::make_unique<T>(); };
 }
 
+// The comparison of a math condition; false (and reported) when the data names none or orders bools.
 template <class T>
-std::unique_ptr<TutorialStepCondition> MathCondition(const Json& json, TutorialDataReader& reader) {
-    auto condition = std::make_unique<OnMathCondition<T>>();
-    condition->Reference = FieldReference<T>(json, "reference", reader);
+bool ReadComparison(const Json& json, TutorialDataReader& reader, OnMathCondition<T>& condition) {
+    condition.Reference = FieldReference<T>(json, "reference", reader);
     const auto compare = reader.String(json, "compare", "Equal");
     static const std::map<std::string, CompareType> compares{{"LessThan", CompareType::LessThan},
                                                              {"Equal", CompareType::Equal},
@@ -254,16 +254,39 @@ std::unique_ptr<TutorialStepCondition> MathCondition(const Json& json, TutorialD
     const auto found = compares.find(compare);
     if (found == compares.end()) {
         reader.Fail("\"compare\" names no comparison: \"" + compare + "\"");
-        return condition;
+        return false;
     }
-    condition->compareType = found->second;
+    condition.compareType = found->second;
     if constexpr (std::is_same_v<T, bool>) {
         if (found->second == CompareType::LessThan || found->second == CompareType::GreaterThan) {
             reader.Fail("true and false can only be compared with Equal or NotEqual");
+            return false;
         }
+    }
+    return true;
+}
+
+// Against a value written in the data ("value").
+template <class T>
+std::unique_ptr<TutorialStepCondition> MathCondition(const Json& json, TutorialDataReader& reader) {
+    auto condition = std::make_unique<HolderOnMathCondition<T>>();
+    if (!ReadComparison(json, reader, *condition)) {
+        return condition;
+    }
+    if constexpr (std::is_same_v<T, bool>) {
         condition->variableHolder = reader.Bool(json, "value", false);
     } else {
         condition->variableHolder = reader.Float(json, "value", 0.0f);
+    }
+    return condition;
+}
+
+// Against a variable asset's current value, the asset named by "variable".
+template <class T, class TVariable>
+std::unique_ptr<TutorialStepCondition> VariableMathCondition(const Json& json, TutorialDataReader& reader) {
+    auto condition = std::make_unique<VariableHolderOnMathCondition<T, TVariable>>();
+    if (ReadComparison(json, reader, *condition)) {
+        condition->variableHolder = reader.RequiredString(json, "variable").value_or("");
     }
     return condition;
 }
@@ -292,6 +315,13 @@ const std::map<std::string, ConditionMaker>& ConditionKinds() {
              auto condition = std::make_unique<OnCurrentRaceTypeCondition>();
              condition->raceType =
                  ReadEnum<Common::RaceType>(json, "raceType", reader).value_or(Common::RaceType::DRIFT);
+             return condition;
+         }},
+        {"OnCurrentRaceDifficulty",
+         [](const Json& json, TutorialDataReader& reader) -> std::unique_ptr<TutorialStepCondition> {
+             auto condition = std::make_unique<OnCurrentRaceDifficultyCondition>();
+             condition->targetDiff =
+                 ReadEnum<Common::Difficulty>(json, "targetDiff", reader).value_or(Common::Difficulty::EASY);
              return condition;
          }},
         {"OnButtonClick",
@@ -382,6 +412,8 @@ const std::map<std::string, ConditionMaker>& ConditionKinds() {
          }},
         {"FloatMath", MathCondition<float>},
         {"BoolMath", MathCondition<bool>},
+        {"FloatVariableMath", VariableMathCondition<float, Common::FloatVariable>},
+        {"BoolVariableMath", VariableMathCondition<bool, Common::BoolVariable>},
     };
     return kinds;
 }
@@ -449,6 +481,23 @@ const std::map<std::string, ActionMaker>& ActionKinds() {
              action->carToRace = reader.RequiredString(json, "car").value_or("");
              action->raceCategory = reader.RequiredString(json, "category").value_or("");
              action->race_so = reader.RequiredString(json, "race").value_or("");
+             return action;
+         }},
+        {"AllCarStoreCustomCarList",
+         [](const Json& json, TutorialDataReader& reader) -> std::unique_ptr<TutorialStepAction> {
+             auto action = std::make_unique<AllCarStoreCustomCarListAction>();
+             const auto cars = json.find("cars");
+             if (cars == json.end() || !cars->is_array()) {
+                 reader.Fail("\"cars\" must be a list of car names");
+                 return action;
+             }
+             for (const Json& car : *cars) {
+                 if (!car.is_string()) {
+                     reader.Fail("\"cars\" holds something that is not a car name");
+                     return action;
+                 }
+                 action->carlist.push_back(car.get<std::string>());
+             }
              return action;
          }},
         {"SetAIPower",

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
 #include "engine/log/Debug.h"
+#include "game/tutorial/LiftedChildren.h"
 #include "game/tutorial/SerializableGuid.h"
 #include "game/tutorial/TutorialComponentReferenceManager.h"
 #include "game/tutorial/TutorialStepGraph.h"
@@ -116,14 +117,15 @@ public:
     std::unique_ptr<TutorialReference<int>> indexReference;
     std::unique_ptr<TutorialReference<engine::Transform>> transformReference;
 
-    // Null (and logged) when the index lies outside the children.
+    // Null (and logged) when the index lies outside the children. A child a focus popup has lifted
+    // counts at its place among its siblings, where the player sees it.
     T* GetObject() override {
         engine::Transform* parent = transformReference ? transformReference->GetObject() : nullptr;
         if (parent == nullptr) {
             return nullptr;
         }
         const int index = indexReference ? indexReference->GetObject() : 0;
-        engine::Transform* child = parent->GetChild(index);
+        engine::Transform* child = LiftedChildren::ChildAt(*parent, index);
         if (child == nullptr) {
             engine::Debug::LogError("Tutorial reference: \"" + parent->gameObject()->name +
                                     "\" has no child " + std::to_string(index));

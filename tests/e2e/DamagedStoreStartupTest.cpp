@@ -10,6 +10,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/shell/GameStartup.h"
+#include "tests/ConsentApproved.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ protected:
     // One start of the game on the data folder: boot, some frames, shut down; gives the win streak it had.
     int RunOnce() {
         engine::PlayerPrefs::OpenDefaultStore();
+        testsupport::ApproveConsent();
         Zentavo::Managers::GameStartup::Boot();
         for (int frame = 0; frame < 60; ++frame) {
             engine::Engine::Step(1.0f / 60.0f);

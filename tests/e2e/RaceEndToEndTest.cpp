@@ -19,6 +19,7 @@
 #include "game/economy/challenges/SeasonPassManager.h"
 #include "game/economy/challenges/kinds/FinishXPlaceInRaceChallenge.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
+#include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/events/RaceEventManager.h"
 #include "game/foundation/variables/FloatVariable.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
@@ -27,6 +28,7 @@
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/autoplay/AutoplayDriver.h"
 #include "game/shell/autoplay/AutoplayVisit.h"
+#include "tests/ConsentApproved.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,7 @@ protected:
         ASSERT_NE(store, nullptr);
         engine::PlayerPrefs::SetStore(std::move(store));
         engine::Random::InitState(11);
+        testsupport::ApproveConsent();
         Managers::GameStartup::Boot();
     }
 
@@ -108,7 +111,7 @@ protected:
     // every line it printed goes to printed when asked.
     static std::vector<std::string> Race(int races, std::vector<std::string>* printed = nullptr) {
         // The races alone: what the garage and store visits between races spend and give is their
-        // areas' to check, so the wallet here moves by the races' payouts only.
+        // areas' to check, so the wallet here moves by the races' payouts and the tutorials' buys.
         Autoplay::AutoplayVisit::ClearRegistered();
         std::ostringstream lines;
         Autoplay::AutoplayDriver driver(lines, races);
@@ -169,9 +172,16 @@ TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
     std::vector<int> shifts;
     InGameSystem::Events::EventManager::OnDragShiftQuality.Subscribe(
         &shifts, [&shifts](int quality) { shifts.push_back(quality); });
+    // What the player spends (the upgrade the first-upgrade tutorial leads to) comes off the wallet.
+    double spent = 0.0;
+    Common::EventManager::OnCurrencyChange.Subscribe(
+        &spent, [&spent](Common::LocalCurrencyType type, double difference) {
+            spent += type == Common::LocalCurrencyType::CASH && difference < 0.0 ? -difference : 0.0;
+        });
     // A new player's first race is the one the tutorial leads to; then the plan's three.
     const std::vector<std::string> lines = Race(4);
     InGameSystem::Events::EventManager::OnDragShiftQuality.Unsubscribe(&shifts);
+    Common::EventManager::OnCurrencyChange.Unsubscribe(&spent);
     EXPECT_FALSE(shifts.empty());
     EXPECT_EQ(std::count(shifts.begin(), shifts.end(), static_cast<int>(Common::ShiftQuality::BAD)), 0)
         << testing::PrintToString(shifts);
@@ -185,7 +195,7 @@ TEST_F(RaceEndToEndTest, ARaceOfEachTypeIsPaidSavedAndReadBackAfterARestart) {
         paid += RewardOf(lines[i]);
     }
     const Progress after = Read();
-    EXPECT_DOUBLE_EQ(after.cash, before.cash + paid);
+    EXPECT_DOUBLE_EQ(after.cash, before.cash + paid - spent);
     // Through the screens a new player's first street race is the career's: it opens the drag and
     // drift series.
     EXPECT_EQ(after.finishes.at("RaceList_E_Street_Series"),

@@ -11,6 +11,7 @@
 #include "game/catalogue/AllCarsDatabase_SO.h"
 #include "game/shell/GameStartup.h"
 #include "game/shell/ReferenceManager_Global.h"
+#include "tests/ConsentApproved.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ protected:
         auto store = engine::SqliteKeyValueStore::Open(folder + "/prefs.sqlite3");
         EXPECT_NE(store, nullptr);
         engine::PlayerPrefs::SetStore(std::move(store));
+        testsupport::ApproveConsent();
         Zentavo::Managers::GameStartup::Boot();
         for (int i = 0; i < frames; ++i) {
             engine::Engine::Step(1.0f / 60.0f);

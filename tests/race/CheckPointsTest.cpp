@@ -125,6 +125,30 @@ TEST_F(CheckPointsTest, DrivingBackIsWrongWayUntilTheResetWhichPutsTheCarOnItsCh
     EXPECT_TRUE(controller->isCarGoingWrongWay);
 }
 
+// The first checkpoint ahead of the grid becomes the next one, so the active one wraps round to the
+// chain's last, near the finish: a car reset before it has passed a checkpoint goes back to its grid
+// spot instead, and once it has passed one, onto that checkpoint.
+TEST_F(CheckPointsTest, BeforeItsFirstCheckpointACarIsResetOntoItsGridSpot) {
+    const engine::Vector3 grid{3.0f, 0.0f, -15.0f};
+    const engine::Quaternion facing = engine::Quaternion::Euler(0.0f, 4.0f, 0.0f);
+    car->transform()->SetPositionAndRotation(grid, facing);
+    Frames(1);
+    ASSERT_TRUE(controller->started());
+    const engine::Vector3 lift{0.0f, 0.73f, 0.0f};
+
+    car->transform()->SetPosition({-6.0f, 0.0f, 2.0f});
+    InGameSystem::Events::EventManager::FireOnResetCar(car->transform());
+    EXPECT_LT((car->transform()->position() - (grid + lift)).magnitude(), 1e-4f);
+    EXPECT_LT(engine::Quaternion::Angle(car->transform()->rotation(), facing), 0.01f);
+
+    const int firstAhead = controller->nextCheckPointIndex;
+    controller->OnTriggerEnter(Gate(firstAhead));
+    InGameSystem::Events::EventManager::FireOnResetCar(car->transform());
+    const engine::Transform& first =
+        *chain->CheckPointColliders().GetCheckPointTransformByIndexWithLoop(firstAhead);
+    EXPECT_LT((car->transform()->position() - (first.position() + lift)).magnitude(), 1e-4f);
+}
+
 TEST_F(CheckPointsTest, AResetOfAnotherCarLeavesThisOneAlone) {
     car->transform()->SetPosition({5.0f, 1.0f, 5.0f});
     engine::GameObject* other = engine::GameObject::Create("Other");

@@ -1,12 +1,16 @@
 #include "race/RaceTestWorld.h"
 
+#include "engine/clock/Clock.h"
+#include "engine/clock/ManualClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/catalogue/AllCarsDatabase_SO.h"
 #include "game/catalogue/cars/CarDatabase_SO.h"
+#include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/catalogue/races/Track_SO.h"
+#include "game/race/AISetterManager.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/GeneralRaceManager.h"
 #include "game/race/RaceManager_Base.h"
@@ -21,6 +25,7 @@
 #include "game/vehicle/testground/TestTrack.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +49,9 @@ protected:
         RacingSceneBuilder::Register();
     }
 
-    // Loads the race and runs it up to its start; the opponents, empty when it never starts.
-    std::vector<Opponent> StartRace(const char* raceName) {
+    // Loads the race and runs it up to its start; the opponents, empty when it never starts. From a
+    // category list the opponents are chosen first, as the race button does.
+    std::vector<Opponent> StartRace(const char* raceName, const char* categoryList = nullptr) {
         CarSystem::AllCarsDatabase_SO* cars = CarSystem::AllCarsDatabase_SO::Instance();
         CarSystem::CarDatabase_SO* starter =
             cars != nullptr ? cars->GetCarSOByID(cars->StarterCarId()) : nullptr;
@@ -53,6 +59,12 @@ protected:
         InGameSystem::ActiveRaceVariablesHolder_SO* holder = RacingSceneBuilder::ActiveRaceHolder();
         if (starter == nullptr || race == nullptr || holder == nullptr) {
             return {};
+        }
+        if (categoryList != nullptr) {
+            InGameSystem::AISetterManager setter(Load<CarSystem::RaceCategoryListHolder_SO>(categoryList),
+                                                 nullptr);
+            setter.SetSelectedCar(starter);
+            setter.SetAIs(*race);
         }
         holder->SetRaceSo(race);
         holder->SetTrackSo(race->Track());
@@ -161,6 +173,32 @@ TEST_F(OpponentsRaceTest, TheSameStartGivesTheSameRace) {
     TearDown();
     SetUp();
     EXPECT_EQ(run(), first);
+}
+
+// Choosing the opponents reseeds the shared generator from the clock, which the race then draws
+// from; a game launched with a seed races the same at any time of day, one without does not.
+TEST_F(OpponentsRaceTest, TheSameLaunchSeedGivesTheSameRaceAtAnyTime) {
+    engine::ManualClock clock;
+    engine::ClockOverride fixedClock{clock};
+    const auto run = [&](std::optional<int> launchSeed, double hour) {
+        TearDown();
+        SetUp();
+        engine::Random::SetLaunchSeed(launchSeed);
+        clock.SetNowUtc(engine::DateTime::FromUtc(2026, 5, 4) + engine::TimeSpan::FromHours(hour));
+        const std::vector<Opponent> opponents =
+            StartRace("Race_E_Street_Series_0", "RaceList_E_Street_Series");
+        Frames(20 * 50);
+        std::vector<float> where;
+        for (const Opponent& opponent : opponents) {
+            const engine::Vector3 position = opponent.driver->transform()->position();
+            where.insert(where.end(), {position.x, position.y, position.z});
+        }
+        return where;
+    };
+    const std::vector<float> seeded = run(11, 9.0);
+    ASSERT_FALSE(seeded.empty());
+    EXPECT_EQ(run(11, 21.7), seeded);
+    EXPECT_NE(run(std::nullopt, 9.0), run(std::nullopt, 21.7));
 }
 
 // An opponent sets off for the first waypoint of the route, so on every track of a race that

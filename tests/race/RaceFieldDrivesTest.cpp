@@ -11,6 +11,7 @@
 #include "game/race/GeneralRaceManager.h"
 #include "game/race/RaceManager_Base.h"
 #include "game/race/RacingSceneBuilder.h"
+#include "game/vehicle/ai/KARVO_AICarController.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 #include "game/vehicle/proxy/KarvoProxyControllerBase.h"
 #include "game/vehicle/proxy/PlayerKarvoProxyController.h"
@@ -95,6 +96,11 @@ TEST_F(RaceFieldDrivesTest, TheStarterCarAndTheFieldGoAsTheirStatsSay) {
         EXPECT_GT(kit->maxEngineTorque, 200.0f) << "an engine's torque, in N·m";
         EXPECT_LT(kit->maxEngineTorque, 800.0f);
         EXPECT_GT(kit->maxspeed, 140.0f) << "a top speed, in km/h";
+        // The second row stands right behind the first; an opponent that sees a car ahead brakes
+        // for it, and what is measured here is what the cars' stats give on a clear road.
+        if (auto* driver = proxy->GetComponent<KARVO_AICarController>()) {
+            driver->useRaycasts = false;
+        }
         field.push_back(kit);
     }
 

@@ -18,6 +18,7 @@
 #include "game/foundation/variables/FloatVariable.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/foundation/variables/IntVariable.h"
+#include "game/race/AISetterManager.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/CarCheckPointController.h"
 #include "game/race/GeneralRaceManager.h"
@@ -26,6 +27,7 @@
 #include "game/race/ReferenceManager_RacingSystem.h"
 #include "game/race/checkpoints/CheckPoints_Base.h"
 #include "game/race/gameover/GameOverManager.h"
+#include "game/race/objectives/BeatOpponentObjective.h"
 #include "game/race/positions/CarRacePositionCalculator.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsVariables_SO.h"
@@ -33,6 +35,7 @@
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 #include "game/vehicle/components/CarParticleSystem.h"
 #include "game/vehicle/kit/KARVO_WheelCollider.h"
+#include "game/vehicle/proxy/AIKarvoProxyController.h"
 #include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
 
 #include <algorithm>
@@ -58,12 +61,18 @@ protected:
         started = InGameSystem::Events::EventManager::OnRaceStarted.SubscribeScoped([this] { ++raceStarts; });
     }
 
-    void LoadRace(const char* raceName, const char* carName) {
+    // With chooseOpponents the opponents are chosen first, as the race button does.
+    void LoadRace(const char* raceName, const char* carName, bool chooseOpponents = false) {
         holder = RacingSceneBuilder::ActiveRaceHolder();
         race = Load<CarSystem::Race_SO>(raceName);
         ASSERT_NE(race, nullptr);
         category = race->RaceCategoryListHolder();
         ASSERT_NE(category, nullptr);
+        if (chooseOpponents) {
+            InGameSystem::AISetterManager setter(category, nullptr);
+            setter.SetSelectedCar(Load<CarSystem::CarDatabase_SO>(carName));
+            setter.SetAIs(*race);
+        }
         holder->SetSelectedRaceCategoryListHolder(category);
         holder->SetRaceSo(race);
         holder->SetTrackSo(race->Track());
@@ -181,6 +190,68 @@ TEST_F(RaceFlowTest, ALostRacePaysTheLossRewardAndKeepsTheCategory) {
     EXPECT_EQ(category->GetActiveRaceIndex(), indexBefore);
     EXPECT_EQ(Common::GlobalVariablesHolder_SO::Instance().WinStreak, 0);
     EXPECT_EQ(Load<Common::IntVariable>("MyPosition")->Value, 2);
+}
+
+// The rival is beaten when the player's time is better than the rival's: its real time when it
+// crossed the line, or the one estimated from its progress when it had not. The rival is the
+// opponent in its seat, also when several opponents race the same car (as the content's do before
+// the opponents are chosen) or each a copy of its own.
+TEST_F(RaceFlowTest, TheRivalIsBeatenOnlyByABetterTime) {
+    enum class Order { RivalFirst, PlayerFirst, RivalNotFinished, OtherOpponentFirst };
+    struct Case {
+        Order order;
+        bool beaten;
+    };
+    for (const bool chooseOpponents : {false, true}) {
+        for (const Case c : {Case{Order::RivalFirst, false}, Case{Order::PlayerFirst, true},
+                             Case{Order::RivalNotFinished, true}, Case{Order::OtherOpponentFirst, true}}) {
+            SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(c.order) << ", opponents chosen "
+                                            << chooseOpponents);
+            TearDown();
+            SetUp();
+            screensStarted = 0;
+            raceStarts = 0;
+            LoadRace("Race_E_Street_Series_0", "Car_GTR_STREET", chooseOpponents);
+            auto* beat = race->GetObjectiveByType<InGameSystem::Objective::BeatOpponentObjective>();
+            ASSERT_NE(beat, nullptr);
+            engine::Transform* rival = nullptr;
+            engine::Transform* other = nullptr;
+            for (const auto& ref : Manager()->karvoProxyControllerList) {
+                if (const auto* ai =
+                        dynamic_cast<const KARVOTranslator::AIKarvoProxyController*>(ref.get())) {
+                    (ai->AIIndex() == beat->OpponentIndex() ? rival : other) = ai->carTransform();
+                }
+            }
+            ASSERT_NE(rival, nullptr);
+            ASSERT_NE(other, nullptr);
+            // The film, the HUD's marker and the game-over screens find the rival by its car data.
+            EXPECT_EQ(race->AICarHolderList()[static_cast<std::size_t>(beat->OpponentIndex())]
+                          .CarDatabase()
+                          ->RuntimeTransform(),
+                      rival);
+            Frames(30);
+            switch (c.order) {
+            case Order::RivalFirst:
+                DriveToFinish(*rival);
+                DriveToFinish(*PlayerCar());
+                break;
+            case Order::PlayerFirst:
+                DriveToFinish(*PlayerCar());
+                DriveToFinish(*rival);
+                break;
+            case Order::RivalNotFinished:
+                DriveToFinish(*PlayerCar());
+                break;
+            case Order::OtherOpponentFirst:
+                DriveToFinish(*other);
+                DriveToFinish(*PlayerCar());
+                break;
+            }
+            WaitForScreens();
+            ASSERT_EQ(screensStarted, 1);
+            EXPECT_EQ(beat->AchievedControl(), c.beaten);
+        }
+    }
 }
 
 TEST_F(RaceFlowTest, ASecondFinishReportPaysNothingMore) {

@@ -43,6 +43,7 @@ protected:
     }
 
     void TearDown() override {
+        engine::Random::SetLaunchSeed(std::nullopt);
         engine::Engine::Reset();
         ClearHubs();
         resources.reset();

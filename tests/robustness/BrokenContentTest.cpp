@@ -14,6 +14,7 @@
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/shell/GameStartup.h"
+#include "tests/ConsentApproved.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,7 @@ TEST_F(BrokenContentTest, ADatabaseWithBrokenContentIsNeverSaved) {
     const engine::LogCapture capture;
     {
         const engine::ScopedResources resources(content.folder.string());
+        testsupport::ApproveConsent();
         Zentavo::Managers::GameStartup::Boot();
         for (int i = 0; i < 30; ++i) {
             engine::Engine::Step(1.0f / 60.0f);
@@ -173,6 +175,7 @@ TEST_F(BrokenContentTest, ComponentsWhoseSetUpFailedStayIdle) {
 
     const engine::LogCapture capture;
     const engine::ScopedResources resources(content.folder.string());
+    testsupport::ApproveConsent();
     Zentavo::Managers::GameStartup::Boot();
     for (int i = 0; i < 60; ++i) {
         engine::Engine::Step(1.0f / 60.0f);

@@ -17,6 +17,7 @@
 #include "game/foundation/save/CompactJson.h"
 #include "game/foundation/save/SaveManager.h"
 #include "game/shell/GameStartup.h"
+#include "tests/ConsentApproved.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,7 @@ protected:
 
 TEST_F(FuzzTest, MutatedSavesNeverCrashTheReaderOrStopTheNextWrite) {
     const engine::LogCapture quiet;
+    testsupport::ApproveConsent();
     Zentavo::Managers::GameStartup::Boot();
     for (int i = 0; i < 10; ++i) {
         engine::Engine::Step(1.0f / 60.0f);

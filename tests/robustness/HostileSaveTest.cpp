@@ -15,6 +15,7 @@
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/shell/GameStartup.h"
+#include "tests/ConsentApproved.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,7 @@ protected:
         Open();
         Zentavo::Managers::GameStartup::RegisterAll();
         EXPECT_EQ(Zentavo::SaveSystem::SaveManager::StartupContentProblems(), std::vector<std::string>{});
+        testsupport::ApproveConsent();
         Zentavo::Managers::GameStartup::Boot();
         for (int i = 0; i < 20; ++i) {
             engine::Engine::Step(1.0f / 60.0f);

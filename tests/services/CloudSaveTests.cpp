@@ -22,6 +22,7 @@
 #include "game/services/cloud/CloudSaveSnapshot.h"
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/ui/UIEventManager.h"
+#include "tests/ConsentApproved.h"
 
 #include <chrono>
 #include <fstream>
@@ -55,6 +56,7 @@ protected:
     }
 
     void BootAndLogIn() {
+        testsupport::ApproveConsent();
         Managers::GameStartup::Boot();
         // Logged in, and the ads layer has settled the player's region (it saves it once).
         ASSERT_TRUE(StepSlowlyUntil(
@@ -226,6 +228,7 @@ TEST_F(CloudSaveTest, OfflineEveryCloudOperationEndsItsPopupWithAnError) {
     auto backend = std::make_unique<engine::EmbeddedBackend>(":memory:", "", "");
     backend->FailNextCalls(1);
     engine::BackendClient::SetCurrent(std::move(backend));
+    testsupport::ApproveConsent();
     Managers::GameStartup::Boot();
     StepUntil([] { return false; }, 10);
     EXPECT_FALSE(CloudBackendManager::PlayerData().isPlayerLoggedInToCloudBackend);

@@ -1,15 +1,19 @@
 // The consent step and its popups in the booted game: the view lets an approved player on at once
-// and asks anyone else; confirming records the consent; the settings screen can withdraw it.
+// and asks anyone else; confirming records the consent; the settings screen can withdraw it; a first
+// start waits in the first scene for the player's confirmation.
 
 #include "ShellTestSupport.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIView.h"
 #include "game/foundation/save/SaveManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/shell/consent/ConsentViewManager.h"
+#include "tests/ConsentApproved.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@ class ConsentViewTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(StepUntil(
             [] { return engine::UIView::FindVisible("MainMenuView", "Main Menu") != nullptr; }, 600));
@@ -66,8 +71,9 @@ TEST_F(ConsentViewTest, AnUnapprovedPlayerIsAskedAndConfirmingRecordsTheConsent)
 
     events.clear();
     ShowConsentView();
-    EXPECT_EQ(events, std::vector<std::string>{"ConsentApproved"}) << "approved: straight on";
+    EXPECT_TRUE(events.empty()) << "sent once the navigation stands on the view's node";
     StepUntil([] { return false; }, 3);
+    EXPECT_EQ(events, std::vector<std::string>{"ConsentApproved"}) << "approved: straight on";
     EXPECT_FALSE(Visible("ConsentPopup"));
 }
 
@@ -92,6 +98,28 @@ TEST_F(ConsentViewTest, TheSettingsScreenWithdrawsTheConsentAndCloseChangesNothi
     ASSERT_EQ(engine::UIDriver::Click(popup + "Withdraw"), engine::UIDriver::Result::Pressed);
     EXPECT_TRUE(StepUntil([] { return !Visible("WithdrawConsentPopup"); }, 10));
     EXPECT_EQ(StoredState(), ConsentState::NotApproved);
+}
+
+// A new player's first start: the first scene stops on the consent popup, and nothing of the
+// analytics reaches the data folder, until Confirm is pressed; then the game goes on to the main menu.
+class FirstStartConsentTest : public shelltest::ShellTest {};
+
+TEST_F(FirstStartConsentTest, TheFirstSceneWaitsForConfirmThenGoesOnToTheMainMenu) {
+    GameStartup::Boot();
+    const std::filesystem::path analytics = std::filesystem::path(dataFolder) / "analytics.jsonl";
+    const std::string confirm = "UIFramework/ConsentPopup/ConsentPopup/Panel/Confirm";
+    ASSERT_TRUE(StepUntil([&] { return engine::UIDriver::Find(confirm) != nullptr; }, 60));
+    StepUntil([] { return false; }, 120);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FirstScene") << "waits for the player";
+    EXPECT_FALSE(std::filesystem::exists(analytics)) << "nothing written before approval";
+
+    ASSERT_EQ(engine::UIDriver::Click(confirm), engine::UIDriver::Result::Pressed);
+    EXPECT_EQ(GlobalVariablesHolder_SO::Instance().ConsentState, ConsentState::Approved);
+    ASSERT_TRUE(
+        StepUntil([] { return engine::UIView::FindVisible("MainMenuView", "Main Menu") != nullptr; }, 600));
+    // What waited in memory goes out with the next event (the main menu's welcome, a few seconds on).
+    EXPECT_TRUE(StepUntil([&] { return std::filesystem::exists(analytics); }, 600))
+        << "the analytics reach their file once approved";
 }
 
 } // namespace

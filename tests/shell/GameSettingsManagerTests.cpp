@@ -11,6 +11,7 @@
 #include "game/foundation/variables/SettingsVariablesHolder_SO.h"
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/shell/settings/GameSettingsManager_Global.h"
+#include "tests/ConsentApproved.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ using Zentavo::Managers::ReferenceManager_Global;
 class GameSettingsManagerTest : public shelltest::ShellTest {
 protected:
     GameSettingsManager_Global* Boot() {
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ReferenceManager_Global* r = ReferenceManager_Global::Instance();
         return r != nullptr ? r->gameObject()->GetComponent<GameSettingsManager_Global>() : nullptr;

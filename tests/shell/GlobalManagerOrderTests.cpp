@@ -22,6 +22,7 @@
 #include "game/shell/managers/OnlyUIViewController.h"
 #include "game/shell/managers/RemoteOperationManager.h"
 #include "game/shell/sound/GeneralSoundAndMusicManager.h"
+#include "tests/ConsentApproved.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,6 +37,7 @@ using Zentavo::Managers::ReferenceManager_Global;
 class GlobalManagerOrderTest : public shelltest::ShellTest {};
 
 TEST_F(GlobalManagerOrderTest, WalletAndFuelComeBeforeThePlayerLevelAndChallengesAreNeverTold) {
+    testsupport::ApproveConsent();
     GameStartup::Boot();
     ReferenceManager_Global* r = ReferenceManager_Global::Instance();
     ASSERT_NE(r, nullptr);

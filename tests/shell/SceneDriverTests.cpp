@@ -18,6 +18,7 @@
 #include "game/shell/sound/GeneralSoundAndMusicManager.h"
 #include "game/shell/ui/UIEventManager.h"
 #include "game/shell/ui/background/BlurryBackgroundViewManager.h"
+#include "tests/ConsentApproved.h"
 
 #include <algorithm>
 #include <string>
@@ -31,6 +32,7 @@ class SceneDriverTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(ReadyIn("Main_Menu"));
     }

@@ -13,6 +13,7 @@
 #include "game/foundation/debug/GameEventNameStrings.h"
 #include "game/shell/ui/SceneStateController.h"
 #include "game/shell/ui/SceneStateManager.h"
+#include "tests/ConsentApproved.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ class SceneNavigationTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(ReadyIn("Main_Menu"));
     }

@@ -18,6 +18,7 @@
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
 #include "game/shell/settings/LanguagePopUp.h"
 #include "game/shell/settings/LanguageToggleButton.h"
+#include "tests/ConsentApproved.h"
 
 #include <cstdlib>
 #include <string>
@@ -37,6 +38,7 @@ protected:
         setenv("ZENTAVO_TERMS_URL", "https://terms.example/game", 1);
         setenv("ZENTAVO_PRIVACY_URL", "http://plain.example/privacy", 1);
         engine::UrlOpener::SetBackend(std::make_unique<engine::RecordingUrlOpener>());
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(StepUntil(
             [] { return engine::UIView::FindVisible("MainMenuView", "Main Menu") != nullptr; }, 600));

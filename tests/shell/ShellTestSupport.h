@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/log/LogCapture.h"
 #include "engine/modules/EngineModules.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UIMessages.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,10 +29,18 @@ namespace shelltest {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-// A clean engine on an in-memory store with no network time; every hub emptied afterwards.
+// A clean engine on an in-memory store with no network time, and a fresh data folder of the test's
+// own (what the game writes there never reaches the user's folder); every hub emptied afterwards.
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        char pattern[] = "/tmp/zentavo-shell-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dataFolder = pattern;
+        savedOptions = engine::Application::launchOptions();
+        engine::LaunchOptions options = savedOptions;
+        options.dataDir = dataFolder;
+        engine::Application::Configure(options);
         setenv("ZENTAVO_NTP_HOST", "", 1);
         engine::EngineModules::Install();
         engine::Engine::Reset();
@@ -45,6 +56,9 @@ protected:
         Zentavo::UI::SceneStateController::ClearAllListeners();
         Zentavo::Common::EventManager::ClearAllListeners();
         engine::PlayerPrefs::SetStore(nullptr);
+        engine::Application::Configure(savedOptions);
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
     }
 
     // Steps frames until done answers true; false when maxFrames pass first.
@@ -61,6 +75,9 @@ protected:
     static int CountOf(const std::vector<std::string>& texts, const std::string& text) {
         return static_cast<int>(std::count(texts.begin(), texts.end(), text));
     }
+
+    std::string dataFolder;
+    engine::LaunchOptions savedOptions;
 };
 
 } // namespace shelltest

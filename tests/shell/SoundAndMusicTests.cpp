@@ -20,6 +20,7 @@
 #include "game/shell/sound/GeneralSoundAndMusicManager.h"
 #include "game/shell/sound/MusicAndAmbianceSoundController.h"
 #include "game/shell/sound/MusicAndAmbiance_SO.h"
+#include "tests/ConsentApproved.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class SoundAndMusicTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         engine::AudioSystem::SetBackend(std::make_unique<engine::NullAudioBackend>());
         engine::Addressables::RegisterProvider<engine::AudioClip>(
@@ -180,6 +182,7 @@ namespace {
 class SceneMusicTest : public shelltest::ShellTest {};
 
 TEST_F(SceneMusicTest, ASceneControllerAsksTheGlobalManagerForItsMusic) {
+    testsupport::ApproveConsent();
     GameStartup::Boot();
     auto* references = Zentavo::Managers::ReferenceManager_Global::Instance();
     ASSERT_NE(references, nullptr);

@@ -11,6 +11,7 @@
 #include "game/shell/OnGameLoadedPrefabInstantiater.h"
 #include "game/shell/ReferenceManager_Global.h"
 #include "game/foundation/save/SaveManager.h"
+#include "tests/ConsentApproved.h"
 
 #include <vector>
 
@@ -60,6 +61,7 @@ protected:
 };
 
 TEST_F(StartupFlowTest, AStartInTheFirstSceneGoesOnToTheMainMenuOnce) {
+    testsupport::ApproveConsent();
     GameStartup::Boot();
     auto& variables = GlobalVariablesHolder_SO::Instance();
     EXPECT_EQ(variables.CurrentSceneName, "FirstScene");
@@ -78,6 +80,7 @@ TEST_F(StartupFlowTest, AStartInTheFirstSceneGoesOnToTheMainMenuOnce) {
 }
 
 TEST_F(StartupFlowTest, AStartInTheMainMenuPassesThroughTheFirstSceneAndComesBack) {
+    testsupport::ApproveConsent();
     GameStartup::Boot("Main_Menu");
     auto& variables = GlobalVariablesHolder_SO::Instance();
     const auto* global = engine::Object::FindObjectOfType<Zentavo::Managers::GlobalManager>();
@@ -90,6 +93,7 @@ TEST_F(StartupFlowTest, AStartInTheMainMenuPassesThroughTheFirstSceneAndComesBac
 }
 
 TEST_F(StartupFlowTest, AReloadRebuildsEverythingFromStorageAndLeavesNothingBehind) {
+    testsupport::ApproveConsent();
     GameStartup::Boot();
     ASSERT_TRUE(ReachMainMenu());
     readyLines = 1;
@@ -125,6 +129,7 @@ TEST_F(StartupFlowTest, AReloadRebuildsEverythingFromStorageAndLeavesNothingBehi
 }
 
 TEST_F(StartupFlowTest, AnExceptionShowsItsTextOnceAndClosingItReloadsTheGameOnce) {
+    testsupport::ApproveConsent();
     GameStartup::Boot();
     ASSERT_TRUE(ReachMainMenu());
     readyLines = 1;
@@ -145,6 +150,7 @@ TEST_F(StartupFlowTest, AnExceptionShowsItsTextOnceAndClosingItReloadsTheGameOnc
 
 TEST_F(StartupFlowTest, NoticesForThePlayerShowAsInformationPopups) {
     engine::PlayerNotices::Clear();
+    testsupport::ApproveConsent();
     GameStartup::Boot();
     ASSERT_TRUE(ReachMainMenu());
     engine::PlayerNotices::Post("The data folder is read-only: progress will not be kept.");

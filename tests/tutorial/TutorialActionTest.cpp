@@ -1,11 +1,17 @@
 // Step actions: what each does when its step is entered and left.
 
 #include "engine/animation/TimeScaleController.h"
+#include "engine/log/LogCapture.h"
+#include "game/catalogue/cars/CarDatabase_SO.h"
+#include "game/shell/GameStartup.h"
+#include "game/ui/garage/store/AllCarsStoreViewManager.h"
 #include "game/tutorial/actions/GameActions.h"
 #include "game/tutorial/actions/RaceActions.h"
 #include "game/tutorial/actions/SetTempDataAction.h"
 #include "game/tutorial/actions/TimeScaleAction.h"
 #include "tests/tutorial/TutorialTestSupport.h"
+
+#include <algorithm>
 
 namespace tutorialtest {
 namespace {
@@ -80,6 +86,35 @@ TEST_F(TutorialTest, ScratchWritersStoreTheirValueWhenTheStepIsEntered) {
     name.value = "E36";
     name.OnEnterStep(graph);
     EXPECT_EQ(graph.GetTempData<std::string>("car"), "E36");
+}
+
+TEST_F(TutorialTest, TheStoreListsExactlyTheCarsTheTutorialNames) {
+    using Zentavo::UI::AllCarsStoreViewManager;
+    Zentavo::Managers::GameStartup::RegisterAll();
+    AllCarsStoreViewManager::SharedData.CarIdToShow = "Car_VAZ_2105_STREET";
+    AllCarsStoreViewManager::SharedData.UseCarClassAsFilter = true;
+    AllCarsStoreViewManager::SharedData.UseRaceTypeAsFilter = true;
+    TutorialStepGraph graph;
+    AllCarStoreCustomCarListAction action;
+    action.carlist = {"Car_CRX_STREET", "No_Such_Car"};
+    engine::LogCapture capture;
+    action.OnEnterStep(graph);
+    const auto& shown = AllCarsStoreViewManager::SharedData;
+    EXPECT_TRUE(shown.overrideList);
+    ASSERT_EQ(shown.overridenCarList.size(), 1u) << "the missing car is left out";
+    EXPECT_EQ(shown.overridenCarList[0]->name, "Car_CRX_STREET");
+    EXPECT_TRUE(shown.CarIdToShow.empty());
+    EXPECT_FALSE(shown.UseCarClassAsFilter || shown.UseCarManufacturerAsFilter || shown.UseRaceTypeAsFilter);
+    const auto errors = capture.TextsAt(engine::LogLevel::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "Tutorial: the car \"No_Such_Car\" for the store's list is not in the catalogue"),
+              errors.end())
+        << testing::PrintToString(errors);
+
+    action.carlist.clear();
+    action.OnEnterStep(graph);
+    EXPECT_TRUE(shown.overrideList && shown.overridenCarList.empty()) << "an empty list lists no car";
+    AllCarsStoreViewManager::SharedData = {};
 }
 
 } // namespace

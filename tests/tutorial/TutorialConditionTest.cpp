@@ -1,11 +1,15 @@
 // Step conditions: what each listens to while its step is entered, and when it counts as met.
 
 #include "engine/core/Time.h"
+#include "engine/assets/Resources.h"
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIView.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
+#include "game/foundation/common/EnumTable.h"
+#include "game/foundation/variables/BoolVariable.h"
+#include "game/foundation/variables/FloatVariable.h"
 #include "game/shell/GameStartup.h"
 #include "game/tutorial/conditions/OnButtonClickCondition.h"
 #include "game/tutorial/conditions/OnCurrencyCondition.h"
@@ -173,6 +177,54 @@ TEST_F(TutorialConditionTest, MathComparesTheReferencedValueFirstAndExactly) {
         condition.variableHolder = c.variable;
         condition.OnEnableInit(graph);
         EXPECT_EQ(condition.IsConditionMet(), c.met) << c.referenced << " vs " << c.variable;
+    }
+}
+
+TEST_F(TutorialConditionTest, VariableMathReadsTheAssetAtEveryAskAndTheReferenceOnceAtEntry) {
+    auto* seconds = engine::Resources::Load<Zentavo::Common::FloatVariable>("DailyRewardsCooldownSeconds");
+    auto* kmh = engine::Resources::Load<Zentavo::Common::BoolVariable>("IsKMH");
+    ASSERT_NE(seconds, nullptr);
+    ASSERT_NE(kmh, nullptr);
+    using Zentavo::UI::Tutorial::CompareType;
+
+    FloatVariableHolderOnMathCondition less;
+    less.Reference = Hard<float>(10.0f);
+    less.compareType = CompareType::LessThan;
+    less.variableHolder = "DailyRewardsCooldownSeconds";
+    seconds->Value = 5.0f;
+    less.OnEnableInit(graph);
+    EXPECT_FALSE(less.IsConditionMet());
+    seconds->Value = 10.5f;
+    EXPECT_TRUE(less.IsConditionMet()) << "the variable is read at every ask";
+    seconds->Value = 10.0f;
+    EXPECT_FALSE(less.IsConditionMet()) << "exactly, without tolerance";
+
+    BoolVariableHolderOnMathCondition same;
+    same.Reference = Hard<bool>(true);
+    same.variableHolder = "IsKMH";
+    kmh->Value = false;
+    same.OnEnableInit(graph);
+    EXPECT_FALSE(same.IsConditionMet());
+    kmh->Value = true;
+    EXPECT_TRUE(same.IsConditionMet());
+
+    // A name that finds nothing is logged and compares as zero.
+    engine::LogCapture capture;
+    FloatVariableHolderOnMathCondition missing;
+    missing.Reference = Hard<float>(0.0f);
+    missing.variableHolder = "NoSuchVariable";
+    missing.OnEnableInit(graph);
+    EXPECT_TRUE(missing.IsConditionMet());
+    EXPECT_EQ(capture.TextsAt(engine::LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(TutorialConditionTest, TheRaceDifficultyIsUnmetOutsideARace) {
+    for (const auto difficulty : Zentavo::Common::EnumValues<Zentavo::Common::Difficulty>()) {
+        OnCurrentRaceDifficultyCondition condition;
+        condition.targetDiff = difficulty;
+        condition.OnEnableInit(graph);
+        EXPECT_FALSE(condition.IsConditionMet());
+        condition.OnDisableInit();
     }
 }
 

@@ -8,14 +8,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPopup.h"
+#include "game/catalogue/cars/CarDatabase_SO.h"
+#include "game/foundation/common/EnumTable.h"
 #include "game/foundation/events/RaceEventManager.h"
 #include "game/foundation/save/SaveManager.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
-#include "game/catalogue/cars/CarDatabase_SO.h"
 #include "game/shell/GameStartup.h"
+#include "game/tutorial/TutorialReferenceIds.h"
 #include "game/tutorial/TutorialSaveDatabase_SO.h"
 #include "game/tutorial/TutorialStepNode.h"
+#include "game/tutorial/conditions/OnZentavoEventCondition.h"
+#include "tests/ConsentApproved.h"
 #include "tests/tutorial/TutorialTestSupport.h"
 
 #include <filesystem>
@@ -45,6 +49,7 @@ protected:
 
     void Start() {
         engine::PlayerPrefs::SetStore(engine::SqliteKeyValueStore::Open(folder + "/prefs.sqlite3"));
+        testsupport::ApproveConsent();
         Zentavo::Managers::GameStartup::Boot();
     }
     static void End() {
@@ -66,6 +71,20 @@ protected:
         const auto* registry = Zentavo::InGameSystem::ReferenceManager_RacingSystem::Instance();
         auto* car = registry->ActiveRaceVariablesHolder()->SelectedCarDatabase();
         RaceEvents::RaceIsOverForCar(car->RuntimeTransform(), nullptr);
+    }
+
+    // How many of the difficulty classes the race-difficulty condition finds the active race in.
+    static int DifficultiesMet() {
+        int met = 0;
+        for (const auto difficulty : Zentavo::Common::EnumValues<Zentavo::Common::Difficulty>()) {
+            Zentavo::Tutorial::OnCurrentRaceDifficultyCondition condition;
+            condition.targetDiff = difficulty;
+            TutorialStepGraph graph;
+            condition.OnEnableInit(graph);
+            met += condition.IsConditionMet() ? 1 : 0;
+            condition.OnDisableInit();
+        }
+        return met;
     }
 
     static std::string FirstLabelShown() {
@@ -103,6 +122,11 @@ TEST_F(TutorialEndToEndTest, TheFirstRaceTutorialIsFollowedSavedAndNotStartedAga
             EXPECT_TRUE(button->Press()) << ActiveStep();
         }
         if (raceStarted && !finished && ActiveStep() == "first_race/race_running") {
+            // In the race the HUD's pedal is there to point at, and the race is of one difficulty.
+            EXPECT_NE(TutorialComponentReferenceManager::TryGetComponent<engine::Transform>(
+                          *Zentavo::Tutorial::TutorialReferenceIds::IdOf("race.gas_button")),
+                      nullptr);
+            EXPECT_EQ(DifficultiesMet(), 1);
             FinishTheRace();
             finished = true;
         }

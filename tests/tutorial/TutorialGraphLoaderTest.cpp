@@ -126,6 +126,19 @@ const BrokenGraph brokenGraphs[] = {
          "transitions":[{"from":"a","to":"b","conditions":[
            {"kind":"BoolMath","reference":{"ref":"hard","value":true},"compare":"LessThan","value":false}]}]})",
      "transition \"a\" -> \"b\"", "only be compared with Equal or NotEqual"},
+    {"variable math without its variable",
+     R"({"id":"sg_x","entry":"a","steps":[{"id":"a","scenes":["MainMenu"]},{"id":"b","scenes":["MainMenu"]}],
+         "transitions":[{"from":"a","to":"b","conditions":[
+           {"kind":"FloatVariableMath","reference":{"ref":"hard","value":1.0},"compare":"Equal"}]}]})",
+     "transition \"a\" -> \"b\"", "\"variable\""},
+    {"unknown race difficulty",
+     R"({"id":"sg_x","entry":"a","steps":[{"id":"a","scenes":["Racing"]},{"id":"b","scenes":["Racing"]}],
+         "transitions":[{"from":"a","to":"b","conditions":[{"kind":"OnCurrentRaceDifficulty","targetDiff":"BRUTAL"}]}]})",
+     "transition \"a\" -> \"b\"", "BRUTAL"},
+    {"store car list that is no list",
+     R"({"id":"sg_x","entry":"a","steps":[{"id":"a","scenes":["Store"],"actions":[
+         {"kind":"AllCarStoreCustomCarList","cars":"Car_CRX_STREET"}]}]})",
+     "step \"a\"", "\"cars\" must be a list of car names"},
     {"message parameter named twice",
      R"({"id":"sg_x","entry":"a","steps":[{"id":"a","scenes":["MainMenu"],"actions":[{"kind":"ShowTutorialPopup",
          "data":{"type":"JustNextWithTutor","message":{"key":"K","params":[

@@ -126,6 +126,30 @@ TEST_F(TutorialPopupTest, AFocusLiftsItsTargetAboveTheDimmingAndPutsItBackWhenIt
     EventManager::OnTutorialPopupClosed.Clear();
 }
 
+// A step focuses "child 0 of the holder" and then waits for a click on child 0: the lifted button
+// still counts as child 0 while it hangs under the popup, so the click is heard on the one focused.
+TEST_F(TutorialPopupTest, AChildReferenceFindsALiftedChildAtItsOwnPlace) {
+    const auto childAt = [this](int index) {
+        ChildButtonTutorialReference<engine::Button> child;
+        auto holder = std::make_unique<HardTutorialReference<engine::Transform>>();
+        holder->data = screen->transform();
+        auto at = std::make_unique<HardTutorialReference<int>>();
+        at->data = index;
+        child.transformReference = std::move(holder);
+        child.indexReference = std::move(at);
+        return child.GetObject();
+    };
+    auto data = std::make_shared<TutorialPopupData_JustButtonFocus>();
+    data->objectToFocusReference = Target(race);
+    auto reference = Open(data);
+    ASSERT_NE(race->transform()->parent(), screen->transform());
+    EXPECT_EQ(childAt(0), race) << "lifted, it keeps its place among its siblings";
+    EXPECT_EQ(childAt(1), store);
+    Close(reference);
+    EXPECT_EQ(childAt(0), race);
+    EXPECT_EQ(childAt(1), store);
+}
+
 TEST_F(TutorialPopupTest, ExtraObjectsAreLiftedTooAndATransparentDimmingStillLifts) {
     auto data = std::make_shared<TutorialPopupData_ButtonFocusWithMessage>();
     data->objectToFocusReference = Target(race);

@@ -27,6 +27,7 @@
 #include "game/ui/garage/customization/CustomizationSubViewManager.h"
 #include "game/ui/garage/customization/CustomizationToggle.h"
 #include "game/ui/garage/customization/CustomizeViewManager.h"
+#include "tests/ConsentApproved.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ protected:
         window = engine::WindowFrontEnd::Open(settings, &error);
         ASSERT_NE(window, nullptr) << error;
         ASSERT_TRUE(engine::Localization::LoadContent());
+        testsupport::ApproveConsent();
         Zentavo::Managers::GameStartup::Boot();
     }
 

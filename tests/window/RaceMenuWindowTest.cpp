@@ -18,6 +18,7 @@
 #include "game/shell/GameStartup.h"
 #include "game/shell/ui/SceneStateController.h"
 #include "game/shell/ui/UIEventManager.h"
+#include "tests/ConsentApproved.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ protected:
         window = engine::WindowFrontEnd::Open(settings, &error);
         ASSERT_NE(window, nullptr) << error;
         ASSERT_TRUE(engine::Localization::LoadContent());
+        testsupport::ApproveConsent();
         Zentavo::Managers::GameStartup::Boot();
     }
 

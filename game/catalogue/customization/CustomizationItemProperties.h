@@ -16,7 +16,8 @@
 //
 // Rules of use:
 //   - an item's id is unique within its car's group of that kind, not across cars;
-//   - colour and decal items have no thumbnail (ThumbnailImage is null): the screens show the colour;
+//   - colour items have no thumbnail (ThumbnailImage is null): the screens show the colour; a decal
+//     item shows its thumbnailImage, null while it names none;
 //   - the appliers (CarCustomizationManager.h) put the items on a car's model.
 
 namespace Zentavo::StoreSystem {

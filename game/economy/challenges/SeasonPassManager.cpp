@@ -57,6 +57,10 @@ void SeasonPassManager::InitAwake() {
     }
     isReady = false;
     isDataProcessed = false;
+    ListenToLogin();
+}
+
+void SeasonPassManager::ListenToLogin() {
     if (!listeningToLogin) {
         InGameSystem::EventManager::OnCloudBackendLoginSuccess.Subscribe(
             Self(), &SeasonPassManager::EventManager_OnCloudBackendLoginSuccess);
@@ -102,12 +106,19 @@ void SeasonPassManager::EventManager_OnCloudBackendLoginSuccess() {
                 manager->OnSeasonPassDataReceived(text);
             }
         },
-        false);
+        false,
+        [self](const std::string& reason) {
+            if (SeasonPassManager* manager = self.get()) {
+                manager->OnSeasonPassDataFailed(reason);
+            }
+        });
 }
 
 void SeasonPassManager::OnSeasonPassDataReceived(const std::string& text) {
     seasonPassDataString = text;
     isReady = true;
+    // A list that arrives after a failed request replaces the season bound in the meantime.
+    isDataProcessed = false;
     if (timerChecked) {
         return;
     }
@@ -132,19 +143,38 @@ const SeasonPassData* SeasonPassManager::GetSeasonPassData() {
                 "SeasonPassManager: the season title data could not be read; no season is current");
         }
         seasonPassDataString.clear();
-        const SeasonPassData* season = seasonPassHolder->GetCurrentSeasonPassData();
-        SeasonPassLevelData* record = Record();
-        if (season != nullptr && record != nullptr) {
-            UnRegisterAllChallenges();
-            if (record->SetSeasonPass(*season)) {
-                record->SetSeasonPassChallenges(DrawSeasonChallenges(*season));
-            }
-            SaveStoreVariables();
-            RegisterDueChallenges();
-        }
+        BindCurrentSeason();
         isDataProcessed = true;
     }
     return seasonPassHolder->GetCurrentSeasonPassData();
+}
+
+void SeasonPassManager::BindCurrentSeason() {
+    const SeasonPassData* season =
+        seasonPassHolder == nullptr ? nullptr : seasonPassHolder->GetCurrentSeasonPassData();
+    SeasonPassLevelData* record = Record();
+    if (season == nullptr || record == nullptr) {
+        return;
+    }
+    UnRegisterAllChallenges();
+    if (record->SetSeasonPass(*season)) {
+        record->SetSeasonPassChallenges(DrawSeasonChallenges(*season));
+    }
+    SaveStoreVariables();
+    RegisterDueChallenges();
+}
+
+void SeasonPassManager::OnSeasonPassDataFailed(const std::string& reason) {
+    engine::Debug::LogWarning("SeasonPassManager: the season list could not be fetched (" + reason +
+                              "); the season shipped with the game is used until the next login");
+    // Offline the player still gets the shipped season's challenges and their timers.
+    if (!isReady) {
+        BindCurrentSeason();
+        if (!timerChecked) {
+            SetUpTimers();
+        }
+    }
+    ListenToLogin();
 }
 
 Common::RewardList SeasonPassManager::TryClaim() {

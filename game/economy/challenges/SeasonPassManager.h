@@ -19,8 +19,9 @@
 //   - a sub-manager of the persistent global object, driven by the global manager (InitAwake,
 //     OnEnableInit, OnDisableInit); the challenges manager sits on the same object;
 //   - the season list is asked for once per run, after the first backend login; until it arrives
-//     (or when it never does) GetSeasonPassData answers from the holder asset as the content built it,
-//     and XP still flows into the saved record;
+//     GetSeasonPassData answers from the holder asset as the content built it, and XP still flows
+//     into the saved record; when the request fails the season the content built is bound (its
+//     challenges drawn, its timers set) and the list is asked for again at the next login;
 //   - the weekly groups of a season are drawn from the season's seed, so players with the same best
 //     unlocked class get the same ones; the daily group is drawn from a seed of the device's clock;
 //   - only challenges that are due are registered: the daily group and every week up to the current;
@@ -52,12 +53,12 @@ public:
     // What the season screens add for a claimed challenge.
     static constexpr float ChallengeClaimXp = 1000.0f;
 
-    // The outside services the manager asks: the backend's title data (key, callback, decode) and the
-    // analytics call for the season played. The services layer installs them; without them the game
-    // runs as offline.
+    // The outside services the manager asks: the backend's title data (key, callback, decode, error
+    // callback with the reason) and the analytics call for the season played. The services layer
+    // installs them; without them the game runs as offline.
     struct Services {
         std::function<void(std::string_view key, std::function<void(const std::string&)> callback,
-                           bool decode)>
+                           bool decode, std::function<void(const std::string&)> onError)>
             requestJSONData;
         std::function<void(const std::string& seasonId, bool isPremium)> logSeasonPassData;
     };
@@ -84,6 +85,7 @@ public:
 
     void EventManager_OnCloudBackendLoginSuccess();
     void OnSeasonPassDataReceived(const std::string& text);
+    void OnSeasonPassDataFailed(const std::string& reason);
     void EventManager_OnPlayerEarnedXp(float xp);
     void OnDailyTimerFinished(Common::UnbiasedTimerObject& timer);
     void OnWeeklyTimerFinished(Common::UnbiasedTimerObject& timer);
@@ -106,6 +108,10 @@ private:
     void RegisterDueChallenges();
     void UnRegisterAllChallenges();
     void SetUpTimers();
+    // Binds the record to the holder's current season: a new season draws its challenges; what is
+    // due is registered again.
+    void BindCurrentSeason();
+    void ListenToLogin();
 
     StoreSystem::SeasonPassHolder_SO* seasonPassHolder = nullptr;
     std::string seasonPassDataString;

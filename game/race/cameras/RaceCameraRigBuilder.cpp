@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentError.h"
 #include "engine/assets/ContentJsonReader.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraStateAnimator.h"
 #include "engine/camera/MixingCamera.h"
@@ -12,6 +13,8 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/audio/SoundGroup.h"
+#include "game/foundation/audio/SoundPlayer.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
 #include "game/race/cameras/CameraRigBrainController.h"
 #include "game/race/cameras/CameraRigManager.h"
@@ -20,12 +23,14 @@
 #include "game/race/cameras/CameraRigRaceCamera_Street.h"
 #include "game/race/cameras/InGameCameraSpeedVariables.h"
 #include "game/race/cameras/InRaceCameraRigCameraSwitcher.h"
+#include "game/race/cameras/Layer_Based_Culling.h"
 #include "game/race/cinematic/CinematicController.h"
 #include "game/vehicle/cameras/KARVO_Camera.h"
 
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <string>
 #include <type_traits>
 
 namespace Zentavo::InGameSystem {
@@ -137,11 +142,47 @@ void BuildKitCamera() {
     object->SetActive(true);
 }
 
+void AddLayerCulling(GameObject& cameraObject, const Json& data) {
+    try {
+        auto* culling = cameraObject.AddComponent<Layer_Based_Culling>();
+        culling->cullRoad = data.at("cullRoad").get<float>();
+        culling->cullFoliage = data.at("cullFoliage").get<float>();
+        culling->cullNear = data.at("cullNear").get<float>();
+        culling->cullMid = data.at("cullMid").get<float>();
+        culling->cullFar = data.at("cullFar").get<float>();
+    } catch (const std::exception& error) {
+        engine::Debug::LogException(error, "race camera layer cull distances");
+    }
+}
+
+// The sound the opening film starts with, played flat through the race sounds' mixer group.
+void AddStartSound(CinematicController& controller, const Json& data) {
+    try {
+        Common::SoundGroup sound;
+        sound.clip = data.at("clip").get<std::string>();
+        sound.length = data.at("length").get<float>();
+        sound.frequency = data.at("frequency").get<float>();
+        sound.volume = data.value("volume", 1.0f);
+        auto* source = controller.gameObject()->AddComponent<engine::AudioSource>();
+        source->SetClip(Common::SoundPlayer::ClipFor(sound));
+        source->SetVolume(sound.volume);
+        source->SetSpatialBlend(0.0f);
+        source->SetOutputAudioMixerGroup(
+            Common::SoundPlayer::FindMixerGroup(data.at("mixerGroup").get<std::string>()));
+        controller.raceStartAudioSource = source;
+    } catch (const std::exception& error) {
+        engine::Debug::LogException(error, "race film start sound");
+    }
+}
+
 CinematicController* BuildCinematicController(GameObject& parent, const std::string& name,
-                                              engine::CameraBrain* brain) {
+                                              engine::CameraBrain* brain, const Json* startSound) {
     GameObject* object = GameObject::Create(name, parent.transform());
     auto* controller = object->AddComponent<CinematicController>();
     controller->cameraRigBrain = brain;
+    if (startSound != nullptr) {
+        AddStartSound(*controller, *startSound);
+    }
     return controller;
 }
 
@@ -162,6 +203,9 @@ CameraRigManager* RaceCameraRigBuilder::Build(ReferenceManager_RacingSystem& reg
     GameObject* mainCameraObject = GameObject::Create("Main Camera");
     mainCameraObject->tag = "MainCamera";
     mainCameraObject->AddComponent<engine::Camera>();
+    if (const Json* culling = section("layerCulling")) {
+        AddLayerCulling(*mainCameraObject, *culling);
+    }
     auto* brain = mainCameraObject->AddComponent<engine::CameraBrain>();
     brain->updateMethod = engine::CameraBrain::UpdateMethod::Manual;
 
@@ -180,12 +224,13 @@ CameraRigManager* RaceCameraRigBuilder::Build(ReferenceManager_RacingSystem& reg
     } catch (const std::exception& error) {
         engine::Debug::LogException(error, "race camera rigs");
     }
+    const Json* startSound = section("filmStartSound");
     manager->streetRaceTrackCinematicController =
-        BuildCinematicController(*camerasObject, "Street Race Start", brain);
+        BuildCinematicController(*camerasObject, "Street Race Start", brain, startSound);
     manager->dragRaceTrackCinematicController =
-        BuildCinematicController(*camerasObject, "Drag Race Start", brain);
+        BuildCinematicController(*camerasObject, "Drag Race Start", brain, startSound);
     manager->driftRaceTrackCinematicController =
-        BuildCinematicController(*camerasObject, "Drift Race Start", brain);
+        BuildCinematicController(*camerasObject, "Drift Race Start", brain, startSound);
     camerasObject->SetActive(true);
 
     registry.cameraRigManager = manager;

@@ -172,6 +172,9 @@ void CinematicController::Init(Common::RaceType raceType, int opponentCarIndex,
         return;
     }
     director->Play();
+    if (engine::AudioSource* sound = raceStartAudioSource.get()) {
+        sound->Play();
+    }
     director->BindCameraTracks(TrackSceneBuilder::CinematicCameraTrackName, cameraRigBrain.get());
     if (engine::Transform* player = playerCar.get()) {
         SetTargets(cameraListToAddFollowTargetPlayer, player, true);

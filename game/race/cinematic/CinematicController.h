@@ -25,8 +25,9 @@ class RaceStartSequence;
 
 // Plays the opening film of a race type: the track's start sequence, with its cameras aimed at
 // the player's car and the opponent, its signals starting the burnout, the drag pre-timer pause and
-// the race itself, and a skip that jumps to the sequence's skip marker. The race starts only
-// through the StartRace signal.
+// the race itself, and a skip that jumps to the sequence's skip marker. The film's start sound
+// plays as the film starts; a skip silences it except in a drag race, whose countdown it carries.
+// The race starts only through the StartRace signal.
 class CinematicController : public engine::MonoBehaviour {
 public:
     CinematicController() = default;

@@ -111,6 +111,10 @@ void ApplyForceOnDrift::CheckForce() {
                 body->angularDrag = OutsideZoneDrag;
             }
             RaceEvents::SetCarBehaviour(car, driftMode);
+            if (const engine::Rigidbody* body = Body()) {
+                lineDrawerHelper.DrawLineInGameView(body->position(), checkpoint->transform()->position(),
+                                                    engine::Color::yellow());
+            }
             ApplyForce(outSideDriftZone_ForceFactor, pullDirection, engine::ForceMode::Impulse);
             isCounterSteerForDrifting = true;
             return;

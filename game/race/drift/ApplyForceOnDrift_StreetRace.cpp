@@ -54,6 +54,7 @@ void ApplyForceOnDrift_StreetRace::Init(KARVOTranslator::ActiveCarKARVOVariables
     if (holder != nullptr && holder->PlayerType() == Common::CarPlayerType::AI) {
         karvoAiProxyController = GetComponent<KARVOTranslator::AIKarvoProxyController>();
     }
+    lineDrawerHelper.Destroy();
     isInDriftZone = false;
 }
 
@@ -110,6 +111,7 @@ void ApplyForceOnDrift_StreetRace::ZoneAssist() {
         RaceEvents::SetCarBehaviour(car, driftMode);
     }
     pullPoint = zone->GetTargetPullPoint(driftZonePathIndex, body->position());
+    lineDrawerHelper.DrawLineInGameView(body->position(), pullPoint, engine::Color::green());
     SetPullDirection();
     body->drag = DragInZoneDrift;
 

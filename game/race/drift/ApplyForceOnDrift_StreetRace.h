@@ -2,6 +2,7 @@
 
 #include "engine/core/WeakRef.h"
 #include "game/race/drift/ApplyForceOnDrift_Base.h"
+#include "game/race/drift/DriftLineDrawerHelper.h"
 
 namespace Zentavo::KARVOTranslator {
 class AIKarvoProxyController;
@@ -51,6 +52,8 @@ public:
     int driftZonePathIndex = 0;
     bool isInDriftZone = false;
     float speedOnPreviousFrame = 0.0f;
+    // Shows the pull in debug builds.
+    DriftLineDrawerHelper lineDrawerHelper;
     float handBrakeTimer = 0.0f;
 
     float DriftZone_ForceFactorConstant() const override { return DriftZoneForceFactor; }

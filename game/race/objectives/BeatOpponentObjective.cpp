@@ -50,13 +50,12 @@ void BeatOpponentObjective::InitOnRaceStart() {
     if (const auto* player = ObjectiveRaceValues::PlayerLiveValues()) {
         myFinishTime = player->raceFinishTime;
     }
-    const CarSystem::CarDatabase_SO* opponentCar = OpponentCarDatabase();
-    const engine::Transform* opponentTransform =
-        opponentCar != nullptr ? opponentCar->RuntimeTransform() : nullptr;
+    // The opponent is the car in its seat, the seat its finish time comes from: several opponents
+    // may race copies of one car's data, whose transform is only the last of them spawned.
     if (const CarRacePositionCalculator* positions = ObjectiveRaceValues::Positions()) {
         const auto& entries = positions->Positions();
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (opponentTransform != nullptr && entries[i].carTransform.get() == opponentTransform) {
+            if (!entries[i].isPlayerCar && entries[i].aiIndex == opponentIndex) {
                 targetCarPosition = static_cast<int>(i);
                 break;
             }
@@ -71,15 +70,9 @@ int BeatOpponentObjective::OpponentRacePosition() const {
     if (positions == nullptr || targetCarPosition < 0) {
         return 0;
     }
-    // Entries move as the order changes: find the opponent's by its car.
-    const CarSystem::CarDatabase_SO* opponentCar = OpponentCarDatabase();
-    const engine::Transform* car = opponentCar != nullptr ? opponentCar->RuntimeTransform() : nullptr;
-    for (const auto& entry : positions->Positions()) {
-        if (car != nullptr && entry.carTransform.get() == car) {
-            return entry.MyPosition;
-        }
-    }
-    return 0;
+    // Entries move as the order changes: find the opponent's by its seat.
+    const CarRacePositionCalculator::CarPosition* entry = positions->EntryOfSeat(opponentIndex);
+    return entry != nullptr ? entry->MyPosition : 0;
 }
 
 bool BeatOpponentObjective::AchievedControl() {

@@ -1,6 +1,5 @@
 #include "game/race/objectives/DriftScoreObjective.h"
 
-#include "engine/clock/Clock.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/reflect/Describer.h"
@@ -24,15 +23,6 @@
 #include <exception>
 
 namespace Zentavo::InGameSystem::Objective {
-
-namespace {
-
-void ReseedFromClock() {
-    const engine::DateTime localNow = engine::Clock::NowUtc() + engine::Clock::LocalOffsetNow();
-    engine::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(localNow.Ticks())));
-}
-
-} // namespace
 
 std::string DriftScoreObjective::LocalizedUITextForObjective() const {
     return Common::LocalizationHelper::GetTranslation(
@@ -137,7 +127,7 @@ void DriftScoreObjective::CalculateTargetScore(const CarSystem::RaceCategoryList
     const double level = difficulty != difficulties.end() && difficulty->second != nullptr
                              ? difficulty->second->GetTargetAverageUpgradeLevel(*list, *car)
                              : DriftStatCalculator::MeanUpgradeLevel(*car);
-    ReseedFromClock();
+    engine::Random::InitStateFromClock();
     const double b = list->RaceCategory() == static_cast<CarSystem::RaceCategory>(0)
                          ? std::max(0.0, level + 1.0)
                          : std::max(0.0, level);

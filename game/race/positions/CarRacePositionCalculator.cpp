@@ -116,6 +116,7 @@ void CarRacePositionCalculator::EventManager_OnAICarSpawned(Interface::IKarvoPro
     }
     CarPosition entry;
     entry.carTransform = proxy->carTransform();
+    entry.aiIndex = ai->AIIndex();
     const ReferenceManager_RacingSystem* registry = ReferenceManager_RacingSystem::Instance();
     if (registry != nullptr) {
         const auto& seats = registry->AIActiveCarKarvoValuesHolderList();
@@ -133,6 +134,18 @@ void CarRacePositionCalculator::AddPositions(CarPosition position) {
         myPosition->Value = static_cast<int>(positions.size());
     }
     EventManager::UpdatePositionTexts();
+}
+
+const CarRacePositionCalculator::CarPosition* CarRacePositionCalculator::EntryOfSeat(int aiIndex) const {
+    if (aiIndex < 0) {
+        return nullptr;
+    }
+    for (const CarPosition& entry : positions) {
+        if (!entry.isPlayerCar && entry.aiIndex == aiIndex) {
+            return &entry;
+        }
+    }
+    return nullptr;
 }
 
 int CarRacePositionCalculator::TotalCheckpointCount() const {

@@ -45,6 +45,9 @@ public:
         int carLastCheckPointIndex = 0;
         long long checkPointJoinIndex = 0;
         bool isPlayerCar = false;
+        // The opponent's seat (its AI index; -1 for the player): opponents may share one car's data,
+        // so the seat, not the car data's transform, tells them apart.
+        int aiIndex = -1;
         Common::FloatVariable* finishTime = nullptr;
         int MyPosition = 0;
 
@@ -78,6 +81,8 @@ public:
     void EventManager_OnCheckPointFoundByRaycast(engine::Transform* car, int index);
 
     void AddPositions(CarPosition position);
+    // The entry of the opponent in that seat, or nullptr when it has none.
+    const CarPosition* EntryOfSeat(int aiIndex) const;
     void SetInitialPositions();
     void CalculatePositions();
     void CalculateAIFinishTimes();

@@ -30,6 +30,19 @@
 #include "game/ui/race/RaceCategoryUIViewManager.h"
 #include "game/ui/race/ThreeDMapViewManager.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "game/catalogue/events/CarSystemEventManager.h"
+#include "game/foundation/constants/UnlockSystemConstants.h"
+#include "game/ui/garage/store/AllCarsStoreViewManager.h"
+#include "game/vehicle/components/CarParticleSystem.h"
+#include "game/vehicle/components/SettingsChanged_Smoke.h"
+#include "game/vehicle/proxy/KarvoProxyControllerBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +220,89 @@ void DebugMenuOptions::SetBarriersActive(bool active) {
     }
 }
 
+void DebugMenuOptions::SwitchSmoke() {
+    for (KARVOTranslator::SettingsChanged_Smoke* smoke :
+         engine::Object::FindObjectsOfType<KARVOTranslator::SettingsChanged_Smoke>(true)) {
+        InGameSystem::CarParticleSystem* particles = smoke->_particleSystem.get();
+        if (particles == nullptr) {
+            particles = smoke->GetComponentInChildren<InGameSystem::CarParticleSystem>(true);
+        }
+        if (particles == nullptr) {
+            continue;
+        }
+        if (particles->maxParticles < 1) {
+            particles->maxParticles = maxParticles;
+        } else {
+            maxParticles = particles->maxParticles;
+            particles->maxParticles = 0;
+        }
+    }
+}
+
+void DebugMenuOptions::SetCameraOcclusionCulling(bool on) {
+    if (engine::Camera* camera = engine::Camera::main()) {
+        camera->useOcclusionCulling = on;
+    }
+}
+
+void DebugMenuOptions::SetLightShadows(engine::LightShadows shadows) {
+    engine::RenderSettings::SetLightShadows(shadows);
+}
+
+void DebugMenuOptions::SetCastShadowsOffExceptCars() {
+    for (engine::MeshRenderer* renderer : engine::Object::FindObjectsOfType<engine::MeshRenderer>(true)) {
+        const engine::Transform* root =
+            renderer->transform() != nullptr ? renderer->transform()->root() : nullptr;
+        if (root != nullptr &&
+            root->gameObject()->GetComponent<KARVOTranslator::KarvoProxyControllerBase>() == nullptr) {
+            renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+        }
+    }
+}
+
+void DebugMenuOptions::UnlockSelectedCar() {
+    const auto* store = engine::Object::FindObjectOfType<UI::AllCarsStoreViewManager>();
+    CarSystem::CarDatabase_SO* car = store != nullptr ? store->ActiveCar() : nullptr;
+    const CarSystem::CarSystemConstantsHolder_SO* constants =
+        CarSystem::CarSystemConstantsHolder_SO::Instance();
+    if (car == nullptr || car->CardUnlockStatus() != Common::CardUnlockStatus::LOCKED ||
+        constants == nullptr || constants->unlockSystemConstants == nullptr) {
+        return;
+    }
+    const int cards = constants->unlockSystemConstants->GetRequiredCardCountForNextStep(
+        car->CarClass(), false, car->StarsEarned());
+    CarSystem::EventManager::CarDatabaseCardEarned(car, cards);
+}
+
+void DebugMenuOptions::SetPlayerCarForCameraTest() {
+    const InGameSystem::ReferenceManager_RacingSystem* race =
+        InGameSystem::ReferenceManager_RacingSystem::Instance();
+    const InGameSystem::ActiveRaceVariablesHolder_SO* holder =
+        race != nullptr ? race->ActiveRaceVariablesHolder() : nullptr;
+    CarSystem::CarDatabase_SO* car = holder != nullptr ? holder->SelectedCarDatabase() : nullptr;
+    if (car == nullptr) {
+        CarSystem::AllCarsDatabase_SO* cars = CarSystem::AllCarsDatabase_SO::Instance();
+        car = cars != nullptr ? cars->ActiveCarDatabase() : nullptr;
+    }
+    engine::Transform* body = car != nullptr ? car->RuntimeTransform() : nullptr;
+    if (body == nullptr) {
+        engine::Debug::LogWarning("Debug menu: SetPlayerCarForCameraTest needs a car in the scene");
+        return;
+    }
+    if (auto* rigidbody = body->gameObject()->GetComponent<engine::Rigidbody>()) {
+        rigidbody->isKinematic = true;
+    }
+    for (engine::MonoBehaviour* script : body->gameObject()->GetComponents<engine::MonoBehaviour>()) {
+        script->SetEnabled(false);
+    }
+}
+
+void DebugMenuOptions::SetUIMaterialShader(const std::string& shaderName) {
+    if (std::shared_ptr<engine::Shader> shader = engine::Shader::Find(shaderName)) {
+        engine::Material::DefaultUIMaterial()->SetShader(std::move(shader));
+    }
+}
+
 void DebugMenuOptions::GetRemoteSeasonPassData() {
     ThirdParty::CloudBackendRemoteDataSystem::RequestJSONData(
         "SeasonPass", [](const std::string& text) { engine::Debug::Log(text); }, true);
@@ -298,6 +394,18 @@ std::vector<engine::DebugMenuOption> DebugMenuOptions::Options() {
         Button("In Race", "RestartRace", [self] { self->RestartRace(); }),
         Button("In Race", "WinTheRaceInstantly", [self] { self->WinTheRaceInstantly(); }),
         Button("Performance", "SwitchFPSCounter", [] { engine::FrameRateCounter::Toggle(); }),
+        Button("Performance", "SwitchSmoke", [self] { self->SwitchSmoke(); }),
+        Button("", "EnableCameraOcculusionCulling", [self] { self->SetCameraOcclusionCulling(true); }),
+        Button("Performance", "DisableCameraOcculusionCulling",
+               [self] { self->SetCameraOcclusionCulling(false); }),
+        Button("Performance", "LIGHT_SHADOW_NONE",
+               [self] { self->SetLightShadows(engine::LightShadows::None); }),
+        Button("Performance", "LIGHT_SHADOW_SOFT",
+               [self] { self->SetLightShadows(engine::LightShadows::Soft); }),
+        Button("Performance", "LIGHT_SHADOW_HARD",
+               [self] { self->SetLightShadows(engine::LightShadows::Hard); }),
+        Button("Performance", "SET_CAST_SHADOWS_OFF_EXCEPT_CARS",
+               [self] { self->SetCastShadowsOffExceptCars(); }),
         Button("Performance", "RACETRACK_D_CLOSE_BARRIERS", [self] { self->SetBarriersActive(false); }),
         Button("Performance", "RACETRACK_D_ENABLE_BARRIERS", [self] { self->SetBarriersActive(true); }),
         [self] {
@@ -320,6 +428,7 @@ std::vector<engine::DebugMenuOption> DebugMenuOptions::Options() {
         Button("Unlock Category Buttons", "AClass",
                [self] { self->UnlockCategoryButtons(Common::CarClass::A); }),
         Button("On / OFF", "HideAICars", [self] { self->HideAICars(); }),
+        Button("Store", "UnlockSelectedCar", [self] { self->UnlockSelectedCar(); }),
         Button("Remote", "GetRemoteSeasonPassData", [self] { self->GetRemoteSeasonPassData(); }),
         Button("Rewards", "OpenSeasonPassProgressPopUp", [self] { self->OpenSeasonPassProgressPopUp(); }),
         Button("Season Pass", "Add123XP", [self] { self->AddXp(123.0f); }),
@@ -327,6 +436,9 @@ std::vector<engine::DebugMenuOption> DebugMenuOptions::Options() {
         BoolField(
             "Season Pass", "IsPremium", [self] { return self->IsPremium(); },
             [self](bool value) { self->SetPremium(value); }),
+        Button("Test", "SetPlayerCarForCameraTest", [self] { self->SetPlayerCarForCameraTest(); }),
+        Button("UI Material", "SetToLightMaterial", [self] { self->SetUIMaterialShader("UI/Light"); }),
+        Button("UI Material", "SetToDefault", [self] { self->SetUIMaterialShader("UI/Default"); }),
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/backend/DebugMenu.h"
 #include "engine/core/WeakRef.h"
+#include "engine/render/RenderSettings.h"
 #include "game/foundation/common/CarEnums.h"
 
 #include <string>
@@ -48,6 +49,21 @@ public:
     void WinTheRaceInstantly();
     void HideAICars();
     void SetBarriersActive(bool active);
+    // Every settings-following smoke: its particle limit to 0, or back to maxParticles when it was
+    // below 1 (the count it had is remembered in maxParticles, one value for all).
+    void SwitchSmoke();
+    // The main camera's occlusion culling.
+    void SetCameraOcclusionCulling(bool on);
+    void SetLightShadows(engine::LightShadows shadows);
+    // Every renderer whose root carries no car proxy stops casting shadows.
+    void SetCastShadowsOffExceptCars();
+    // The all-cars store's shown car, when still locked, gets the cards its next step needs.
+    void UnlockSelectedCar();
+    // The car (the race's in a race, else the active one) stands still: its rigid body kinematic and
+    // every script on its object disabled.
+    void SetPlayerCarForCameraTest();
+    // The UI canvases' default material takes the shader of that name.
+    void SetUIMaterialShader(const std::string& shaderName);
     void GetRemoteSeasonPassData();
     void OpenSeasonPassProgressPopUp();
     void AddXp(float xp);

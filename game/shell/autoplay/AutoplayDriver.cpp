@@ -39,6 +39,8 @@
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 #include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
 #include "game/economy/currency/CurrencyTransactionManager.h"
+#include "game/ui/garage/PerformancePartInPopUpUI.h"
+#include "game/ui/garage/SelectPerformancePartPopUp.h"
 #include "game/ui/race/BossTauntPopup.h"
 #include "game/ui/race/CategoryButton.h"
 #include "game/ui/race/RaceButton.h"
@@ -112,7 +114,13 @@ const char* LowestClassSeries[] = {"RaceList_E_Career", "RaceList_E_Drag_Series"
 constexpr std::string_view MainMenuScene = "Main_Menu";
 constexpr std::string_view MapScene = "Map_3D";
 
+// The scene the player is in. A race's track comes in as an additive scene and becomes the active
+// one, so while the race scene is loaded the player is in the race.
 std::string ActiveSceneName() {
+    const std::string raceScene(InGameSystem::RacingSceneBuilder::SceneName);
+    if (engine::SceneManager::GetSceneByName(raceScene).isLoaded()) {
+        return raceScene;
+    }
     return engine::SceneManager::GetActiveScene().name();
 }
 
@@ -127,6 +135,30 @@ constexpr std::string_view FilmSkip = "Canvas/PreRaceView/SkipPanel/Skip";
 
 bool Press(std::string_view path) {
     return engine::UIDriver::Click(path) == engine::UIDriver::Result::Pressed;
+}
+
+// The consent popup's confirm button, where the first scene asks a new player.
+constexpr std::string_view ConsentConfirm = "UIFramework/ConsentPopup/ConsentPopup/Panel/Confirm";
+
+// Presses the first shown button of that name that takes a press, as a player taps the one on screen.
+bool PressShown(std::string_view name) {
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+        if (button->gameObject()->name == name && button->gameObject()->activeInHierarchy() &&
+            button->CanBePressed()) {
+            return button->Press();
+        }
+    }
+    return false;
+}
+
+// A screen's way back to the main menu, in the order a player looks for it.
+bool PressWayHome() {
+    for (std::string_view name : {"MainMenu", "Home", "Back", "Close", "CloseUpgrade"}) {
+        if (PressShown(name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <class T> T* FindShown() {
@@ -236,12 +268,24 @@ AutoplayDriver::AutoplayDriver(std::ostream& out, std::optional<std::int64_t> ra
 }
 
 bool AutoplayDriver::FollowTutorial() {
+    const UI::Tutorial::TutorialManager* tutorial = UI::Tutorial::TutorialManager::Instance();
+    // A slot the tutorial led to opens the choice of parts: the player takes the first one offered.
+    if (tutorial != nullptr && tutorial->IsTutorialActive()) {
+        if (auto* choice = FindShown<UI::SelectPerformancePartPopUp>();
+            choice != nullptr && choice->Enabled() && !choice->performancePartInPopUpUIList.empty()) {
+            const UI::PerformancePartInPopUpUI* first = choice->performancePartInPopUpUIList.front().get();
+            if (engine::Button* take = first != nullptr ? first->Button() : nullptr;
+                take != nullptr && take->Press()) {
+                tutorialHeldFrames = 0;
+                return true;
+            }
+        }
+    }
     if (engine::Button* button = UI::Tutorial::TutorialManager::ButtonToPress()) {
         button->Press();
         tutorialHeldFrames = 0;
         return true;
     }
-    const UI::Tutorial::TutorialManager* tutorial = UI::Tutorial::TutorialManager::Instance();
     if (tutorial == nullptr || !tutorial->IsTutorialActive()) {
         tutorialHeldFrames = 0;
         return false;
@@ -406,13 +450,17 @@ void AutoplayDriver::StepThroughMenus() {
             BeginRace();
             return;
         }
-        // Back from a race: home, as the game-over screen offers.
+        // Back from a race: home, as the game-over screen offers; a race left unfinished is quit
+        // through its pause screen.
         if (Press(GameOverHome)) {
             stepFrames = 0;
         } else if (stepFrames > GameOverLimitFrames) {
-            engine::Debug::LogWarning("autoplay: the race scene offers no way home; back to the main menu");
-            engine::SceneManager::LoadScene(std::string(MainMenuScene));
-            stepFrames = 0;
+            if (PressShown("Quit") || PressShown("Pause")) {
+                return;
+            }
+            if (stepFrames == GameOverLimitFrames + MenuStepLimitFrames) {
+                engine::Debug::LogWarning("autoplay: the race scene offers no way home");
+            }
         }
         return;
     }
@@ -436,6 +484,9 @@ void AutoplayDriver::StepThroughMenus() {
         }
         if (Press(MainMenuRace)) {
             stepFrames = 0;
+        } else if (stepFrames > FramesBetweenRaces * 10) {
+            // A screen over the main menu (one a tutorial left open, say) is closed first.
+            PressWayHome();
         }
         return;
     }
@@ -450,10 +501,18 @@ void AutoplayDriver::StepThroughMenus() {
         StepOnMap();
         return;
     }
-    // Anywhere else (a visit's store or garage scene): home first.
-    if (stepFrames > MenuStepLimitFrames) {
-        engine::SceneManager::LoadScene(std::string(MainMenuScene));
+    // The first scene asks a new player's consent before it goes on.
+    if (Press(ConsentConfirm)) {
         stepFrames = 0;
+        return;
+    }
+    // Anywhere else (a visit's store or garage scene): home first, by the screen's own button.
+    if (stepFrames > MenuStepLimitFrames) {
+        if (PressWayHome()) {
+            stepFrames = 0;
+        } else if (stepFrames == 2 * MenuStepLimitFrames) {
+            engine::Debug::LogWarning("autoplay: the scene " + scene + " offers no way home");
+        }
     }
 }
 

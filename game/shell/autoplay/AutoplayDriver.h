@@ -40,12 +40,15 @@ class AutoplayVisit;
 //   - For every race that is paid it prints one line to the output:
 //     "autoplay: race <raceId> <STREET|DRAG|DRIFT> finished: position <p>/<n>, won <yes|no>,
 //     reward <cash> cash". Done once the asked number of races has finished.
-//   - After the game over it presses Home (back to the main menu); a race scene without that button
-//     is left for the main menu after a while.
+//   - On the first start it confirms the consent popup the first scene shows.
+//   - After the game over it presses Home (back to the main menu); a race left unfinished is quit
+//     through its pause screen. From any other scene it goes home by the screen's own button
+//     (main menu, home, back or close); it never loads a scene itself.
 //   - Between two races, in the main menu, it runs the visits the screen areas registered
 //     (AutoplayVisit), each to its end, before pressing Race again.
 //   - It follows the tutorial as a new player would: each frame the button the tutorial's popup
-//     wants pressed is pressed, and its own presses (menus, visits) wait while a tutorial is in front,
+//     wants pressed is pressed (and when that opened the choice of parts for a slot, the first part
+//     offered is taken), and its own presses (menus, visits) wait while a tutorial is in front,
 //     for at most MenuStepLimitFrames with nothing to press. A race the tutorial starts is driven like
 //     any other. When the game starts it looks round the main menu for LookRoundSeconds before doing
 //     anything, so a welcome has its time. Each completed tutorial group prints

@@ -78,7 +78,9 @@ bool GarageVisit::Step(std::ostream& output) {
     ++frames;
     switch (phase) {
     case Phase::OpenUpgrades:
-        if (engine::UIDriver::Click(UpgradeButtonPath) == engine::UIDriver::Result::Pressed) {
+        // A tutorial may have left the player on the upgrade screen already.
+        if (ShownUpgradeType() >= 0 ||
+            engine::UIDriver::Click(UpgradeButtonPath) == engine::UIDriver::Result::Pressed) {
             phase = Phase::Settle;
             frames = 0;
         } else if (frames > WaitFrames) {

@@ -104,8 +104,10 @@ bool StoreVisit::StepDaily(std::ostream& output) {
     if (day < 0 || day >= static_cast<int>(slots.size()) || slots[static_cast<std::size_t>(day)] == nullptr) {
         return true;
     }
+    // The day counts as claimed only once the popup has moved on from it; a tap that gives nothing
+    // (the popup still holds the cool-down) is tried again until the visit's wait runs out.
     auto* button = slots[static_cast<std::size_t>(day)]->GetComponent<engine::Button>();
-    if (button != nullptr && button->Press()) {
+    if (button != nullptr && button->Press() && saved.lastClaimedDay + 1 != day) {
         output << "autoplay: daily reward day " << day + 1 << " claimed\n";
         return true;
     }

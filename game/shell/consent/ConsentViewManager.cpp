@@ -13,10 +13,15 @@ namespace Zentavo::UI {
 void ConsentViewManager::OnEnableInit() {
     ViewManagerBase::OnEnableInit();
     if (Common::GlobalVariablesHolder_SO::Instance().ConsentState == Common::ConsentState::Approved) {
-        engine::UIMessages::SendGameEvent(std::string(Helper::GameEventNameStrings::ConsentApproved));
+        StartCoroutine(SendApprovedAtEndOfFrame());
         return;
     }
     EventManager::OpenPopUp(std::string(Helper::PopUpNameStrings::ConsentPopup));
+}
+
+engine::Routine ConsentViewManager::SendApprovedAtEndOfFrame() {
+    co_await engine::EndOfFrame{};
+    engine::UIMessages::SendGameEvent(std::string(Helper::GameEventNameStrings::ConsentApproved));
 }
 
 } // namespace Zentavo::UI

@@ -22,6 +22,7 @@
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/RacingSceneBuilder.h"
 #include "game/shell/scenes/CarSpawner.h"
+#include "game/shell/scenes/StoreCarListSceneBuilder.h"
 #include "game/shell/ui/background/BlurryBackgroundViewManager.h"
 #include "game/shell/scenes/CarUnlockAnimationManager.h"
 #include "game/shell/scenes/drivers/CarUnlockSceneGeneralManager.h"
@@ -92,6 +93,8 @@ GameObject* CarSpawnPoint() {
 }
 
 void WireStoreCarListScene(GameObject& driver) {
+    // The show room first: its spot, its camera and the camera's input, which the registry holds.
+    StoreCarListSceneBuilder::Build();
     auto* spawner = driver.AddComponent<StoreCarListScene::CarSpawner>();
     spawner->spawnParent = CarSpawnPoint()->transform();
     auto* registry = driver.AddComponent<StoreCarListScene::ReferenceManager_StoreCarListScene>();

@@ -200,7 +200,8 @@ void ShellSceneBuilder::BuildScreens(const std::string& sceneName) {
     GameObject* canvas = MakeCanvas("Canvas", 0);
     for (const auto& node : graph->nodes) {
         for (const auto& view : node.views) {
-            BuildView(*canvas, view, node, sceneName == "FirstScene");
+            BuildView(*canvas, view, node,
+                      sceneName == "FirstScene" && ScreenBuilders::Find(view.name) == nullptr);
         }
     }
     auto* controller = managers->AddComponent<engine::NavigationGraphController>();

@@ -1,16 +1,23 @@
 #include "game/shell/settings/GameSettingsManager_Global.h"
 
 #include "engine/log/Debug.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "game/foundation/common/AppEnums.h"
 #include "game/foundation/events/CommonEventManager.h"
 #include "game/foundation/variables/GlobalVariablesHolder_SO.h"
+#include "game/foundation/variables/SettingsType_SO.h"
 #include "game/foundation/variables/SettingsVariablesHolder_SO.h"
 #include "game/services/AnalyticsManager.h"
 
 #include <stdexcept>
 
 namespace Zentavo::Managers {
+
+GameSettingsManager_Global::GameSettingsManager_Global()
+    : GameSettingsManager_Global(engine::Graphics::backend().screenWidth(),
+                                 engine::Graphics::backend().screenHeight()) {}
 
 GameSettingsManager_Global::GameSettingsManager_Global(int deviceWidth, int deviceHeight)
     : scrWidthOfOriginalDevice(deviceWidth), screenWidth(deviceWidth), screenHeight(deviceHeight),
@@ -60,6 +67,11 @@ void GameSettingsManager_Global::SettingsChanged(int index) {
     }
     ChangeQualityLevel(index);
     SetScreenResolution(index);
+    if (currentSettings_SO != nullptr) {
+        engine::RenderSettings::SetMaterialQuality(
+            static_cast<engine::MaterialQuality>(static_cast<int>(currentSettings_SO->MaterialQuality())));
+        engine::RenderSettings::SetFog(currentSettings_SO->UseFog());
+    }
 }
 
 void GameSettingsManager_Global::ChangeQualityLevel(int index) {
@@ -78,6 +90,8 @@ void GameSettingsManager_Global::SetScreenResolution(int index) {
     const bool low = index == static_cast<int>(Common::QualitySettings::LOW);
     renderWidth = low ? maxAllowedScrWidth_1 : scrWidthOfOriginalDevice;
     renderHeight = static_cast<int>(static_cast<float>(renderWidth) * aspectRatio);
+    engine::RenderSettings::SetNeverSleep(true);
+    engine::RenderSettings::SetResolution(renderWidth, renderHeight, true);
     // The screen the render fills is now the render resolution.
     screenWidth = renderWidth;
     screenHeight = renderHeight;

@@ -10,16 +10,18 @@ class SettingsType_SO;
 namespace Zentavo::Managers {
 
 // Applies the saved graphics level at start-up and again on every settings change: the level is
-// kept in the settings, logged, handed to the engine, and the render resolution follows it (the
-// device's own width, or 1280 at the lowest level, with the screen's aspect ratio).
+// kept in the settings, logged, handed to the engine, the render resolution follows it (the
+// device's own width, or 1280 at the lowest level, with the screen's aspect ratio), and the
+// level's preset sets the material quality's shader keywords and the scene fog.
 class GameSettingsManager_Global : public engine::MonoBehaviour, public Interface::ISubManager {
 public:
     // The render width used at the lowest level.
     static constexpr int maxAllowedScrWidth_1 = 1280;
 
     // The device's screen in pixels, as read when the manager is made (before any change of
-    // resolution); the window layer reports it.
-    explicit GameSettingsManager_Global(int deviceWidth = 1280, int deviceHeight = 720);
+    // resolution): the render backend's screen.
+    GameSettingsManager_Global();
+    GameSettingsManager_Global(int deviceWidth, int deviceHeight);
 
     void InitAwake() override;
     void OnEnableInit() override;

@@ -15,6 +15,7 @@
 #include "game/shell/ui/PopUpBase.h"
 #include "game/shell/ui/UIEventManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/rewards/UIRewardHandlerHelper.h"
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@ void PopUpManager::OnEnable() {
     Common::EventManager::OnExceptionOccurred.Subscribe(this, &PopUpManager::OnExceptionOccurred);
     Tutorial::TutorialManager::OnTutorialActiveStateChanged.Subscribe(
         this, &PopUpManager::OnTutorialActiveStateChanged);
+    StoreSystem::EventManager::OnStoreItemBuyed.Subscribe(this, &PopUpManager::OnStoreItemBuyed);
 }
 
 void PopUpManager::OnDisable() {
@@ -41,6 +43,12 @@ void PopUpManager::OnDisable() {
     Common::EventManager::OnExceptionOccurred.Unsubscribe(this, &PopUpManager::OnExceptionOccurred);
     Tutorial::TutorialManager::OnTutorialActiveStateChanged.Unsubscribe(
         this, &PopUpManager::OnTutorialActiveStateChanged);
+    StoreSystem::EventManager::OnStoreItemBuyed.Unsubscribe(this, &PopUpManager::OnStoreItemBuyed);
+}
+
+void PopUpManager::OnStoreItemBuyed(StoreSystem::StoreItem*,
+                                    const StoreSystem::EventManager::RewardResults& results) {
+    UIRewardHandlerHelper::ShowReward(results);
 }
 
 bool PopUpManager::IsMainMenu() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "game/economy/store/StoreEventManager.h"
 #include "game/foundation/collections/PriorityQueue.h"
 #include "game/shell/ui/PopUpReference.h"
 
@@ -24,6 +25,7 @@ using PopUpQueue = Common::PriorityQueue<std::shared_ptr<PopUpReference>>;
 //   - A reported exception queues one information popup whose close reloads the game; further
 //     reports while it waits, or while the game reloads, add nothing.
 //   - Each notice for the player (engine PlayerNotices) is queued once as an information popup.
+//   - Whatever a store purchase gave is shown by the reward popups, one per result with cards.
 // Engine-driven: it serves the UI hub's popup requests while enabled; queued and open popups with
 // per-frame work are ticked on unscaled time.
 class PopUpManager final : public engine::MonoBehaviour {
@@ -44,6 +46,8 @@ public:
     void OnSceneReadyToPlay();
     void OnTutorialActiveStateChanged(bool isActive);
     void OnExceptionOccurred(const std::string& message);
+    void OnStoreItemBuyed(StoreSystem::StoreItem* item,
+                          const StoreSystem::EventManager::RewardResults& results);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -14,6 +14,8 @@
 #include "game/shell/ui/SceneState.h"
 #include "game/shell/ui/UIEventManager.h"
 #include "game/tutorial/TutorialStepGraph.h"
+#include "game/ui/garage/store/AllCarsStoreData.h"
+#include "game/ui/garage/store/AllCarsStoreViewManager.h"
 #include "game/vehicle/proxy/KarvoProxyControllerBase.h"
 
 namespace Zentavo::Tutorial {
@@ -46,6 +48,20 @@ void SetRaceDataAction::OnEnterStep(TutorialStepGraph&) {
     holder->SetSelectedRaceCategoryListHolder(category);
     holder->SetRaceSo(race);
     holder->SetTrackSo(race->Track());
+}
+
+void AllCarStoreCustomCarListAction::OnEnterStep(TutorialStepGraph&) {
+    UI::AllCarsStoreData data;
+    data.overrideList = true;
+    for (const std::string& name : carlist) {
+        if (auto* car = engine::Resources::Load<CarSystem::CarDatabase_SO>(name)) {
+            data.overridenCarList.push_back(car);
+        } else {
+            engine::Debug::LogError("Tutorial: the car \"" + name +
+                                    "\" for the store's list is not in the catalogue");
+        }
+    }
+    UI::AllCarsStoreViewManager::SharedData = std::move(data);
 }
 
 void SetAIPowerAction::OnEnterStep(TutorialStepGraph&) {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zentavo::Tutorial {
 
@@ -38,6 +39,15 @@ public:
     std::string carToRace;
     std::string raceCategory;
     std::string race_so;
+    void OnEnterStep(TutorialStepGraph& graph) override;
+};
+
+// Has the all-cars store list exactly these cars (catalogue cars named by their asset names, found
+// when the step is entered), with no car shown first and no class, maker or race-type filter. A name
+// that finds no car is logged and left out.
+class AllCarStoreCustomCarListAction final : public TutorialStepAction {
+public:
+    std::vector<std::string> carlist;
     void OnEnterStep(TutorialStepGraph& graph) override;
 };
 

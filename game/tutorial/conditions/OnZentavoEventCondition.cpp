@@ -1,6 +1,9 @@
 #include "game/tutorial/conditions/OnZentavoEventCondition.h"
 
+#include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
+#include "game/catalogue/drivers/CalculateDifficulty.h"
 #include "game/catalogue/events/CarSystemEventManager.h"
+#include "game/catalogue/races/RaceConstants_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/economy/store/StoreEventManager.h"
 #include "game/foundation/events/CommonEventManager.h"
@@ -65,6 +68,21 @@ void OnCurrentRaceTypeCondition::TestAtEntry() {
     const auto* registry = InGameSystem::ReferenceManager_RacingSystem::Instance();
     const auto* holder = registry != nullptr ? registry->ActiveRaceVariablesHolder() : nullptr;
     if (holder != nullptr && holder->RaceSo() != nullptr && holder->RaceSo()->RaceType() == raceType) {
+        OnEvent();
+    }
+}
+
+void OnCurrentRaceDifficultyCondition::TestAtEntry() {
+    const auto* registry = InGameSystem::ReferenceManager_RacingSystem::Instance();
+    const auto* holder = registry != nullptr ? registry->ActiveRaceVariablesHolder() : nullptr;
+    const auto* category = holder != nullptr ? holder->SelectedRaceCategoryListHolder() : nullptr;
+    const auto* constants = CarSystem::CarSystemConstantsHolder_SO::Instance();
+    const auto* raceConstants = constants != nullptr ? constants->raceConstants : nullptr;
+    if (category == nullptr || raceConstants == nullptr) {
+        return;
+    }
+    if (CarSystem::CalculateDifficulty::Calculate(holder->SelectedCarDatabase(), *category,
+                                                  raceConstants->categoryDifficultyTypes) == targetDiff) {
         OnEvent();
     }
 }

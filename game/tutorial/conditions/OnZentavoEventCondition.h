@@ -105,4 +105,15 @@ protected:
     void TestAtEntry() override;
 };
 
+// The active race's category is of difficulty targetDiff for the selected car, as the race button
+// classes it (tested at entry).
+class OnCurrentRaceDifficultyCondition final : public OnZentavoEventCondition {
+public:
+    Common::Difficulty targetDiff = Common::Difficulty::EASY;
+
+protected:
+    engine::ScopedSubscription Listen() override { return {}; }
+    void TestAtEntry() override;
+};
+
 } // namespace Zentavo::Tutorial

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/log/Debug.h"
+#include "game/tutorial/LiftedChildren.h"
 #include "game/tutorial/popups/TutorialPositionHelper.h"
 
 namespace Zentavo::UI::Tutorial {
@@ -53,6 +54,9 @@ void TutorialPopUp_JustButtonFocus_Base::SetObject(engine::RectTransform& object
     record.oldRotation = transform->rotation();
     record.oldScale = transform->localScale();
     record.parentChanged = true;
+    if (engine::Transform* parent = transform->parent()) {
+        Zentavo::Tutorial::LiftedChildren::Lift(*transform, *parent, record.oldSiblingIndex);
+    }
     // Drawn (and hit) after the dimming, which is the popup's own image.
     transform->SetParent(this->transform(), true);
     transform->SetAsLastSibling();
@@ -66,6 +70,7 @@ void TutorialPopUp_JustButtonFocus_Base::RevertObject(const OldObjectToFocusData
     if (object == nullptr || !record.parentChanged) {
         return;
     }
+    Zentavo::Tutorial::LiftedChildren::Return(*object);
     engine::Transform* parent = record.oldParent.get();
     if (parent == nullptr) {
         engine::Object::Destroy(object->gameObject());

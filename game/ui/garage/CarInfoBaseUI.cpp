@@ -144,6 +144,10 @@ void CarInfoBaseUI::SetPicture(const CarSystem::CarDatabase_SO& car) {
     const engine::AssetReferenceT<engine::Sprite> reference(car.CarDefaultThumbnail());
     if (reference.RuntimeKeyIsValid()) {
         picture->Init(reference, "Object");
+        // The picture's place is see-through until it has a picture.
+        if (engine::Image* image = picture->Image()) {
+            image->color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+        }
     }
 }
 

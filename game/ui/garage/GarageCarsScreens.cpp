@@ -19,6 +19,7 @@
 #include "game/ui/garage/OwnedCarsViewManager.h"
 #include "game/ui/garage/PerformancePartNotificationUI.h"
 #include "game/ui/garage/PerformancePartsManagerUI.h"
+#include "game/ui/garage/PerformancePartsScreens.h"
 #include "game/ui/garage/SelectCarButtonFromCategoryView.h"
 #include "game/ui/garage/SelectCarPopUp.h"
 #include "game/ui/garage/UpgradeButtonNotificationUI.h"
@@ -64,6 +65,7 @@ GameObject* Mark(const GameObject& root, const std::string& path) {
 
 void GarageCarsScreens::Register() {
     Managers::ScreenBuilders::Register("OwnedCarsView", BuildOwnedCarsView);
+    PerformancePartsScreens::Register();
     engine::UIPopup::RegisterTemplate(std::string(Helper::PopUpNameStrings::SelectCarPopUp),
                                       BuildSelectCarPopup);
 }

@@ -36,6 +36,8 @@
 #include "game/ui/garage/PerformancePartSlotUI.h"
 #include "game/ui/garage/PerformancePartUI.h"
 #include "game/ui/garage/PerformancePartsManagerUI.h"
+#include "game/ui/garage/PerformancePartManufacturerTypeFilterToggle.h"
+#include "game/ui/garage/PerformancePartsScreens.h"
 #include "game/ui/garage/SelectPerformancePartPopUp.h"
 #include "game/ui/garage/UpgradeSubUIViewManager.h"
 #include "game/ui/garage/UpgradeTypeButton.h"
@@ -551,6 +553,15 @@ void GarageScreens::BuildSelectPerformancePartPopup(GameObject& root) {
         popup->performancePartsHolder = list;
         popup->hasPerformancePartsInfo = list;
         popup->performancePartsLayoutHelperManager = AddLayoutHelper(*list);
+    }
+    if (GameObject* makers = Child(panel, "Makers")) {
+        popup->manufacturerTogglesHolder = makers;
+        popup->manufacturerTogglesGroup = makers->GetComponent<engine::ToggleGroup>();
+        popup->manufacturersLayoutHelperManager = AddLayoutHelper(*makers);
+        if (GameObject* maker = Child(*makers, "Maker")) {
+            popup->performancePartManufacturerTypeFilterPrefab =
+                PerformancePartsScreens::AddManufacturerToggle(*maker);
+        }
     }
     if (GameObject* entryObject = Child(panel, "Parts/Entry")) {
         auto* entry = entryObject->AddComponent<PerformancePartInPopUpUI>();

@@ -26,11 +26,14 @@ void OpenCarShowRoomOnNewCar::FirstInit() {
         return;
     }
     Managers::CarUnlockSceneData::SetCarDatabase(unlockableCar);
+    Managers::CarUnlockSceneData::SetCarUnlockSceneType(Managers::CarUnlockSceneDataType::Unlock);
     StartCoroutine(GoToCarUnlockScene());
 }
 
 engine::Routine OpenCarShowRoomOnNewCar::GoToCarUnlockScene() {
-    co_await engine::NextFrame{1};
+    // The menu's scene announces itself a frame after it starts; leaving before that would have
+    // the arrival take the player straight back to the menu.
+    co_await engine::NextFrame{2};
     const auto& scenes = Common::GlobalConstantsHolder_SO::Instance().SceneNamesDict();
     const auto scene = scenes.find(Common::SceneNames::CarUnlockScene);
     if (scene == scenes.end()) {

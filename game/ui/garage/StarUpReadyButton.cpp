@@ -21,6 +21,7 @@ void StarUpReadyButton::OnClick() {
         return;
     }
     Managers::CarUnlockSceneData::SetCarDatabase(car);
+    Managers::CarUnlockSceneData::SetCarUnlockSceneType(Managers::CarUnlockSceneDataType::StarUp);
     EventManager::GoToSceneState(
         SceneState(scene->second.SceneName, std::make_shared<NavGraphResolveNodeByNode>(0), false), true,
         false, false);

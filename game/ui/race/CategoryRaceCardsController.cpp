@@ -13,6 +13,7 @@
 #include "game/shell/ui/UIEventManager.h"
 #include "game/shell/ui/widgets/LayoutHelperManager.h"
 #include "game/ui/race/RaceCard.h"
+#include "game/tutorial/ReferenceComponent.h"
 
 #include <algorithm>
 
@@ -48,6 +49,9 @@ RaceCard* CategoryRaceCardsController::TakeCard() {
     }
     engine::GameObject* object = layout->Instantiate(transform(), true);
     object->name = "RaceCard" + std::to_string(pool.size());
+    if (pool.empty()) {
+        Zentavo::Tutorial::ReferenceComponent::Attach(*object, "map.race_card");
+    }
     auto* card = object->AddComponent<RaceCard>();
     engine::Transform& root = *object->transform();
     card->raceNameText = Part<engine::Text>(root, "Number");

@@ -69,6 +69,10 @@ void Countdown3DObjects::FirstInit() {
     }
 }
 
+void Countdown3DObjects::OnEnable() {
+    OnEnableInit();
+}
+
 void Countdown3DObjects::RemapReferences(const engine::CloneMap& map) {
     for (CountDownObject& object : countDownObjects) {
         map.Remap(object.parentTransform);

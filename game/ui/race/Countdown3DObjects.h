@@ -39,6 +39,8 @@ public:
     const InGameSystem::ActiveRaceVariablesHolder_SO* activeRaceVariablesHolder = nullptr;
 
     void FirstInit() override;
+    // The owner enables the objects by switching them on: the first time runs the set-up.
+    void OnEnable() override;
 
     // An objective's verb and target, from its one-line form "verb\ntarget".
     static std::pair<std::string, std::string> SplitVerbAndTarget(const std::string& verbAndTarget);

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -15,6 +16,11 @@
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/foundation/common/EnumTable.h"
 #include "game/foundation/debug/PopUpNameStrings.h"
+#include "game/race/ActiveRaceVariablesHolder_SO.h"
+#include "game/race/ReferenceManager_RacingSystem.h"
+#include "game/race/cameras/CameraRigManager.h"
+#include "game/race/cameras/CameraRigRaceCamera_Base.h"
+#include "game/race/cinematic/CinematicController.h"
 #include "game/shell/scenes/ScreenBuilders.h"
 #include "game/shell/ui/widgets/LayoutHelperManager.h"
 #include "game/shell/ui/widgets/UnbiasedTimerNewUI.h"
@@ -29,6 +35,7 @@
 #include "game/ui/race/CategoryButton.h"
 #include "game/ui/race/CategoryButtonWithStock.h"
 #include "game/ui/race/CategoryRaceCardsController.h"
+#include "game/ui/race/Countdown3DObjects.h"
 #include "game/ui/race/DifficultyUI.h"
 #include "game/ui/race/MapUIViewManager.h"
 #include "game/ui/race/ObjectiveUI.h"
@@ -154,6 +161,71 @@ void AddRaceButton(RaceCategoryUIViewManager& manager, Transform& tree, const st
     manager.raceButtons.emplace_back(button);
 }
 
+// Above a start place, in metres, and the canvas units per metre of the labels hung there.
+constexpr float CountdownLabelHeight = 2.5f;
+constexpr float CountdownLabelScale = 0.01f;
+
+// One countdown object of a rig: a place that the countdown moves to a racer's start, carrying its
+// label (a layout hung in the world) above it.
+Transform* AddCountdownObject(Transform& countdown, const char* name, const char* layoutName,
+                              Countdown3DObjects::RacerType racer, Countdown3DObjects& objects) {
+    GameObject* place = GameObject::Create(name, &countdown);
+    std::string error;
+    const auto layout = engine::UILayout::Load(layoutName, &error);
+    if (!layout) {
+        engine::Debug::LogError("Countdown objects: " + error);
+        return nullptr;
+    }
+    GameObject* label = layout->Instantiate(place->transform(), true);
+    label->AddComponent<engine::Canvas>()->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    label->transform()->SetLocalPosition({0.0f, CountdownLabelHeight, 0.0f});
+    label->transform()->SetLocalScale({CountdownLabelScale, CountdownLabelScale, CountdownLabelScale});
+    label->SetActive(true);
+    objects.countDownObjects.push_back({engine::WeakRef<Transform>(place->transform()), racer});
+    return label->transform();
+}
+
+// The countdown objects of every race camera rig: the objective over the player's start and, in a
+// race against a rival, a mark over the rival's. The rig switches them on when the scene is ready to
+// play; a skipped opening (but a drag race's) and the start take them away.
+void PlaceCountdownObjects() {
+    using InGameSystem::CameraRigManager;
+    using InGameSystem::CameraRigRaceCamera_Base;
+    using InGameSystem::CinematicController;
+    const auto* registry = InGameSystem::ReferenceManager_RacingSystem::Instance();
+    auto* cameras =
+        registry != nullptr ? dynamic_cast<CameraRigManager*>(registry->CameraRigManager()) : nullptr;
+    if (cameras == nullptr) {
+        return;
+    }
+    const InGameSystem::ActiveRaceVariablesHolder_SO* holder = registry->ActiveRaceVariablesHolder();
+    const bool hasRival = holder != nullptr && holder->GetAIOpponentIndex() >= 0;
+    const std::pair<engine::WeakRef<CameraRigRaceCamera_Base>, engine::WeakRef<CinematicController>> rigs[] =
+        {{cameras->_cameraRigRaceCameraStreet, cameras->streetRaceTrackCinematicController},
+         {cameras->_cameraRigRaceCameraDrag, cameras->dragRaceTrackCinematicController},
+         {cameras->_cameraRigRaceCameraDrift, cameras->driftRaceTrackCinematicController}};
+    for (const auto& [rig, cinematic] : rigs) {
+        GameObject* countdown = rig ? rig->countdown3DObjects.get() : nullptr;
+        if (countdown == nullptr || countdown->GetComponent<Countdown3DObjects>() != nullptr) {
+            continue;
+        }
+        auto* objects = countdown->AddComponent<Countdown3DObjects>();
+        if (Transform* label = AddCountdownObject(*countdown->transform(), "Player Countdown", "Countdown3D",
+                                                  Countdown3DObjects::RacerType::Player, *objects)) {
+            objects->targetVerbText = Get<engine::Text>(*label, "Verb");
+            objects->targetText = Get<engine::Text>(*label, "Target");
+        }
+        if (hasRival) {
+            AddCountdownObject(*countdown->transform(), "Rival Countdown", "Countdown3DRival",
+                               Countdown3DObjects::RacerType::Opponent, *objects);
+        }
+        countdown->AddComponent<BeforeRaceStartCanvas>();
+        if (cinematic) {
+            cinematic->countdown3DObjects = countdown;
+        }
+    }
+}
+
 } // namespace
 
 void RaceMenuScreens::Register() {
@@ -189,6 +261,7 @@ void RaceMenuScreens::BuildPreRaceView(GameObject& view) {
         auto* skip = panel->gameObject()->AddComponent<SkipButtonUI>();
         skip->skipButton = Object(*panel, "Skip");
     }
+    PlaceCountdownObjects();
 }
 
 void RaceMenuScreens::BuildMapView(GameObject& view) {

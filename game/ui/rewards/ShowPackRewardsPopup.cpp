@@ -6,7 +6,9 @@
 #include "engine/log/Debug.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
@@ -23,6 +25,14 @@ namespace Zentavo::UI {
 namespace {
 
 constexpr const char* CardLayout = "RewardCard";
+
+void SetCardSeen(RewardCardUI& card, bool seen) {
+    auto* group = card.GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = card.gameObject()->AddComponent<engine::CanvasGroup>();
+    }
+    group->SetAlpha(seen ? 1.0f : 0.0f);
+}
 
 template <class T> engine::WeakRef<T> Get(engine::Transform& root, const std::string& path) {
     engine::Transform* at = root.Find(path);
@@ -100,6 +110,13 @@ void ShowPackRewardsPopup::OnEnableInit() {
     }
     if (!packWaiting) {
         RevealCards();
+        return;
+    }
+    // The cards wait, unseen, behind the closed pack.
+    for (const auto& card : rewardBaseUis) {
+        if (RewardCardUI* widget = card.get()) {
+            SetCardSeen(*widget, false);
+        }
     }
 }
 
@@ -112,8 +129,21 @@ void ShowPackRewardsPopup::OnDisableInit() {
         pack->onClick.Unsubscribe(this, &ShowPackRewardsPopup::OnPackClick);
     }
     ClearCards();
+    // A popup that a newer one pushed back in the queue is shown again later: it is not closed yet.
+    const engine::UIPopup* engineSide = GetComponent<engine::UIPopup>();
+    if (engineSide == nullptr || !engineSide->hiddenByQueue()) {
+        AnnounceHidden();
+    }
+}
+
+void ShowPackRewardsPopup::OnDestroyInit() {
+    PopUpBaseWithData::OnDestroyInit();
+    AnnounceHidden();
+}
+
+// However the popup was closed: by its back button, by a scene change, or removed while it waited.
+void ShowPackRewardsPopup::AnnounceHidden() {
     if (!hiddenAnnounced) {
-        // However the popup was closed: by its back button, by the queue, by a scene change.
         hiddenAnnounced = true;
         EventManager::HidePackRewardsPopup();
     }
@@ -172,6 +202,10 @@ void ShowPackRewardsPopup::SpawnCards() {
         widget->OnEnableInit();
         rewardBaseUis.emplace_back(widget);
     }
+    // The cards stand side by side before the first is turned over.
+    if (auto* row = parent->GetComponent<engine::RectTransform>()) {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+    }
 }
 
 // From the last card to the first, one after the other, each popping in.
@@ -183,6 +217,9 @@ void ShowPackRewardsPopup::RevealCards() {
             continue;
         }
         engine::WeakRef<engine::Transform> target(widget->transform());
+        engine::WeakRef<RewardCardUI> shown(widget);
+        // Unseen until its turn: a card's texts do not shrink with it.
+        SetCardSeen(*widget, false);
         widget->transform()->SetLocalScale(engine::Vector3{0.0f, 0.0f, 0.0f});
         engine::TweenManager::To<engine::Vector3>(
             [target] { return target ? target->localScale() : engine::Vector3::one(); },
@@ -194,6 +231,11 @@ void ShowPackRewardsPopup::RevealCards() {
             engine::Vector3::one(), RevealSeconds)
             .SetEase(engine::Ease::OutBounce)
             .SetDelay(delay)
+            .OnStart([shown] {
+                if (RewardCardUI* card = shown.get()) {
+                    SetCardSeen(*card, true);
+                }
+            })
             .SetUnscaledTime()
             .SetTarget(target.get(), [target] { return static_cast<bool>(target); });
         delay += RevealSeconds * 2.0f;

@@ -19,7 +19,8 @@ class RewardCardUI;
 // The reward popup: one card per card of the loot. A big loot (more than two cards) or one with a
 // car first shows a closed pack that the player taps open; the cards are then turned over one by
 // one, from the last to the first. However the popup closes, its closing is announced once
-// (HidePackRewardsPopup), so whoever waits for it never waits for ever.
+// (HidePackRewardsPopup), so whoever waits for it never waits for ever; pushed back in the queue by
+// a newer popup it is not closed yet, and says nothing until it really is.
 class ShowPackRewardsPopup final : public PopUpBaseWithData<ShowPackRewardsPopupData> {
 public:
     static constexpr float RevealSeconds = 0.25f;
@@ -40,6 +41,7 @@ public:
 
     void OnEnableInit() override;
     void OnDisableInit() override;
+    void OnDestroyInit() override;
     void OnPackClick();
     void OnBackButtonClick();
 
@@ -50,6 +52,7 @@ private:
     void SpawnCards();
     void RevealCards();
     void ClearCards();
+    void AnnounceHidden();
 
     std::vector<engine::WeakRef<RewardCardUI>> rewardBaseUis;
     bool packWaiting = false;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
@@ -125,7 +126,7 @@ void KARVO_AICarController::FixedRaycasts() {
         return;
     }
     const engine::Transform& car = *transform();
-    const engine::Vector3 origin = car.position() + car.forward() * FrontOffset();
+    const engine::Vector3 origin = car.position() + car.forward() * FrontOffset() + car.up() * RayHeight();
     float sum = 0.0f;
     bool anyHit = false;
     bool tightHits[2] = {false, false};
@@ -158,6 +159,13 @@ void KARVO_AICarController::FixedRaycasts() {
     raycasting = anyHit;
     rayInput = anyHit ? sum : 0.0f;
     ignoreWaypointNow = anyHit && Mathf::Abs(rayInput) > IgnoreWaypointsAbove;
+}
+
+float KARVO_AICarController::RayHeight() const {
+    // Car bodies stand on their wheels, clear of the ground: at the middle of this car's own body
+    // the rays meet the bodies of the cars around it and the low barriers across the road.
+    const auto* body = gameObject()->GetComponent<engine::BoxCollider>();
+    return body != nullptr ? body->center.y : 0.0f;
 }
 
 void KARVO_AICarController::FeedController() {

@@ -53,6 +53,9 @@ public:
     float BrakeZoneBrake(float speed) const;
     // Whether this car casts its rays in this frame: the AI cars take turns by index.
     bool CastsRaysThisFrame(int frameCount) const;
+    // How far above the car's origin the obstacle rays run: the middle of the car's body box (the
+    // origin itself for a car without one).
+    float RayHeight() const;
 
 protected:
     void FeedController() override;

@@ -15,6 +15,8 @@ public:
     float rateOverTime = 10.0f;
     // Particles per metre the emitter travels.
     float rateOverDistance = 0.0f;
+    // The most particles alive at once; below 1 nothing shows.
+    int maxParticles = 1000;
 
     void Play() { playing = true; }
     void Stop() { playing = false; }

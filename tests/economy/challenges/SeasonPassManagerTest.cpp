@@ -33,9 +33,11 @@ protected:
         World::SetUp();
         SeasonPassLevelData::SetSavedRecordSource([this] { return &record; });
         SeasonPassManager::SetServices(
-            {[this](std::string_view key, std::function<void(const std::string&)> callback, bool) {
+            {[this](std::string_view key, std::function<void(const std::string&)> callback, bool,
+                    std::function<void(const std::string&)> onError) {
                  requestedKey = std::string(key);
                  answer = std::move(callback);
+                 fail = std::move(onError);
              },
              [this](const std::string& id, bool) { loggedSeason = id; }});
         Start();
@@ -81,6 +83,7 @@ protected:
     std::string requestedKey;
     std::string loggedSeason;
     std::function<void(const std::string&)> answer;
+    std::function<void(const std::string&)> fail;
 };
 
 TEST_F(SeasonPass, TheFirstLoginBindsTheSeasonAndRegistersWhatIsDue) {
@@ -105,6 +108,27 @@ TEST_F(SeasonPass, TheFirstLoginBindsTheSeasonAndRegistersWhatIsDue) {
     answer = nullptr;
     Zentavo::InGameSystem::EventManager::CloudBackendLoginSuccess();
     EXPECT_FALSE(answer);
+}
+
+TEST_F(SeasonPass, AFailedRequestBindsTheShippedSeasonAndAsksAgainAtTheNextLogin) {
+    // The holder as the content built it: the shipped season.
+    ASSERT_TRUE(engine::Resources::Load<SeasonPassHolder_SO>("SeasonPassHolder_SO")
+                    ->FromTitleData(Zentavo::Helper::BaseEncodeDecode::Base64Encode(SeasonJson)));
+    Zentavo::InGameSystem::EventManager::CloudBackendLoginSuccess();
+    ASSERT_TRUE(fail);
+    fail("the backend holds no such key");
+    EXPECT_EQ(record.LastSeasonPassID(), "S1");
+    EXPECT_EQ(RegisteredCount(), 15u);
+    EXPECT_NE(Challenges().DailyChallengesTimer, nullptr);
+
+    // The next login asks again, and the list it brings is bound without counting anything twice.
+    answer = nullptr;
+    Zentavo::InGameSystem::EventManager::CloudBackendLoginSuccess();
+    ASSERT_TRUE(answer);
+    answer(Zentavo::Helper::BaseEncodeDecode::Base64Encode(SeasonJson));
+    ASSERT_NE(seasonPass->GetSeasonPassData(), nullptr);
+    EXPECT_EQ(record.LastSeasonPassID(), "S1");
+    EXPECT_EQ(RegisteredCount(), 15u);
 }
 
 TEST_F(SeasonPass, TheWeeklyGroupsComeFromTheSeasonsSeedAlone) {

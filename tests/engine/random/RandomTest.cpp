@@ -1,10 +1,14 @@
 #include "engine/random/Random.h"
 
+#include "engine/clock/Clock.h"
+#include "engine/clock/ManualClock.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +188,45 @@ TEST(RandomTest, GeometricDrawsHaveTheirShapes) {
         const Quaternion q = generator.rotation();
         ASSERT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-5f);
     }
+}
+
+// A reseed from the clock follows the clock's local time; under a launch seed it follows the seed
+// and the count of reseeds instead, whatever the time.
+TEST(RandomTest, ReseedFromTheClockRepeatsUnderALaunchSeed) {
+    ManualClock clock(DateTime::FromUtc(2026, 3, 1, 8, 0, 0), TimeSpan::FromHours(2));
+    ClockOverride fixed{clock};
+    const auto drawsAfterReseeds = [](int reseeds) {
+        std::vector<std::uint32_t> draws;
+        for (int i = 0; i < reseeds; ++i) {
+            Random::InitStateFromClock();
+            draws.push_back(Random::Shared().NextUInt());
+        }
+        return draws;
+    };
+
+    Random::SetLaunchSeed(std::nullopt);
+    Random::InitStateFromClock();
+    const std::uint32_t atEight = Random::Shared().NextUInt();
+    RandomGenerator localTime(
+        static_cast<int>(static_cast<std::uint32_t>((DateTime::FromUtc(2026, 3, 1, 10, 0, 0)).Ticks())));
+    EXPECT_EQ(atEight, localTime.NextUInt()) << "seeded from the local time's ticks";
+    clock.Advance(TimeSpan::FromTicks(1));
+    Random::InitStateFromClock();
+    EXPECT_NE(Random::Shared().NextUInt(), atEight);
+
+    Random::SetLaunchSeed(5);
+    EXPECT_EQ(Random::launchSeed(), std::optional<int>(5));
+    const std::vector<std::uint32_t> first = drawsAfterReseeds(3);
+    EXPECT_NE(first[0], first[1]) << "each reseed takes a new seed";
+    EXPECT_NE(first[1], first[2]);
+    clock.Advance(TimeSpan::FromHours(13.5));
+    Random::SetLaunchSeed(5);
+    EXPECT_EQ(drawsAfterReseeds(3), first) << "another time, the same launch seed";
+    Random::SetLaunchSeed(6);
+    EXPECT_NE(drawsAfterReseeds(1)[0], first[0]);
+
+    Random::SetLaunchSeed(std::nullopt);
+    EXPECT_EQ(Random::launchSeed(), std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "race/RaceTestWorld.h"
 
 #include "engine/animation/TimeScaleController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraDirector.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -46,6 +48,9 @@ protected:
         controller = engine::GameObject::Create("Controller")->AddComponent<CinematicController>();
         controller->playerCar = player;
         controller->countdown3DObjects = countdown;
+        startSound = controller->gameObject()->AddComponent<engine::AudioSource>();
+        startSound->SetClip(engine::AudioClip::Create("film start", 44100 * 5, 1, 44100));
+        controller->raceStartAudioSource = startSound;
         controller->OnEnableInit();
         controller->Init(raceType, 0, nullptr);
     }
@@ -62,6 +67,7 @@ protected:
     engine::VirtualCamera* follower = nullptr;
     engine::Transform* player = nullptr;
     engine::GameObject* countdown = nullptr;
+    engine::AudioSource* startSound = nullptr;
     CinematicController* controller = nullptr;
     int started = 0;
     int finished = 0;
@@ -115,10 +121,12 @@ TEST_F(CinematicTest, ASkipJumpsToTheMarkerAndKeepsTheDragCountdown) {
         Count();
         Film(type, {{1.0f, "OnPreRaceCinematicFinished"}, {3.0f, "StartRace"}});
         Seconds(0.5f);
+        EXPECT_TRUE(startSound->isPlaying()) << "the film starts with its sound";
         RaceEvents::SkipCinematic();
         EXPECT_NEAR(director->time(), 2.0f, 1e-4f);
         EXPECT_EQ(finished, 1) << "the skip reports the film finished; the passed signal does not run";
         EXPECT_EQ(countdown->activeSelf(), type == Common::RaceType::DRAG);
+        EXPECT_EQ(startSound->isPlaying(), type == Common::RaceType::DRAG);
         Seconds(1.5f);
         EXPECT_EQ(started, 1);
     }

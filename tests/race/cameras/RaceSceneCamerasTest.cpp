@@ -9,9 +9,13 @@
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/RacingSceneBuilder.h"
+#include "game/race/cameras/Layer_Based_Culling.h"
+#include "game/race/cinematic/CinematicController.h"
+#include "engine/audio/AudioSource.h"
 #include "game/vehicle/cameras/KARVO_Camera.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +125,50 @@ TEST_F(RaceSceneCamerasTest, TheKitCameraChasesThePlayersCarWithItsLensOffUntilA
     EXPECT_TRUE(kitCamera->ActualCamera()->enabled());
     RaceEvents::ActivateKarvoCamera(false);
     EXPECT_FALSE(kitCamera->ActualCamera()->enabled());
+}
+
+// The main camera draws the road, the foliage and the near, middle and far props to distances of
+// their own, and every other layer out to its far clip plane.
+TEST_F(RaceSceneCamerasTest, TheMainCameraCullsItsSceneryLayersByDistance) {
+    using Culling = InGameSystem::Layer_Based_Culling;
+    LoadRace("Race_A_Career_0", "Car_GTR_STREET");
+    Frames(2);
+    const engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    const std::vector<int> layers = {Culling::RoadLayer, Culling::FoliageLayer, Culling::NearLayer,
+                                     Culling::MidLayer, Culling::FarLayer};
+    for (int layer = 0; layer < 32; ++layer) {
+        const bool culled = std::find(layers.begin(), layers.end(), layer) != layers.end();
+        const float distance = main->layerCullDistances[static_cast<std::size_t>(layer)];
+        if (culled) {
+            EXPECT_GT(distance, 0.0f) << "layer " << layer;
+            EXPECT_LT(distance, main->farClipPlane) << "layer " << layer;
+        } else {
+            EXPECT_EQ(distance, 0.0f) << "layer " << layer;
+        }
+    }
+    EXPECT_LT(main->layerCullDistances[Culling::NearLayer], main->layerCullDistances[Culling::MidLayer]);
+    EXPECT_LT(main->layerCullDistances[Culling::MidLayer], main->layerCullDistances[Culling::FarLayer]);
+}
+
+// Each race type's opening film has its start sound, and the street film plays it.
+TEST_F(RaceSceneCamerasTest, TheOpeningFilmPlaysItsStartSound) {
+    LoadRace("Race_A_Career_0", "Car_GTR_STREET");
+    bool playing = false;
+    for (int frame = 0; frame < 600 && !playing; ++frame) {
+        Frames(1);
+        for (const auto* film : engine::Object::FindObjectsOfType<InGameSystem::CinematicController>()) {
+            playing = playing || (film->raceStartAudioSource.get() != nullptr &&
+                                  film->raceStartAudioSource->isPlaying());
+        }
+    }
+    EXPECT_TRUE(playing);
+    const auto films = engine::Object::FindObjectsOfType<InGameSystem::CinematicController>(true);
+    ASSERT_EQ(films.size(), 3u);
+    for (const auto* film : films) {
+        ASSERT_NE(film->raceStartAudioSource.get(), nullptr) << film->gameObject()->name;
+        EXPECT_NE(film->raceStartAudioSource->clip(), nullptr) << film->gameObject()->name;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/race/drift/ApplyForceOnDrift.h"
 #include "game/race/drift/DriftZone.h"
 #include "game/race/drift/DriftZonePath.h"
+#include "engine/render/LineRenderer.h"
 
 #include <vector>
 
@@ -159,6 +160,26 @@ TEST_F(DriftAssistTest, ZoneDriftCapsSpeedAtEntryPlusThreeRisingOnlyWhileGaining
     EXPECT_NEAR(assist->speedOnDriftStarted, 23.12f, 1e-3f);
     Step(1.0f);
     EXPECT_NEAR(assist->speedOnDriftStarted, 23.12f, 1e-3f);
+}
+
+// The pull is shown as a line only in a debug build; a new race's set-up clears it.
+TEST_F(DriftAssistTest, ThePullIsDrawnOnlyInDebugBuilds) {
+    using Helper = InGameSystem::DriftLineDrawerHelper;
+    ZoneEvents::DriftZoneEntered(true, car, zone);
+    Step(1.0f);
+    const engine::LineRenderer* line = assist->lineDrawerHelper.lineRenderer.get();
+    if constexpr (Helper::DrawsInThisBuild) {
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->gameObject()->name, Helper::LineObjectName);
+        ASSERT_EQ(line->positionCount(), 2);
+        EXPECT_LT(Vector3::Distance(line->positions[0], body->position()), 5.0f);
+        EXPECT_FLOAT_EQ(line->width, 0.2f);
+        assist->Init(&race->PlayerHolder());
+        EXPECT_EQ(assist->lineDrawerHelper.lineRenderer.get(), nullptr);
+    } else {
+        EXPECT_EQ(line, nullptr);
+        EXPECT_EQ(engine::GameObject::Find(Helper::LineObjectName), nullptr);
+    }
 }
 
 TEST_F(DriftAssistTest, ZoneEventsCountForTheirOwnCarAndTheActiveZoneOnly) {

@@ -83,6 +83,39 @@ TEST_F(AIDrivingTest, BacksOutOfAJamAndDrivesOn) {
     EXPECT_EQ(track.DistanceFromRoad(Position()), 0.0f);
 }
 
+// An opponent coming up behind a slow car in its own lane sees it with its rays: it brakes or
+// steers round it instead of running into its back.
+TEST_F(AIDrivingTest, KeepsClearOfASlowCarAhead) {
+    auto* slowProxy = race->SpawnAI(Vehicle::RaceCarTemplates::Load(RaceType::STREET, false),
+                                    {{60.0f, 0.0f, -60.0f}, 0.0f}, 1, 2);
+    ASSERT_NE(slowProxy, nullptr);
+    KARVO_AICarController* slow = slowProxy->karvoAICarController.get();
+    Steps(50);
+    slow->limitSpeed = true;
+    slow->maximumSpeed = 30.0f;
+    ai->SetAICount(2);
+    ai->WaypointOffsetIndex = 0;
+    slow->WaypointOffsetIndex = 0;
+    race->StartRace();
+
+    bool sawIt = false;
+    bool touched = false;
+    float closest = 1e9f;
+    RunUntil(25.0f, [&] {
+        sawIt = sawIt || (ai->raycasting && (ai->brakeInput > 0.2f || std::abs(ai->rayInput) > 0.2f));
+        // Where the follower's centre is in the slow car's frame: bodies 1.8 m wide and 4.2 m long
+        // touch when it comes inside this box.
+        const engine::Vector3 offset = slowProxy->transform()->InverseTransformPoint(Position());
+        touched = touched || (std::abs(offset.x) < 1.9f && std::abs(offset.z) < 4.3f);
+        closest = engine::Mathf::Min(closest, offset.magnitude());
+        return false;
+    });
+    EXPECT_GT(slow->TotalWaypointPassed, 0) << "the slow car drove";
+    EXPECT_LT(closest, 15.0f) << "the follower caught up with it";
+    EXPECT_TRUE(sawIt) << "the rays never found the car ahead";
+    EXPECT_FALSE(touched) << "ran into the slow car; closest " << closest << " m";
+}
+
 // The burnout on the grid leaves the engine at the rev limiter, its gas cut and the clutch open,
 // when the race starts: the car must come off the limiter and drive away, not stand there revving.
 TEST_F(AIDrivingTest, DrivesAwayFromTheRevLimiterAtTheStart) {

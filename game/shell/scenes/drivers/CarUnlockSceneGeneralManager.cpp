@@ -27,7 +27,9 @@ void CarUnlockSceneGeneralManager::Awake() {
     if (car == nullptr) {
         return;
     }
-    if (const ReferenceManager_Global* global = ReferenceManager_Global::Instance()) {
+    // A star-up visit shows a car the player already has; every other visit unlocks it.
+    if (const ReferenceManager_Global* global = ReferenceManager_Global::Instance();
+        global != nullptr && CarUnlockSceneData::CarUnlockSceneType() != CarUnlockSceneDataType::StarUp) {
         if (CarSystem::CarCardManager* cards = global->carCardManager.get()) {
             cards->UnlockCard(car);
         }

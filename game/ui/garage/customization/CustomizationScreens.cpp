@@ -15,11 +15,14 @@
 #include "game/ui/garage/customization/BodyColorCustomizationSubViewManager.h"
 #include "game/ui/garage/customization/CustomizationCartItemController.h"
 #include "game/ui/garage/customization/CustomizationCartManager.h"
+#include "game/ui/garage/customization/CustomizationItemAddressableImageUI.h"
 #include "game/ui/garage/customization/CustomizationItemColorUI.h"
 #include "game/ui/garage/customization/CustomizationSnapshotManager.h"
+#include "game/ui/garage/customization/CustomizationTabButton.h"
 #include "game/ui/garage/customization/CustomizationToggle.h"
 #include "game/ui/garage/customization/CustomizeViewManager.h"
 #include "game/shell/ui/widgets/LayoutHelperManager.h"
+#include "game/shell/ui/widgets/SpriteUIAddressableAtlas.h"
 #include "game/ui/garage/spend/PriceUI.h"
 #include "game/ui/garage/store/ScreenWiring.h"
 
@@ -55,7 +58,13 @@ engine::GameObject* Template(engine::GameObject& view, const char* layoutName) {
     return layout->Instantiate(holder->transform(), false);
 }
 
-engine::GameObject* BuildToggleTemplate(engine::GameObject& view) {
+// Paints show their colour; wheels, spoilers, decals and cambers their picture.
+bool ShowsPicture(CustomizationType type) {
+    return type == CustomizationType::Rim || type == CustomizationType::Spoiler ||
+           type == CustomizationType::Decal || type == CustomizationType::Camber;
+}
+
+engine::GameObject* BuildToggleTemplate(engine::GameObject& view, bool picture) {
     engine::GameObject* item = Template(view, CustomizationScreens::ToggleLayout);
     if (item == nullptr) {
         return nullptr;
@@ -68,13 +77,27 @@ engine::GameObject* BuildToggleTemplate(engine::GameObject& view) {
         price->priceText = ScreenWiring::Ref<engine::Text>(*item, "Price");
         entry->priceUI = engine::WeakRef<PriceUI>(price);
     }
-    if (auto* picture = ScreenWiring::Add<CustomizationItemColorUI>(*item, "Picture")) {
-        picture->colorImage = ScreenWiring::Ref<engine::Image>(*item, "Picture");
-        picture->lensImage = ScreenWiring::Ref<engine::Image>(*item, "Picture/Lens");
-        picture->matteGrad = ScreenWiring::Ref<engine::Image>(*item, "Picture/Matte");
-        picture->nameText = ScreenWiring::Ref<engine::Text>(*item, "Picture/Name");
-        entry->customizationItemUIBase = engine::WeakRef<CustomizationItemUIBase>(picture);
+    if (picture) {
+        for (const char* gloss : {"Picture/Lens", "Picture/Matte"}) {
+            if (engine::GameObject* part = ScreenWiring::Find(*item, gloss)) {
+                part->SetActive(false);
+            }
+        }
+        if (auto* image = ScreenWiring::Add<CustomizationItemAddressableImageUI>(*item, "Picture")) {
+            auto* atlas = ScreenWiring::Add<SpriteUIAddressableAtlas>(*item, "Picture");
+            atlas->image = ScreenWiring::Ref<engine::Image>(*item, "Picture");
+            image->spriteUIAddressableAtlas = engine::WeakRef<SpriteUIAddressableAtlas>(atlas);
+            image->nameText = ScreenWiring::Ref<engine::Text>(*item, "Picture/Name");
+            entry->customizationItemUIBase = engine::WeakRef<CustomizationItemUIBase>(image);
+        }
+    } else if (auto* colour = ScreenWiring::Add<CustomizationItemColorUI>(*item, "Picture")) {
+        colour->colorImage = ScreenWiring::Ref<engine::Image>(*item, "Picture");
+        colour->lensImage = ScreenWiring::Ref<engine::Image>(*item, "Picture/Lens");
+        colour->matteGrad = ScreenWiring::Ref<engine::Image>(*item, "Picture/Matte");
+        colour->nameText = ScreenWiring::Ref<engine::Text>(*item, "Picture/Name");
+        entry->customizationItemUIBase = engine::WeakRef<CustomizationItemUIBase>(colour);
     }
+    item->name = picture ? "PictureToggle" : "ColourToggle";
     return item;
 }
 
@@ -95,8 +118,9 @@ engine::GameObject* BuildCartLineTemplate(engine::GameObject& view) {
 }
 
 void WireSubView(CustomizationSubViewManager& sub, engine::GameObject& view, const std::string& path,
-                 CustomizationType type, engine::GameObject* toggleTemplate) {
+                 CustomizationType type, engine::GameObject* toggleTemplate, CustomizationTabButton* tab) {
     sub.customizationType = type;
+    sub.tabButton = engine::WeakRef<CustomizationTabButton>(tab);
     sub.customizationToggle = engine::WeakRef<engine::GameObject>(toggleTemplate);
     sub.toggleGroup = ScreenWiring::Ref<engine::ToggleGroup>(view, path);
     sub.toggleParentTransform = ScreenWiring::TransformAt(view, path + "/Content");
@@ -123,19 +147,22 @@ void CustomizationScreens::BuildCustomizeView(engine::GameObject& view) {
     manager->customizationSnapshotManager =
         engine::WeakRef<CustomizationSnapshotManager>(view.AddComponent<CustomizationSnapshotManager>());
 
-    engine::GameObject* toggleTemplate = BuildToggleTemplate(view);
+    engine::GameObject* colourTemplate = BuildToggleTemplate(view, false);
+    engine::GameObject* pictureTemplate = BuildToggleTemplate(view, true);
     for (std::size_t i = 0; i < Tabs.size(); ++i) {
         const auto& [type, name] = Tabs[i];
         const std::string path = std::string("Items/") + name;
-        manager->tabButtons.push_back(
-            ScreenWiring::Ref<engine::Button>(view, "Tabs/Tab" + std::to_string(i)));
+        const std::string tabPath = "Tabs/Tab" + std::to_string(i);
+        manager->tabButtons.push_back(ScreenWiring::Ref<engine::Button>(view, tabPath));
+        auto* tab = ScreenWiring::Add<CustomizationTabButton>(view, tabPath);
+        engine::GameObject* toggleTemplate = ShowsPicture(type) ? pictureTemplate : colourTemplate;
         engine::GameObject* part = ScreenWiring::Find(view, path);
         if (part == nullptr) {
             continue;
         }
         if (type == CustomizationType::BodyColor) {
             auto* paints = part->AddComponent<BodyColorCustomizationSubViewManager>();
-            WireSubView(*paints, view, path, type, toggleTemplate);
+            WireSubView(*paints, view, path, type, toggleTemplate, tab);
             for (const char* group : {"Metallic", "Gradient", "Matte"}) {
                 const std::string holder = path + "/Content/" + group;
                 paints->holders.push_back(
@@ -147,7 +174,8 @@ void CustomizationScreens::BuildCustomizeView(engine::GameObject& view) {
                     ScreenWiring::Find(view, path + "/Content/" + delimiter)));
             }
         } else {
-            WireSubView(*part->AddComponent<CustomizationSubViewManager>(), view, path, type, toggleTemplate);
+            WireSubView(*part->AddComponent<CustomizationSubViewManager>(), view, path, type, toggleTemplate,
+                        tab);
         }
     }
 

@@ -15,6 +15,7 @@
 #include "game/shell/ui/ElementPool.h"
 #include "game/shell/ui/UIEventManager.h"
 #include "game/shell/ui/widgets/LayoutHelperManager.h"
+#include "game/ui/garage/customization/CustomizationTabButton.h"
 #include "game/ui/garage/customization/CustomizationToggle.h"
 
 namespace Zentavo::UI {
@@ -22,7 +23,8 @@ namespace Zentavo::UI {
 CustomizationSubViewManager::CustomizationSubViewManager(const CustomizationSubViewManager& other)
     : ViewManagerBase(other), customizationType(other.customizationType),
       layoutHelperManager(other.layoutHelperManager), customizationToggle(other.customizationToggle),
-      toggleParentTransform(other.toggleParentTransform), toggleGroup(other.toggleGroup) {}
+      toggleParentTransform(other.toggleParentTransform), toggleGroup(other.toggleGroup),
+      tabButton(other.tabButton) {}
 
 void CustomizationSubViewManager::FirstInit() {
     ViewManagerBase::FirstInit();
@@ -75,6 +77,7 @@ void CustomizationSubViewManager::BuildToggles() {
     }
     const CarSystem::CustomizationItem* saved = customizationGroup->SavedCustomizationItem();
     appliedItemBefore = const_cast<CarSystem::CustomizationItem*>(saved);
+    TellTab();
     for (CarSystem::CustomizationItem& item : customizationGroup->ItemList()) {
         engine::GameObject* copy = ElementPool::Spawn(*prototype, GetParent(item));
         auto* entry = copy != nullptr ? copy->GetComponent<CustomizationToggle>() : nullptr;
@@ -110,6 +113,7 @@ void CustomizationSubViewManager::ApplyCustomizationItem(CarSystem::Customizatio
     }
     if (item.IsUnlocked()) {
         customizationGroup->SetSavedItemId(item.IDText());
+        TellTab();
         if (allCarsDatabase != nullptr) {
             allCarsDatabase->SaveAtEndOfTheFrame();
         }
@@ -158,6 +162,7 @@ void CustomizationSubViewManager::OnSetToSavedItemFromPurchase(CarSystem::Custom
     item->SetLockStatus(Common::LockStatus::Unlocked);
     if (customizationGroup != nullptr) {
         customizationGroup->SetSavedItemId(item->IDText());
+        TellTab();
     }
     if (CarSystem::CustomizationApplyManager_Base* applier = ApplierOf(*activeCarDatabase, type)) {
         applier->ApplySelectedCustomization(*item);
@@ -194,6 +199,17 @@ void CustomizationSubViewManager::OnCustomizationPanelClosed() {
     activeCarDatabase = nullptr;
     customizationGroup = nullptr;
     customizationApplyManager = nullptr;
+    TellTab();
+}
+
+void CustomizationSubViewManager::TellTab() {
+    if (CustomizationTabButton* tab = tabButton.get()) {
+        tab->customizationGroup = customizationGroup;
+        tab->customizationItem =
+            customizationGroup != nullptr
+                ? const_cast<CarSystem::CustomizationItem*>(customizationGroup->SavedCustomizationItem())
+                : nullptr;
+    }
 }
 
 void CustomizationSubViewManager::RemapReferences(const engine::CloneMap& map) {
@@ -202,6 +218,7 @@ void CustomizationSubViewManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(customizationToggle);
     map.Remap(toggleParentTransform);
     map.Remap(toggleGroup);
+    map.Remap(tabButton);
 }
 
 } // namespace Zentavo::UI

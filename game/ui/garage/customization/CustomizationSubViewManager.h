@@ -22,6 +22,7 @@ class CustomizationItem;
 
 namespace Zentavo::UI {
 
+class CustomizationTabButton;
 class CustomizationToggle;
 class LayoutHelperManager;
 
@@ -35,6 +36,8 @@ public:
     engine::WeakRef<engine::GameObject> customizationToggle;
     engine::WeakRef<engine::Transform> toggleParentTransform;
     engine::WeakRef<engine::ToggleGroup> toggleGroup;
+    // The tab that opens this kind, told the car's group and worn item.
+    engine::WeakRef<CustomizationTabButton> tabButton;
 
     CustomizationSubViewManager() = default;
     CustomizationSubViewManager(const CustomizationSubViewManager& other);
@@ -63,6 +66,7 @@ protected:
 
 private:
     void BuildToggles();
+    void TellTab();
     void Subscribe();
     void Unsubscribe();
     void OnSetToSavedItemByType(Common::CustomizationType type);

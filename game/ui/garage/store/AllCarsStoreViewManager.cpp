@@ -125,6 +125,8 @@ void AllCarsStoreViewManager::OnEnableInit() {
     }
     ViewManagerBase::OnEnableInit();
     UpdateViews();
+    // The show room's camera goes back to its place before the car comes in.
+    CarSystem::EventManager::CarShowRoomCamSet();
     ShowActiveCar();
     if (LayoutHelperManager* layout = scrollViewLayoutHelperManager.get()) {
         layout->EnableAndDisableLayoutImmediately();
@@ -269,6 +271,7 @@ void AllCarsStoreViewManager::Buy() {
         return;
     }
     Managers::CarUnlockSceneData::SetCarDatabase(car);
+    Managers::CarUnlockSceneData::SetCarUnlockSceneType(Managers::CarUnlockSceneDataType::Unlock);
     EventManager::GoToSceneState(SceneState(scene->second.SceneName, nullptr, true), true, true, false);
 }
 

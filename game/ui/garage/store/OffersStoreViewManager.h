@@ -4,7 +4,8 @@
 
 namespace Zentavo::UI {
 
-// The store's page of special offers; its lists are its elements.
+// The store's page of special offers; its cards, each standing for one offer of its own, are its
+// elements.
 class OffersStoreViewManager final : public ViewManagerBase {};
 
 } // namespace Zentavo::UI

@@ -7,6 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
+#include "game/economy/cards/LocalCurrencyCard.h"
+#include "game/economy/store/CardReward.h"
+#include "game/economy/store/StoreItem.h"
+#include "game/foundation/text/CurrencyStringConverter.h"
 #include "game/shell/autoplay/StoreVisit.h"
 #include "game/shell/scenes/ScreenBuilders.h"
 #include "game/shell/ui/widgets/SpriteUIAddressableAtlas.h"
@@ -19,21 +23,26 @@
 #include "game/ui/garage/spend/SpendCurrencyButtonWithCallBack.h"
 #include "game/ui/garage/store/AllCarStoreCarButton.h"
 #include "game/ui/garage/store/AllCarStoreClassSetterButton.h"
+#include "game/ui/garage/store/AllCarStoreManufacturerSetterButton.h"
 #include "game/ui/garage/store/AllCarsStoreViewManager.h"
 #include "game/ui/garage/store/CarOfTheDayPanel.h"
+#include "game/ui/garage/store/CarsStoreViewManager.h"
 #include "game/ui/garage/unlock/CarUnlockSceneMainViewManager.h"
 #include "game/ui/garage/store/FreeRewardsStoreItemLister.h"
 #include "game/ui/garage/store/FreeRewardsStoreItemUI.h"
 #include "game/ui/garage/store/FreeRewardsStoreItems_SO.h"
 #include "game/ui/garage/store/FreeRewardsViewManager.h"
 #include "game/ui/garage/store/LocalCurrencyStoreItemUI.h"
+#include "game/ui/garage/store/OffersStoreViewManager.h"
 #include "game/ui/garage/store/PackStoreItemUI.h"
 #include "game/ui/garage/store/ScreenWiring.h"
+#include "game/ui/garage/store/SeasonPassRewardStoreItemUI.h"
 #include "game/ui/garage/store/StoreButtonUI.h"
 #include "game/ui/garage/store/StoreItemBuyButton.h"
 #include "game/ui/garage/store/StoreItemCards.h"
 #include "game/ui/garage/store/StoreSceneStoreItemLister.h"
 #include "game/ui/garage/store/StoreViewManager.h"
+#include "game/tutorial/ReferenceComponent.h"
 
 #include <string>
 
@@ -75,6 +84,11 @@ StoreItemUI* BuildCurrencyCard(engine::Transform* parent) {
     }
     ui->storeItemBuyButton =
         engine::WeakRef<StoreItemBuyButton>(AddBuyButton(*card, "BuyButton", "BuyButton/Price"));
+    if (StoreItemBuyButton* buy = ui->storeItemBuyButton.get();
+        buy != nullptr && parent != nullptr &&
+        parent->GetComponentsInChildren<PackStoreItemUI>(true).size() == 1) {
+        Zentavo::Tutorial::ReferenceComponent::Attach(*buy->gameObject(), "store.pack_buy_button");
+    }
     card->SetActive(true);
     return ui;
 }
@@ -110,6 +124,50 @@ StoreItemUI* BuildFreeCard(engine::Transform* parent) {
     ui->storeItemBuyButton = engine::WeakRef<StoreItemBuyButton>(AddBuyButton(*card, "", "Price"));
     card->SetActive(true);
     return ui;
+}
+
+// What an offer gives, one line per reward: currencies with their icon, a pack or card by name.
+std::string ContentsOf(const StoreSystem::StoreItem& item) {
+    std::string lines;
+    for (const auto& reward : item.Rewards()) {
+        std::string line;
+        if (const auto* cardReward = dynamic_cast<const StoreSystem::CardReward*>(reward.get())) {
+            const auto& card = cardReward->GetCard();
+            if (const auto* currency = dynamic_cast<const StoreSystem::LocalCurrencyCard*>(card.get())) {
+                line = Common::CurrencyStringConverter::ToCurrencyWithIcon(
+                    currency->CardObject(), static_cast<int>(currency->LocalCurrencyType()));
+            } else if (card != nullptr) {
+                line = card->Name();
+            }
+        } else if (reward != nullptr && reward->RewardType() == Common::RewardType::PackReward) {
+            line = reward->Name();
+        }
+        if (!line.empty()) {
+            lines += (lines.empty() ? "" : "\n") + line;
+        }
+    }
+    return lines;
+}
+
+bool GivesElitePass(const StoreSystem::StoreItem& item) {
+    for (const auto& reward : item.Rewards()) {
+        if (reward != nullptr && reward->RewardType() == Common::RewardType::SeasonPassPremium) {
+            return true;
+        }
+    }
+    return false;
+}
+
+AllCarStoreManufacturerSetterButton* BuildManufacturerButton(engine::Transform* parent) {
+    engine::GameObject* object = CardFromLayout("AllCarStoreManufacturerButton", parent);
+    if (object == nullptr) {
+        return nullptr;
+    }
+    auto* button = object->AddComponent<AllCarStoreManufacturerSetterButton>();
+    button->buttonText = ScreenWiring::Ref<engine::Image>(*object, "Icon");
+    button->nameText = ScreenWiring::Ref<engine::Text>(*object, "Name");
+    object->SetActive(true);
+    return button;
 }
 
 AllCarStoreCarButton* BuildCarTile(engine::Transform* parent) {
@@ -152,6 +210,8 @@ void StoreScreens::Register() {
     Managers::ScreenBuilders::Register(
         "FuelStoreView", [](engine::GameObject& view) { AddLister(view, StoreSystem::StoreCategory::FUEL); });
     Managers::ScreenBuilders::Register("FreeRewardsView", BuildFreeRewardsView);
+    Managers::ScreenBuilders::Register("CarsStoreView", BuildCarsStoreView);
+    Managers::ScreenBuilders::Register("OffersStoreView", BuildOffersStoreView);
     Managers::ScreenBuilders::Register("AllCarsStoreView", BuildAllCarsStoreView);
     Managers::ScreenBuilders::Register("CarUnlockView", BuildCarUnlockView);
     SpendPopUpTemplates::Register();
@@ -184,17 +244,63 @@ void StoreScreens::BuildStoreView(engine::GameObject& view) {
         });
         manager->uiElements.emplace_back(daily);
     }
+}
+
+void StoreScreens::BuildCarsStoreView(engine::GameObject& view) {
+    auto* manager = view.AddComponent<CarsStoreViewManager>();
     const std::pair<const char*, Common::CarClass> classes[] = {{"E", Common::CarClass::E},
                                                                 {"D", Common::CarClass::D},
                                                                 {"C", Common::CarClass::C},
                                                                 {"B", Common::CarClass::B},
                                                                 {"A", Common::CarClass::A}};
     for (const auto& [name, carClass] : classes) {
-        if (auto* button = ScreenWiring::Add<AllCarStoreClassSetterButton>(
-                view, std::string("CarOfTheDay/Classes/") + name)) {
+        if (auto* button =
+                ScreenWiring::Add<AllCarStoreClassSetterButton>(view, std::string("Classes/") + name)) {
             button->carClass = carClass;
             manager->uiElements.emplace_back(button);
         }
+    }
+    manager->carManufacturerParent = ScreenWiring::TransformAt(view, "Makers");
+    manager->allCarStoreManufacturerSetterButtonPrefab = BuildManufacturerButton;
+    // The makers' buttons are made at the page's first showing, before its elements wake, so the
+    // grid is laid out with them.
+    if (LayoutHelperManager* grid = ScreenWiring::AddLayoutHelper(view, "Makers")) {
+        manager->uiElements.emplace_back(grid);
+    }
+}
+
+// Each place under "Offers" is the card of the store item it is named after; the card of the elite
+// season pass also shows whether it was taken.
+void StoreScreens::BuildOffersStoreView(engine::GameObject& view) {
+    auto* manager = view.AddComponent<OffersStoreViewManager>();
+    engine::GameObject* offers = ScreenWiring::Find(view, "Offers");
+    if (offers == nullptr) {
+        return;
+    }
+    for (int i = 0; i < offers->transform()->childCount(); ++i) {
+        engine::GameObject& place = *offers->transform()->GetChild(i)->gameObject();
+        auto* item = engine::Resources::Load<StoreSystem::StoreItem>(place.name);
+        if (item == nullptr) {
+            engine::Debug::LogError("Store offers: no store item \"" + place.name + "\"");
+            continue;
+        }
+        SelfInitStoreItemUI* card = nullptr;
+        if (GivesElitePass(*item)) {
+            auto* elite = place.AddComponent<SeasonPassRewardStoreItemUI>();
+            elite->lockImage = ScreenWiring::Ref<engine::Image>(place, "Picture/Lock");
+            elite->priceText =
+                engine::WeakRef<engine::GameObject>(ScreenWiring::Find(place, "BuyButton/Price"));
+            card = elite;
+        } else {
+            card = place.AddComponent<SelfInitStoreItemUI>();
+            if (engine::Text* contents = ScreenWiring::Get<engine::Text>(place, "Contents")) {
+                contents->SetText(ContentsOf(*item));
+            }
+        }
+        card->storeItem_field = item;
+        card->storeItemBuyButton =
+            engine::WeakRef<StoreItemBuyButton>(AddBuyButton(place, "BuyButton", "BuyButton/Price"));
+        manager->uiElements.emplace_back(card);
     }
 }
 

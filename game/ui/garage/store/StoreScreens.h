@@ -14,6 +14,8 @@ public:
     static void Register();
 
     static void BuildStoreView(engine::GameObject& view);
+    static void BuildCarsStoreView(engine::GameObject& view);
+    static void BuildOffersStoreView(engine::GameObject& view);
     static void BuildFreeRewardsView(engine::GameObject& view);
     static void BuildAllCarsStoreView(engine::GameObject& view);
     static void BuildCarUnlockView(engine::GameObject& view);

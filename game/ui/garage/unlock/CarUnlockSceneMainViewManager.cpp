@@ -23,9 +23,7 @@ void CarUnlockSceneMainViewManager::FirstInit() {
 void CarUnlockSceneMainViewManager::OnEnableInit() {
     CarSystem::CarDatabase_SO* car = Managers::CarUnlockSceneData::CarDatabase();
     carInfoUI.Init(car);
-    // A car ready for its next star came for its star; any other car came to be unlocked.
-    starUpVisit = car != nullptr && car->CardUnlockStatus() == Common::CardUnlockStatus::UNLOCKED &&
-                  car->GetStarUpStatus() == Common::StarUpStatus::STARUP_READY;
+    const bool starUpVisit = IsStarUpVisit();
     if (engine::Text* header = headerText.get()) {
         header->SetText(
             Common::LocalizationHelper::GetTranslation(starUpVisit ? StarUpHeaderKey : UnlockHeaderKey));
@@ -35,7 +33,7 @@ void CarUnlockSceneMainViewManager::OnEnableInit() {
 
 void CarUnlockSceneMainViewManager::Next() {
     CarSystem::CarDatabase_SO* car = Managers::CarUnlockSceneData::CarDatabase();
-    if (starUpVisit && car != nullptr) {
+    if (IsStarUpVisit() && car != nullptr) {
         Managers::ReferenceManager_Global* global = Managers::ReferenceManager_Global::Instance();
         if (CarSystem::CarCardManager* cards = global != nullptr ? global->carCardManager.get() : nullptr) {
             cards->StarUp(*car);
@@ -50,6 +48,11 @@ void CarUnlockSceneMainViewManager::Next() {
 void CarUnlockSceneMainViewManager::OnDisableInit() {
     ViewManagerBase::OnDisableInit();
     carInfoUI.OnDisableInitInternal();
+    Managers::CarUnlockSceneData::SetCarUnlockSceneType(Managers::CarUnlockSceneDataType::Undefined);
+}
+
+bool CarUnlockSceneMainViewManager::IsStarUpVisit() {
+    return Managers::CarUnlockSceneData::CarUnlockSceneType() == Managers::CarUnlockSceneDataType::StarUp;
 }
 
 void CarUnlockSceneMainViewManager::RemapReferences(const engine::CloneMap& map) {

@@ -27,13 +27,11 @@ public:
     void OnDisableInit() override;
 
     void Next();
-    bool IsStarUpVisit() const { return starUpVisit; }
+    // Whoever opened the scene says whether the car came for its next star.
+    static bool IsStarUpVisit();
 
 protected:
     void RemapReferences(const engine::CloneMap& map) override;
-
-private:
-    bool starUpVisit = false;
 };
 
 } // namespace Zentavo::UI

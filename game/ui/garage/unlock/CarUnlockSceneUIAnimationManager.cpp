@@ -48,8 +48,8 @@ CarUnlockSceneUIAnimationManager::CarUnlockSceneUIAnimationManager(
       itemGroups(other.itemGroups), starAnimationDelayDuration(other.starAnimationDelayDuration),
       starFadeDuration(other.starFadeDuration), starScaleDuration(other.starScaleDuration),
       starMaxScale(other.starMaxScale), starFadeEase(other.starFadeEase), starScaleEase(other.starScaleEase),
-      starRectTransform(other.starRectTransform), starImage(other.starImage), starsImages(other.starsImages),
-      isStarUpVisit(other.isStarUpVisit) {}
+      starRectTransform(other.starRectTransform), starImage(other.starImage), starsImages(other.starsImages) {
+}
 
 void CarUnlockSceneUIAnimationManager::OnEnable() {
     Managers::EventManager::OnCarUnlockTimelineCompleted.Subscribe(
@@ -122,7 +122,7 @@ void CarUnlockSceneUIAnimationManager::OnCarUnlockTimelineCompleted() {
 }
 
 void CarUnlockSceneUIAnimationManager::StarAnimation() {
-    if (!isStarUpVisit || !isStarUpVisit()) {
+    if (Managers::CarUnlockSceneData::CarUnlockSceneType() != Managers::CarUnlockSceneDataType::StarUp) {
         return;
     }
     const CarSystem::CarDatabase_SO* car = Managers::CarUnlockSceneData::CarDatabase();

@@ -8,7 +8,6 @@
 #include "engine/tween/SequenceHandle.h"
 
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace engine {
@@ -45,8 +44,6 @@ public:
     engine::WeakRef<engine::Image> starImage;
     // The panel's star places, by star index.
     std::vector<engine::WeakRef<engine::Image>> starsImages;
-    // Whether this visit earns a star (the scene's main view knows).
-    std::function<bool()> isStarUpVisit;
 
     CarUnlockSceneUIAnimationManager() = default;
     CarUnlockSceneUIAnimationManager(const CarUnlockSceneUIAnimationManager& other);

@@ -6,7 +6,6 @@
 #include "game/shell/scenes/ScreenBuilders.h"
 #include "game/ui/garage/store/ScreenWiring.h"
 #include "game/ui/garage/store/StoreScreens.h"
-#include "game/ui/garage/unlock/CarUnlockSceneMainViewManager.h"
 #include "game/ui/garage/unlock/CarUnlockSceneUIAnimationManager.h"
 
 #include <array>
@@ -21,7 +20,6 @@ void CarUnlockScreens::Register() {
 
 void CarUnlockScreens::BuildCarUnlockView(engine::GameObject& view) {
     StoreScreens::BuildCarUnlockView(view);
-    auto* mainView = view.GetComponent<CarUnlockSceneMainViewManager>();
     auto* animation = view.AddComponent<CarUnlockSceneUIAnimationManager>();
     // The panel comes in as: the header; the class and the brand; the name and the stars; Next.
     const std::array<std::vector<const char*>, 4> groups{{
@@ -42,8 +40,6 @@ void CarUnlockScreens::BuildCarUnlockView(engine::GameObject& view) {
         animation->starsImages.push_back(
             ScreenWiring::Ref<engine::Image>(view, "CarInfo/Stars/Star" + std::to_string(i) + "/Glow"));
     }
-    const engine::WeakRef<CarUnlockSceneMainViewManager> visit(mainView);
-    animation->isStarUpVisit = [visit] { return visit && visit->IsStarUpVisit(); };
 }
 
 } // namespace Zentavo::UI

@@ -2,6 +2,7 @@
 
 #include "game/ui/race/RaceScreenLookup.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -14,7 +15,9 @@
 #include "game/shell/ui/widgets/PilotXPAndLevelUI.h"
 #include "game/ui/garage/CarInfoUI.h"
 #include "game/ui/garage/spend/SpendRewardedButton.h"
+#include "game/ui/race/gameover/ConfettiParticles.h"
 #include "game/ui/race/gameover/FinishLine3DUIView.h"
+#include "game/ui/race/gameover/FinishLineBannerMotion.h"
 #include "game/ui/race/gameover/GameOverCarSnapshotManager.h"
 #include "game/ui/race/gameover/GameOverUIView.h"
 #include "game/ui/race/gameover/LoseUI.h"
@@ -23,8 +26,10 @@
 #include "game/ui/race/gameover/RacerDetailGameOver.h"
 #include "game/ui/race/gameover/RestartRaceButton.h"
 #include "game/ui/race/gameover/WinUI.h"
+#include "game/tutorial/ReferenceComponent.h"
 
 #include <string>
+#include <vector>
 
 namespace Zentavo::UI {
 
@@ -39,6 +44,40 @@ constexpr engine::Color LoseColour{0.898f, 0.224f, 0.208f, 1.0f};
 using RaceScreenLookup::Get;
 using RaceScreenLookup::Object;
 using RaceScreenLookup::Part;
+
+// The confetti of a win, in the house colours.
+const std::vector<engine::Color> ConfettiColours = {{1.0f, 0.702f, 0.0f, 1.0f},
+                                                    {0.298f, 0.686f, 0.314f, 1.0f},
+                                                    {0.247f, 0.663f, 0.961f, 1.0f},
+                                                    {1.0f, 1.0f, 1.0f, 1.0f},
+                                                    {0.898f, 0.224f, 0.208f, 1.0f}};
+
+// Seconds of the banners' "GameOver" clips, and when the win clip bursts the confetti (the banner has
+// landed).
+constexpr float BannerClipSeconds = 0.6f;
+constexpr float ConfettiAtSeconds = 0.25f;
+
+// A finish-line banner's animator, with its one "GameOver" clip, and the motion that follows it.
+engine::WeakRef<engine::Animator> BannerAnimator(GameObject* banner, FinishLineBannerMotion::Style style,
+                                                 bool withConfetti) {
+    if (banner == nullptr) {
+        return {};
+    }
+    auto* animator = banner->AddComponent<engine::Animator>();
+    animator->useUnscaledTime = true;
+    engine::AnimatorState clip;
+    clip.name = std::string(FinishLine3DUIView::GameOverState);
+    clip.length = BannerClipSeconds;
+    if (withConfetti) {
+        clip.events.push_back(
+            {ConfettiAtSeconds, std::string(FinishLine3DUIView::RestartParticlesEvent), {}});
+    }
+    animator->states.push_back(std::move(clip));
+    auto* motion = banner->AddComponent<FinishLineBannerMotion>();
+    motion->animator = engine::WeakRef<engine::Animator>(animator);
+    motion->style = style;
+    return engine::WeakRef<engine::Animator>(animator);
+}
 
 void WireRacer(PlayerAndRivalLeftRightGameOver& racer, Transform* root, bool isLeft) {
     racer.isLeftCar = isLeft;
@@ -130,6 +169,7 @@ void GameOverScreens::BuildGameOverView(GameObject& view) {
     results->winLoseUIList.emplace_back(WireResult<LoseUI>(Part(tree, "Lose"), *buttons, LoseColour, holder));
 
     auto* next = buttons->Find("Next")->gameObject()->AddComponent<NextRaceButton>();
+    Zentavo::Tutorial::ReferenceComponent::Attach(*next->gameObject(), "gameover.continue_button");
     next->activeRaceVariablesHolder = holder;
     next->currencyText = Get<engine::Text>(buttons, "Next/Price");
     auto* restart = buttons->Find("Restart")->gameObject()->AddComponent<RestartRaceButton>();
@@ -146,6 +186,15 @@ void GameOverScreens::BuildFinishLine3DView(GameObject& view) {
     manager->activeRaceVariablesHolder = InGameSystem::RacingSceneBuilder::ActiveRaceHolder();
     manager->gameOver3dWin = Object(view.transform(), "Win");
     manager->gameOver3dLose = Object(view.transform(), "Lose");
+    manager->winAnimator =
+        BannerAnimator(manager->gameOver3dWin.get(), FinishLineBannerMotion::Style::PopIn, true);
+    manager->loseAnimator =
+        BannerAnimator(manager->gameOver3dLose.get(), FinishLineBannerMotion::Style::DropIn, false);
+    if (Transform* confetti = view.transform()->Find("Confetti")) {
+        auto* particles = confetti->gameObject()->AddComponent<ConfettiParticles>();
+        particles->colours = ConfettiColours;
+        manager->winParticle = engine::WeakRef<ConfettiParticles>(particles);
+    }
     manager->dontEffectByPopups = true;
 }
 

@@ -36,8 +36,13 @@
 #include "game/ui/race/hud/RaceTimer.h"
 #include "game/ui/race/hud/RaceUIView.h"
 #include "game/ui/race/hud/RpmUI.h"
+#include "game/ui/race/hud/TouchControlsByDevice.h"
+#include "game/ui/race/BeforeRaceTempPanel.h"
+#include "game/vehicle/input/CustomOnScreenButton.h"
+#include "game/vehicle/input/KARVO_MobileButtons.h"
 #include "game/ui/rewards/ShowPackRewardsPopup.h"
 #include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
+#include "game/tutorial/ReferenceComponent.h"
 
 #include <string>
 
@@ -50,8 +55,15 @@ using engine::Transform;
 using InGameSystem::ActiveRaceVariablesHolder_SO;
 using InGameSystem::ReferenceManager_RacingSystem;
 
-// The key the HUD's nitro button presses, the keyboard's nitro key of the player's controls.
-constexpr const char* NitroKeyPath = "<Keyboard>/leftShift";
+// The keys the HUD's buttons press, the keyboard's keys of the player's controls.
+constexpr const char* NitroKeyPath = "<Keyboard>/rightShift";
+constexpr const char* GasKeyPath = "<Keyboard>/upArrow";
+constexpr const char* BrakeKeyPath = "<Keyboard>/downArrow";
+constexpr const char* LeftKeyPath = "<Keyboard>/leftArrow";
+constexpr const char* RightKeyPath = "<Keyboard>/rightArrow";
+constexpr const char* HandbrakeKeyPath = "<Keyboard>/space";
+constexpr const char* ShiftUpKeyPath = "<Keyboard>/leftShift";
+constexpr const char* ShiftDownKeyPath = "<Keyboard>/leftCtrl";
 
 // What every element of the HUD is wired to.
 struct RaceContext {
@@ -169,6 +181,7 @@ void AddNitro(RaceTypeRelatedUIElements& group, Transform& slot, const RaceConte
     ui.itemsDuringFill = {Object(root, "Filling")};
     nitro->nitroButtonUis.push_back(ui);
     root->gameObject()->AddComponent<HudOnScreenButton>()->controlPath = NitroKeyPath;
+    Zentavo::Tutorial::ReferenceComponent::Attach(*root->gameObject(), "race.nitro_button");
 }
 
 void AddProgress(RaceTypeRelatedUIElements& group, Transform& slot, const RaceContext& context) {
@@ -301,6 +314,73 @@ void WireGroups(RaceUIView& view, Transform& hud, const RaceContext& context) {
     }
 }
 
+// The touch group's buttons, each pressing its key while held.
+std::vector<engine::WeakRef<GameObject>> TouchButtons(Transform* group) {
+    static constexpr std::pair<const char*, const char*> Keys[] = {
+        {"Left", LeftKeyPath},          {"Right", RightKeyPath},         {"Gas", GasKeyPath},
+        {"Brake", BrakeKeyPath},        {"Handbrake", HandbrakeKeyPath}, {"ShiftUp", ShiftUpKeyPath},
+        {"ShiftDown", ShiftDownKeyPath}};
+    std::vector<engine::WeakRef<GameObject>> buttons;
+    if (group == nullptr) {
+        return buttons;
+    }
+    for (const auto& [name, key] : Keys) {
+        if (Transform* button = group->Find(name)) {
+            button->gameObject()->AddComponent<CustomOnScreenButton>()->SetControlPathInternal(key);
+            Zentavo::Tutorial::ReferenceComponent::AttachByObjectName(
+                *button->gameObject(), {{"Gas", "race.gas_button"},
+                                        {"ShiftUp", "race.shift_up_button"},
+                                        {"Handbrake", "race.handbrake_button"}});
+            buttons.emplace_back(button->gameObject());
+        }
+    }
+    return buttons;
+}
+
+// The pedals and steering buttons of each race type, shown by the race type once the player's car is
+// there, and only to a player who drives by touch.
+void WireTouchControls(Transform& controls) {
+    Transform* touch = Part(controls, "Touch");
+    if (touch == nullptr) {
+        return;
+    }
+    auto* buttons = touch->gameObject()->AddComponent<KARVO_MobileButtons>();
+    buttons->StreetRaceElements = TouchButtons(touch->Find("Street"));
+    buttons->DriftRaceElements = TouchButtons(touch->Find("Drift"));
+    buttons->DragRaceElements = TouchButtons(touch->Find("Drag"));
+    buttons->DragRaceElementsAfterRaceStart = TouchButtons(touch->Find("DragAfterStart"));
+    for (const auto& group : {buttons->StreetRaceElements, buttons->DriftRaceElements,
+                              buttons->DragRaceElements, buttons->DragRaceElementsAfterRaceStart}) {
+        for (const engine::WeakRef<GameObject>& button : group) {
+            button->SetActive(false);
+        }
+    }
+    auto* byDevice = touch->gameObject()->AddComponent<TouchControlsByDevice>();
+    byDevice->groups.emplace_back(touch->gameObject()->AddComponent<engine::CanvasGroup>());
+    // The drag race's pedal leaves the touch controls before the start (see below).
+    if (Transform* drag = touch->Find("Drag")) {
+        byDevice->groups.emplace_back(drag->gameObject()->AddComponent<engine::CanvasGroup>());
+    }
+}
+
+// Before the start the drag race's engine-speed dial and its gas pedal wait off screen, come in when
+// the opening film ends (the player revs for the launch), and go home at the start, the pedal hidden.
+void WireBeforeStartPanel(Transform& tree) {
+    Transform* panelRoot = tree.Find("BeforeStart");
+    if (panelRoot == nullptr) {
+        return;
+    }
+    auto* panel = panelRoot->gameObject()->AddComponent<BeforeRaceTempPanel>();
+    for (const char* path : {"Hud/Drag/Speed", "Controls/Touch/HudTouchControls/Drag"}) {
+        if (Transform* item = tree.Find(path)) {
+            panel->itemsToMove.emplace_back(item);
+        }
+    }
+    if (Transform* pedal = tree.Find("Controls/Touch/HudTouchControls/Drag")) {
+        panel->gasPedalItems.emplace_back(pedal->gameObject());
+    }
+}
+
 } // namespace
 
 void RaceHudScreens::Register() {
@@ -328,6 +408,8 @@ void RaceHudScreens::BuildRaceView(GameObject& view) {
         manager->pauseButton = engine::WeakRef<engine::Behaviour>(pause->GetComponent<engine::Button>());
     }
     WireGroups(*manager, *hud, context);
+    WireTouchControls(*controls);
+    WireBeforeStartPanel(tree);
 }
 
 } // namespace Zentavo::UI

@@ -17,6 +17,7 @@
 #include "game/ui/garage/CarCardAddUI.h"
 #include "game/ui/race/WhereToGetPopUp.h"
 #include "game/ui/rewards/RewardCardUI.h"
+#include "tests/ConsentApproved.h"
 
 #include <string>
 
@@ -28,6 +29,7 @@ class CarCardAddUITest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(StepUntil(
             [] { return engine::UIView::FindVisible("MainMenuView", "Main Menu") != nullptr; }, 900));

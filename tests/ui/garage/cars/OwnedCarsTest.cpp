@@ -10,7 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIDriver.h"
+#include "game/shell/ui/widgets/SpriteUIAddressableAtlas.h"
 #include "engine/ui/UIView.h"
 #include "game/catalogue/AllCarsDatabase_SO.h"
 #include "game/catalogue/cars/CarDatabase_SO.h"
@@ -21,6 +23,7 @@
 #include "game/ui/garage/LeftBarControllerOwnedCars.h"
 #include "game/ui/garage/OwnedCarsViewManager.h"
 #include "game/ui/garage/store/AllCarsStoreViewManager.h"
+#include "tests/ConsentApproved.h"
 
 #include <string>
 
@@ -36,6 +39,7 @@ class OwnedCarsTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(StepUntil(
             [] { return engine::UIView::FindVisible("MainMenuView", "Main Menu") != nullptr; }, 900));
@@ -122,6 +126,11 @@ TEST_F(OwnedCarsTest, ALockedCarShowsItsCardsOrItsLockAndLeadsToTheStoreOfItsCla
         EXPECT_EQ(Shown(card->lockedButHasCardsBG), c.cards > 0);
         EXPECT_EQ(Shown(card->availableCardCountParent), c.cards > 0);
         EXPECT_EQ(Shown(card->startsParent), c.cards > 0);
+        // The car's own picture from the content, not a see-through place.
+        const engine::Image* picture = card->carInfoBaseUI.carImage->Image();
+        EXPECT_TRUE(StepUntil([picture] { return picture->sprite() != nullptr; }, 30))
+            << locked->CarDefaultThumbnail();
+        EXPECT_EQ(picture->color.a, 1.0f);
         card->OnCardClick();
         const auto& filter = Zentavo::UI::AllCarsStoreViewManager::SharedData;
         EXPECT_EQ(filter.CarIdToShow, locked->IdText());

@@ -25,6 +25,7 @@
 #include "game/shell/ui/UIEventManager.h"
 #include "game/ui/garage/SelectCarButton.h"
 #include "game/ui/garage/SelectCarPopUp.h"
+#include "tests/ConsentApproved.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(engine::Localization::LoadContent());
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(ReadyIn("Main_Menu"));
         // A second owned car, a drag car.

@@ -18,6 +18,7 @@
 #include "game/catalogue/upgrades/UpgradeVariable.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
 #include "game/shell/ReferenceManager_Global.h"
+#include "tests/ConsentApproved.h"
 
 #include <string>
 
@@ -46,6 +47,7 @@ class UpgradeMarksTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(StepUntil(
             [] { return engine::UIView::FindVisible("MainMenuView", "Main Menu") != nullptr; }, 900));

@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIView.h"
 #include "game/catalogue/AllCarsDatabase_SO.h"
@@ -32,9 +33,16 @@
 #include "game/ui/garage/customization/CustomizationCartManager.h"
 #include "game/ui/garage/customization/CustomizationSnapshotManager.h"
 #include "game/ui/garage/customization/CustomizationSubViewManager.h"
+#include "game/ui/garage/customization/CustomizationItemAddressableImageUI.h"
+#include "game/ui/garage/customization/CustomizationItemColorUI.h"
+#include "game/ui/garage/customization/CustomizationTabButton.h"
 #include "game/ui/garage/customization/CustomizationToggle.h"
+#include "game/shell/ui/widgets/SpriteUIAddressableAtlas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/garage/customization/CustomizeViewManager.h"
 #include "game/ui/garage/spend/LocalCurrencyNotAvailablePopup.h"
+#include "tests/ConsentApproved.h"
 
 #include <filesystem>
 #include <string>
@@ -61,6 +69,7 @@ protected:
     }
 
     void Boot() {
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(StepUntil(
             [] { return engine::UIView::FindVisible("MainMenuView", "Main Menu") != nullptr; }, 900));
@@ -105,6 +114,15 @@ protected:
         }
         ADD_FAILURE() << "no tab of kind " << static_cast<int>(type);
         return nullptr;
+    }
+
+    static std::size_t TabIndex(const CustomizeViewManager& view, CustomizationType type) {
+        for (std::size_t i = 0; i < view.SubViews().size(); ++i) {
+            if (view.SubViews()[i]->customizationType == type) {
+                return i;
+            }
+        }
+        return view.SubViews().size();
     }
 
     // The skip-th locked toggle of the tab whose price is a wallet currency.
@@ -187,7 +205,7 @@ TEST_F(CustomizeScreenTest, ABoughtCartIsUnlockedChosenPaidOnceAndKeptAfterARest
         StepUntil([] { return engine::UIView::FindVisible("MainMenuView", "Main Menu") != nullptr; }, 60));
     const std::filesystem::path picture = car->GetImageSavePath();
     EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-    EXPECT_EQ(picture.string().rfind(dataFolder.path().string(), 0), 0u) << picture;
+    EXPECT_EQ(picture.string().rfind(engine::Application::persistentDataPath(), 0), 0u) << picture;
 
     const std::string colourId = colour->IDText();
     const std::string rimId = rim->IDText();
@@ -369,6 +387,49 @@ TEST_F(CustomizeScreenTest, APictureOfTheScreensSizeIsDrawnOverAndAnyOtherReplac
         EXPECT_EQ(picture->texture()->width(), 240);
         EXPECT_EQ(picture->texture()->height(), 136);
     }
+}
+
+TEST_F(CustomizeScreenTest, WheelsSpoilersAndCambersShowTheirPictureAndEachTabHoldsTheCarsGroup) {
+    CustomizeViewManager* view = Open();
+    ASSERT_NE(view, nullptr);
+    for (const CustomizationType type : {CustomizationType::Rim, CustomizationType::Spoiler,
+                                         CustomizationType::Camber, CustomizationType::Decal}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        CustomizationSubViewManager* tab = Tab(*view, type);
+        ASSERT_NE(tab, nullptr);
+        StepUntil([] { return false; }, 5);
+        ASSERT_FALSE(tab->CustomizationToggleList().empty());
+        for (CustomizationToggle* entry : tab->CustomizationToggleList()) {
+            auto* picture = dynamic_cast<Zentavo::UI::CustomizationItemAddressableImageUI*>(
+                entry->customizationItemUIBase.get());
+            ASSERT_NE(picture, nullptr) << entry->CustomizationItem()->IDText();
+            const std::string* address =
+                entry->CustomizationItem()->GetCustomizationItemProperties()->ThumbnailImage();
+            const engine::Image* image = picture->spriteUIAddressableAtlas->Image();
+            if (address != nullptr && !address->empty()) {
+                EXPECT_EQ(picture->assetReferenceAtlasedSprite, *address);
+                EXPECT_NE(image->sprite(), nullptr) << *address << " is a picture of the content";
+                EXPECT_EQ(picture->nameText->text(), "");
+            } else {
+                // Decals carry no picture: their name stands in.
+                EXPECT_EQ(image->sprite(), nullptr);
+                EXPECT_EQ(picture->nameText->text(), entry->CustomizationItem()->IDText());
+            }
+        }
+        const auto* button =
+            engine::UIDriver::Find(std::string(View) + "Tabs/Tab" + std::to_string(TabIndex(*view, type)))
+                ->GetComponent<Zentavo::UI::CustomizationTabButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->customizationGroup, &car->CustomizationGroups().at(type));
+        EXPECT_EQ(button->customizationItem, car->CustomizationGroups().at(type).SavedCustomizationItem());
+    }
+    // Paints keep their colour pictures.
+    CustomizationSubViewManager* paint = Tab(*view, CustomizationType::BodyColor);
+    ASSERT_NE(paint, nullptr);
+    ASSERT_FALSE(paint->CustomizationToggleList().empty());
+    EXPECT_NE(dynamic_cast<Zentavo::UI::CustomizationItemColorUI*>(
+                  paint->CustomizationToggleList().front()->customizationItemUIBase.get()),
+              nullptr);
 }
 
 } // namespace

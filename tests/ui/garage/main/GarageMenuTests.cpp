@@ -24,12 +24,14 @@
 #include "game/catalogue/cars/CarSystemConstantsHolder_SO.h"
 #include "game/foundation/constants/UnlockSystemConstants.h"
 #include "game/foundation/debug/PopUpNameStrings.h"
+#include "tests/ConsentApproved.h"
 
 namespace {
 
 using Zentavo::CarSystem::AllCarsDatabase_SO;
 using Zentavo::CarSystem::Garage_SO;
 using Zentavo::Managers::GameStartup;
+using Visit = Zentavo::Managers::CarUnlockSceneDataType;
 
 constexpr const char* View = "Canvas/MainMenuView/";
 
@@ -37,6 +39,7 @@ class GarageMenuTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(ReadyIn("Main_Menu"));
     }
@@ -74,6 +77,19 @@ protected:
         Cars().SetActiveCar(CarAt(activeGarage, activePlace));
         Zentavo::UI::EventManager::LoadScene("Main_Menu");
         ASSERT_TRUE(ReadyIn("Main_Menu"));
+    }
+
+    // Checks the car-unlock view's header, presses its Next once it has come in and waits for the
+    // main menu; the visit's kind is gone once the view has hidden.
+    void LeaveCarUnlockScene(const std::string& header) {
+        const std::string next = "Canvas/CarUnlockView/Next";
+        ASSERT_TRUE(StepUntil([&] { return engine::UIDriver::IsShown(next); }, 600));
+        engine::GameObject* title = engine::UIDriver::Find("Canvas/CarUnlockView/Header");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetComponent<engine::Text>()->text(), header);
+        EXPECT_EQ(engine::UIDriver::Click(next), engine::UIDriver::Result::Pressed);
+        ASSERT_TRUE(ReadyIn("Main_Menu"));
+        EXPECT_EQ(Zentavo::Managers::CarUnlockSceneData::CarUnlockSceneType(), Visit::Undefined);
     }
 
     template <class Popup> Popup* WaitForPopup() {
@@ -200,6 +216,10 @@ TEST_F(GarageMenuTest, ACarThatBecameUnlockableOpensTheCarUnlockScene) {
     Zentavo::UI::EventManager::LoadScene("Main_Menu");
     ASSERT_TRUE(ReadyIn("CarUnlockScene"));
     EXPECT_EQ(Zentavo::Managers::CarUnlockSceneData::CarDatabase(), unlockable);
+    EXPECT_EQ(Zentavo::Managers::CarUnlockSceneData::CarUnlockSceneType(), Visit::Unlock);
+    EXPECT_TRUE(unlockable->IsUnlocked());
+    LeaveCarUnlockScene(Zentavo::Common::LocalizationHelper::GetTranslation("CAR_UNLOCKED"));
+    EXPECT_EQ(unlockable->StarsEarned(), 0) << "an unlock visit adds no star";
 }
 
 TEST_F(GarageMenuTest, StarUpAddsOneStarOnlyToAReadyCarAndTellsOnlyThen) {
@@ -242,7 +262,10 @@ TEST_F(GarageMenuTest, StarUpReadyButtonTakesTheActiveCarToTheCarUnlockScene) {
     EXPECT_EQ(engine::UIDriver::Click(std::string(View) + "StarUpReady"), engine::UIDriver::Result::Pressed);
     ASSERT_TRUE(ReadyIn("CarUnlockScene"));
     EXPECT_EQ(Zentavo::Managers::CarUnlockSceneData::CarDatabase(), &car);
+    EXPECT_EQ(Zentavo::Managers::CarUnlockSceneData::CarUnlockSceneType(), Visit::StarUp);
     EXPECT_EQ(car.StarsEarned(), 0) << "the star comes when the player leaves that scene";
+    LeaveCarUnlockScene(Zentavo::Common::LocalizationHelper::GetTranslation("STAR_UP_COMPLETE"));
+    EXPECT_EQ(car.StarsEarned(), 1);
 }
 
 } // namespace

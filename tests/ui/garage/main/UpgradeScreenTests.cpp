@@ -32,6 +32,7 @@
 #include "game/shell/autoplay/GarageVisit.h"
 #include "game/ui/garage/spend/LocalCurrencyNotAvailablePopup.h"
 #include "game/ui/garage/spend/SkipCooldownPopup.h"
+#include "tests/ConsentApproved.h"
 
 #include <sstream>
 #include <string>
@@ -47,6 +48,7 @@ class UpgradeScreenTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(StepUntil(
             [] { return engine::UIView::FindVisible("MainMenuView", "Main Menu") != nullptr; }, 900));

@@ -9,6 +9,7 @@
 #include "game/economy/LocalCurrencyManager_SO.h"
 #include "game/economy/currency/LocalCurrencyBase.h"
 #include "game/ui/garage/store/AllCarsStoreViewManager.h"
+#include "tests/ConsentApproved.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         Zentavo::UI::AllCarsStoreViewManager::SharedData = {};
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(ReadyIn("Main_Menu"));
     }

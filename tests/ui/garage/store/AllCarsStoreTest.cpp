@@ -8,7 +8,10 @@
 #include "game/economy/currency/LocalCurrencyBase.h"
 #include "game/foundation/constants/UnlockSystemConstants.h"
 #include "game/shell/scenes/CarUnlockSceneData.h"
+#include "game/shell/scenes/StoreCarListSceneEventManager.h"
+#include "game/ui/garage/store/AllCarStoreManufacturerSetterButton.h"
 #include "game/ui/garage/store/AllCarsStoreViewManager.h"
+#include "game/ui/garage/store/CarsStoreViewManager.h"
 
 namespace {
 
@@ -156,8 +159,8 @@ namespace {
 TEST_F(AllCarsStoreTest, AClassButtonOfTheStoreListsOnlyThatClassFromItsFirstCar) {
     AllCarsStoreViewManager::SharedData.CarIdToShow = "car_e36_street";
     AllCarsStoreViewManager::SharedData.UseCarManufacturerAsFilter = true;
-    engine::GameObject* storeView = ShowView("StoreView");
-    ASSERT_TRUE(Press(*storeView, "CarOfTheDay/Classes/A"));
+    engine::GameObject* carPage = ShowView("CarsStoreView");
+    ASSERT_TRUE(Press(*carPage, "Classes/A"));
     const auto& filter = AllCarsStoreViewManager::SharedData;
     EXPECT_TRUE(filter.UseCarClassAsFilter);
     EXPECT_EQ(filter.CarClass, Zentavo::Common::CarClass::A);
@@ -168,6 +171,65 @@ TEST_F(AllCarsStoreTest, AClassButtonOfTheStoreListsOnlyThatClassFromItsFirstCar
     EXPECT_EQ(store->CurrentCarIndex(), 0);
     for (const CarDatabase_SO* car : store->CarList()) {
         EXPECT_EQ(car->CarClass(), Zentavo::Common::CarClass::A);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The car page has one button per maker, in the order the catalogue first names them; a tap on
+// one opens the all-cars store on that maker's cars only, from the first of them.
+TEST_F(AllCarsStoreTest, TheCarPageHasAButtonPerMakerThatListsOnlyThatMakersCars) {
+    std::vector<Zentavo::CarSystem::CarManufacturer> makers;
+    for (const CarDatabase_SO* car : AllCarsDatabase_SO::Instance()->Items()) {
+        if (std::find(makers.begin(), makers.end(), car->Manufacturer()) == makers.end()) {
+            makers.push_back(car->Manufacturer());
+        }
+    }
+    ASSERT_GT(makers.size(), 1u);
+    engine::GameObject* carPage = ShowView("CarsStoreView");
+    const auto& buttons = carPage->GetComponent<Zentavo::UI::CarsStoreViewManager>()->CarManufacturers();
+    ASSERT_EQ(buttons.size(), makers.size());
+    engine::Transform* parent = Part(*carPage, "Makers")->transform();
+    ASSERT_EQ(parent->childCount(), static_cast<int>(makers.size()));
+    const auto* constants = Zentavo::CarSystem::CarSystemConstantsHolder_SO::Instance();
+    for (std::size_t i = 0; i < makers.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(buttons[i]);
+        EXPECT_EQ(buttons[i]->Manufacturer(), makers[i]);
+        EXPECT_EQ(TextAt(*parent->GetChild(static_cast<int>(i))->gameObject(), "Name"),
+                  constants->GetManufacturerName(makers[i]));
+    }
+
+    // The last maker, after a class filter and a shown car were left behind.
+    AllCarsStoreViewManager::SharedData.UseCarClassAsFilter = true;
+    AllCarsStoreViewManager::SharedData.CarIdToShow = "car_e36_street";
+    const auto maker = makers.back();
+    ASSERT_TRUE(Press(*parent->GetChild(parent->childCount() - 1)->gameObject(), ""));
+    const auto& filter = AllCarsStoreViewManager::SharedData;
+    EXPECT_TRUE(filter.UseCarManufacturerAsFilter);
+    EXPECT_EQ(filter.CarManufacturer, maker);
+    EXPECT_FALSE(filter.UseCarClassAsFilter);
+    EXPECT_FALSE(filter.UseRaceTypeAsFilter);
+    EXPECT_TRUE(filter.CarIdToShow.empty());
+    // Opened, the store puts the show room's camera in place, then asks for the first car.
+    std::vector<std::string> asked;
+    auto camera = Zentavo::CarSystem::EventManager::OnCarShowRoomCamSet.SubscribeScoped(
+        [&asked] { asked.push_back("camera"); });
+    auto spawn = Zentavo::Managers::StoreCarListScene::EventManager::OnCarSpawnRequest.SubscribeScoped(
+        [&asked](CarDatabase_SO* car) { asked.push_back(car->ID().value_or("")); });
+    AllCarsStoreViewManager* store = Open();
+    ASSERT_FALSE(store->CarList().empty());
+    EXPECT_EQ(store->CurrentCarIndex(), 0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"camera", store->CarList().front()->ID().value_or("")}));
+    std::size_t expected = 0;
+    for (const CarDatabase_SO* car : AllCarsDatabase_SO::Instance()->Items()) {
+        expected += car->Manufacturer() == maker ? 1 : 0;
+    }
+    EXPECT_EQ(store->CarList().size(), expected);
+    for (const CarDatabase_SO* car : store->CarList()) {
+        EXPECT_EQ(car->Manufacturer(), maker);
     }
 }
 

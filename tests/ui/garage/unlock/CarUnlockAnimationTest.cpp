@@ -10,6 +10,7 @@
 #include "game/catalogue/cars/CarDatabase_SO.h"
 #include "game/shell/ManagersEventManager.h"
 #include "game/shell/scenes/CarUnlockSceneData.h"
+#include "game/shell/ui/ViewManagerBase.h"
 #include "game/ui/garage/unlock/CarUnlockSceneUIAnimationManager.h"
 #include "game/ui/garage/unlock/CarUnlockScreens.h"
 
@@ -21,6 +22,7 @@ namespace {
 using Zentavo::CarSystem::CarDatabase_SO;
 using Zentavo::Common::CardUnlockStatus;
 using Zentavo::UI::CarUnlockSceneUIAnimationManager;
+using Visit = Zentavo::Managers::CarUnlockSceneDataType;
 
 class CarUnlockAnimationTest : public StoreTest::World {
 protected:
@@ -32,6 +34,7 @@ protected:
     }
     void TearDown() override {
         Zentavo::Managers::CarUnlockSceneData::SetCarDatabase(nullptr);
+        Zentavo::Managers::CarUnlockSceneData::SetCarUnlockSceneType(Visit::Undefined);
         StoreTest::World::TearDown();
     }
 
@@ -50,11 +53,14 @@ TEST_F(CarUnlockAnimationTest, TheGroupsSlideInFromTheLeftAndStarUpFliesTheEarne
     struct Case {
         bool starUp;
     };
+    // The same car, owned and ready for a star, in both visits: only the kind of visit decides.
+    car->SetCardUnlockStatus(CardUnlockStatus::UNLOCKED);
+    car->SetCardCount(100000);
     for (const Case c : {Case{true}, Case{false}}) {
         SCOPED_TRACE(c.starUp);
-        car->SetCardUnlockStatus(c.starUp ? CardUnlockStatus::UNLOCKED : CardUnlockStatus::LOCKED);
-        car->SetCardCount(c.starUp ? 100000 : 0);
         Zentavo::Managers::CarUnlockSceneData::SetCarDatabase(car);
+        Zentavo::Managers::CarUnlockSceneData::SetCarUnlockSceneType(c.starUp ? Visit::StarUp
+                                                                              : Visit::Unlock);
         engine::GameObject* view = ShowView("CarUnlockView");
         auto* animation = view->GetComponent<CarUnlockSceneUIAnimationManager>();
         ASSERT_NE(animation, nullptr);
@@ -85,6 +91,9 @@ TEST_F(CarUnlockAnimationTest, TheGroupsSlideInFromTheLeftAndStarUpFliesTheEarne
             EXPECT_EQ(animation->StarTarget(), -1);
             EXPECT_EQ(Alpha(*view, "FlyingStar"), 0.0f);
         }
+        view->GetComponent<Zentavo::UI::ViewManagerBase>()->OnDisableInit();
+        EXPECT_EQ(Zentavo::Managers::CarUnlockSceneData::CarUnlockSceneType(), Visit::Undefined)
+            << "leaving the scene forgets the kind of visit";
         engine::Object::Destroy(view);
         Frame();
     }

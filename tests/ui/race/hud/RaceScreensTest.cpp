@@ -3,7 +3,15 @@
 
 #include "race/RaceTestWorld.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneManager.h"
+#include "engine/localization/Localization.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -14,10 +22,14 @@
 #include "game/catalogue/cars/CarDatabase_SO.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
+#include "game/catalogue/races/Track_SO.h"
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/RacingSceneBuilder.h"
 #include "game/race/ReferenceManager_RacingSystem.h"
+#include "game/race/TrackConstants.h"
 #include "game/race/checkpoints/CheckPoints_Base.h"
+#include "game/vehicle/input/InputControls.h"
+#include "game/vehicle/kit/KARVO_CarControllerV3.h"
 #include "game/race/objectives/BeatOpponentObjective.h"
 #include "game/race/objectives/DriftScoreObjective.h"
 #include "game/foundation/text/StringHelper.h"
@@ -27,16 +39,23 @@
 #include "game/ui/race/gameover/NextRaceButton.h"
 #include "game/ui/race/gameover/RacerDetailGameOver.h"
 #include "game/ui/race/gameover/RestartRaceButton.h"
+#include "game/ui/race/gameover/ConfettiParticles.h"
+#include "game/ui/race/gameover/FinishLine3DUIView.h"
 #include "game/ui/race/hud/CarPositionsUI.h"
+#include "game/ui/race/RaceMenuScreens.h"
 #include "game/ui/race/hud/RaceHudScreens.h"
 #include "game/ui/race/hud/RaceUIView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 
 namespace {
 
 using namespace Zentavo;
 using InGameSystem::RacingSceneBuilder;
+using Zentavo::InputControls;
 
 class RaceScreensTest : public RaceTestWorld {
 protected:
@@ -46,6 +65,7 @@ protected:
         engine::UIMessages::ClearAllListeners();
         Managers::ScreenBuilders::Clear();
         UI::RaceHudScreens::Register();
+        UI::RaceMenuScreens::Register();
         RacingSceneBuilder::Register();
         started = InGameSystem::Events::EventManager::OnRaceStarted.SubscribeScoped([this] { ++raceStarts; });
     }
@@ -113,9 +133,20 @@ protected:
     static void ExpectOnlyGroup(const std::string& active) {
         engine::Transform& hud = *View("RaceView");
         for (const char* group : {"Street", "Drift", "Drag"}) {
-            engine::Transform* speed = hud.Find(std::string("Hud/") + group + "/Speed")->GetChild(0);
+            // Before the start the drag race's dial waits off the HUD.
+            engine::Transform* slot = hud.Find(std::string("Hud/") + group + "/Speed");
+            engine::Transform* speed = (slot != nullptr ? slot : hud.Find("BeforeStart/Speed"))->GetChild(0);
             EXPECT_EQ(speed->gameObject()->activeSelf(), group == active) << group;
         }
+    }
+
+    static engine::Mouse& TheMouse() {
+        return engine::Mouse::current() != nullptr ? *engine::Mouse::current()
+                                                   : engine::InputSystem::AddDevice<engine::Mouse>();
+    }
+
+    static engine::Vector2 CentreOf(engine::Transform& element) {
+        return engine::UIEventSystem::ScreenRect(*element.GetComponent<engine::RectTransform>()).center();
     }
 
     void WaitForGameOver() {
@@ -170,6 +201,28 @@ TEST_F(RaceScreensTest, AStreetRaceShowsItsHudThenTheWinnersGameOver) {
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->RaceWon());
     EXPECT_EQ(next->gameObject()->activeSelf(), race->RaceCategoryListHolder()->HasNextRace());
+
+    // Behind it the win banner plays its clip, pops in over its size and lands; the confetti bursts
+    // as it lands, falls away and is gone after its lifetime.
+    engine::Transform& finish = *View("FinishLine3DView");
+    const auto* banner = finish.Find("Win")->GetComponent<engine::Animator>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->IsInState(UI::FinishLine3DUIView::GameOverState));
+    EXPECT_FALSE(finish.Find("Lose")->gameObject()->activeSelf());
+    auto* confetti = finish.Find("Confetti")->GetComponent<UI::ConfettiParticles>();
+    ASSERT_NE(confetti, nullptr);
+    float largest = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        largest = std::max(largest, finish.Find("Win")->localScale().x);
+    }
+    EXPECT_GT(largest, 1.01f) << "overshoots";
+    EXPECT_FLOAT_EQ(finish.Find("Win")->localScale().x, 1.0f) << "and rests at its size";
+    EXPECT_TRUE(confetti->isPlaying());
+    EXPECT_EQ(confetti->LivePieces(), confetti->count);
+    Frames(static_cast<int>(confetti->lifetime * 60.0f) + 5);
+    EXPECT_FALSE(confetti->isPlaying());
+    EXPECT_EQ(confetti->LivePieces(), 0);
 }
 
 TEST_F(RaceScreensTest, ALostRaceShowsTheLosePanelTheWinnerOnTheLeftAndARestart) {
@@ -202,6 +255,20 @@ TEST_F(RaceScreensTest, ALostRaceShowsTheLosePanelTheWinnerOnTheLeftAndARestart)
     ASSERT_NE(restart, nullptr);
     EXPECT_TRUE(restart->gameObject()->activeSelf());
     EXPECT_TRUE(restart->HasPrice());
+
+    // The lose banner drops in and comes to rest at its place; no confetti.
+    engine::Transform& finish = *View("FinishLine3DView");
+    engine::Transform* banner = finish.Find("Lose");
+    EXPECT_TRUE(banner->GetComponent<engine::Animator>()->IsInState(UI::FinishLine3DUIView::GameOverState));
+    EXPECT_FALSE(finish.Find("Win")->gameObject()->activeSelf());
+    float highest = -1000.0f;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        highest = std::max(highest, banner->GetComponent<engine::RectTransform>()->anchoredPosition().y);
+    }
+    EXPECT_GT(highest, 0.0f) << "it came from above";
+    EXPECT_FLOAT_EQ(banner->GetComponent<engine::RectTransform>()->anchoredPosition().y, -48.0f);
+    EXPECT_FALSE(finish.Find("Confetti")->GetComponent<UI::ConfettiParticles>()->isPlaying());
 }
 
 TEST_F(RaceScreensTest, ADragRaceSetsUpOnlyTheDragGroup) {
@@ -228,6 +295,187 @@ TEST_F(RaceScreensTest, ADriftRaceCountsDownItsClockAndFillsTheGoalBar) {
     EXPECT_NE(TextAt(hud, "Hud/Drift/DriftScore/HudDriftScore/Goal/Target")
                   .find(Common::StringHelper::Score(objective->TargetScore())),
               std::string::npos);
+}
+
+// The countdown objects of the race's rig: switched on when the scene is ready to play, standing at
+// the player's and the rival's start with the objective, and gone once the race has started.
+TEST_F(RaceScreensTest, TheCountdownStandsAtTheStartsWithTheObjectiveUntilTheRaceStarts) {
+    ASSERT_TRUE(engine::Localization::LoadContent());
+    // A career drag race: its first objective is to beat the boss.
+    LoadRace("Race_E_Career_1", "Car_GTR_DRAG", false);
+    engine::GameObject* countdown =
+        engine::GameObject::Find("Drag Rig")->transform()->Find("Countdown 3D")->gameObject();
+    for (int i = 0; i < 600 && !countdown->activeSelf(); ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(countdown->activeSelf());
+
+    const auto* registry = InGameSystem::ReferenceManager_RacingSystem::Instance();
+    const engine::Transform* playerStart =
+        registry->TrackConstants()->PlayerSpawnFor(race->Track()->PlayerSpawnIndex());
+    const engine::Transform* rivalStart = registry->TrackConstants()->AISpawnAt(holder->GetAIOpponentIndex());
+    ASSERT_NE(playerStart, nullptr);
+    ASSERT_NE(rivalStart, nullptr);
+    engine::Transform& objects = *countdown->transform();
+    EXPECT_EQ(objects.Find("Player Countdown")->position(), playerStart->position());
+    EXPECT_EQ(objects.Find("Rival Countdown")->position(), rivalStart->position());
+    const std::string verb = TextAt(objects, "Player Countdown/Countdown3D/Verb");
+    const std::string target = TextAt(objects, "Player Countdown/Countdown3D/Target");
+    EXPECT_FALSE(verb.empty());
+    EXPECT_EQ(verb + "\n" + target, race->Objectives().front()->LocalizeVerbAndTarget());
+
+    // The player revs for the launch and the race starts.
+    engine::Keyboard& keyboard = *engine::Keyboard::current();
+    keyboard.Press(engine::Key::UpArrow);
+    for (int i = 0; i < 3000 && raceStarts == 0; ++i) {
+        Frames(1);
+    }
+    keyboard.Release(engine::Key::UpArrow);
+    ASSERT_EQ(raceStarts, 1);
+    EXPECT_FALSE(countdown->activeSelf()) << "gone with the start";
+}
+
+// Skipping the opening of a street race takes the countdown away at once; a drag race keeps it.
+TEST_F(RaceScreensTest, ASkippedOpeningTakesTheCountdownAwayButInADragRace) {
+    for (const auto& [raceName, carName, rigName] :
+         {std::tuple{"Race_E_Street_Series_0", "Car_GTR_STREET", "Street Rig"},
+          std::tuple{"Race_E_Drag_Series_0", "Car_GTR_DRAG", "Drag Rig"}}) {
+        raceStarts = 0;
+        LoadRace(raceName, carName, false);
+        engine::GameObject* countdown =
+            engine::GameObject::Find(rigName)->transform()->Find("Countdown 3D")->gameObject();
+        for (int i = 0; i < 600 && !countdown->activeSelf(); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(countdown->activeSelf()) << raceName;
+        InGameSystem::Events::EventManager::SkipCinematic();
+        EXPECT_EQ(countdown->activeSelf(), std::string(rigName) == "Drag Rig") << raceName;
+    }
+}
+
+// Before a drag race's start its dial and gas pedal wait hidden off the HUD and come in when the
+// opening ends; the player revs on the pedal for the launch, which starts the race; at the start they
+// are back in the HUD, the pedal gone and the shift buttons there instead.
+TEST_F(RaceScreensTest, TheDragDialAndPedalComeInAfterTheOpeningAndTheirLaunchStartsTheRace) {
+    int filmEnds = 0;
+    engine::ScopedSubscription film =
+        InGameSystem::Events::EventManager::OnPreRaceCinematicFinished.SubscribeScoped([&] { ++filmEnds; });
+    LoadRace("Race_E_Drag_Series_0", "Car_GTR_DRAG", false);
+    engine::Transform& view = *View("RaceView");
+    engine::Transform* dial = view.Find("BeforeStart/Speed");
+    engine::Transform* pedal = view.Find("BeforeStart/Drag/Gas");
+    ASSERT_NE(dial, nullptr) << "taken off the HUD";
+    ASSERT_NE(pedal, nullptr);
+    EXPECT_FALSE(dial->gameObject()->activeSelf());
+    EXPECT_FALSE(pedal->gameObject()->activeInHierarchy());
+    for (int i = 0; i < 3000 && filmEnds == 0; ++i) {
+        Frames(1);
+    }
+    ASSERT_GT(filmEnds, 0);
+    Frames(70);
+    EXPECT_TRUE(dial->gameObject()->activeSelf());
+    ASSERT_TRUE(pedal->gameObject()->activeInHierarchy());
+
+    engine::Mouse& mouse = TheMouse();
+    mouse.MoveTo(CentreOf(*pedal));
+    mouse.Press(engine::MouseButton::Left);
+    for (int i = 0; i < 3000 && raceStarts == 0; ++i) {
+        Frames(1);
+    }
+    mouse.Release(engine::MouseButton::Left);
+    ASSERT_EQ(raceStarts, 1) << "revved on the pedal, the car launches";
+    EXPECT_EQ(dial->parent(), view.Find("Hud/Drag")) << "home at the start";
+    EXPECT_TRUE(dial->gameObject()->activeSelf());
+    EXPECT_FALSE(view.Find("Controls/Touch/HudTouchControls/Drag")->gameObject()->activeSelf());
+    EXPECT_TRUE(
+        view.Find("Controls/Touch/HudTouchControls/DragAfterStart/ShiftUp")->gameObject()->activeSelf());
+    EXPECT_FALSE(view.Find("BeforeStart")->gameObject()->activeSelf());
+}
+
+// The touch pedals and steering buttons drive the player's car as its keys do, held while the
+// pointer is down; the nitro button fires the nitro; a key of the keyboard hides them.
+TEST_F(RaceScreensTest, TouchPedalsAndSteeringDriveThePlayersCarWhileHeld) {
+    LoadRace("Race_E_Street_Series_0", "Car_GTR_STREET");
+    Frames(10);
+    engine::Transform& view = *View("RaceView");
+    engine::Mouse& mouse = engine::Mouse::current() != nullptr
+                               ? *engine::Mouse::current()
+                               : engine::InputSystem::AddDevice<engine::Mouse>();
+    const auto hold = [&](const std::string& path) {
+        engine::Transform* button = view.Find(path);
+        EXPECT_NE(button, nullptr) << path;
+        EXPECT_TRUE(button != nullptr && button->gameObject()->activeInHierarchy()) << path;
+        mouse.MoveTo(
+            engine::UIEventSystem::ScreenRect(*button->GetComponent<engine::RectTransform>()).center());
+        mouse.Press(engine::MouseButton::Left);
+        Frames(30);
+    };
+    const auto letGo = [&] {
+        mouse.Release(engine::MouseButton::Left);
+        Frames(30);
+    };
+    const KARVO_Inputs& inputs = InputControls::Instance()->inputs;
+    struct Pedal {
+        const char* button;
+        float KARVO_Inputs::*input;
+        float sign;
+    };
+    for (const Pedal& pedal :
+         {Pedal{"Gas", &KARVO_Inputs::throttleInput, 1.0f}, Pedal{"Brake", &KARVO_Inputs::brakeInput, 1.0f},
+          Pedal{"Left", &KARVO_Inputs::steerInput, -1.0f}, Pedal{"Right", &KARVO_Inputs::steerInput, 1.0f}}) {
+        hold(std::string("Controls/Touch/HudTouchControls/Street/") + pedal.button);
+        EXPECT_GT(inputs.*pedal.input * pedal.sign, 0.9f) << pedal.button << " held";
+        letGo();
+        EXPECT_LT(std::abs(inputs.*pedal.input), 0.1f) << pedal.button << " let go";
+    }
+
+    int nitros = 0;
+    engine::ScopedSubscription nitro =
+        InGameSystem::Events::EventManager::OnPlayerCarUseNitro.SubscribeScoped(
+            [&](bool on) { nitros += on; });
+    // A full tank makes the button pressable.
+    InputControls::Instance()->KARVO->NoS = 100.0f;
+    Frames(5);
+    hold("Hud/Street/Nitro/HudNitro");
+    letGo();
+    EXPECT_EQ(nitros, 1) << "the nitro button fires the nitro";
+
+    engine::Keyboard& keyboard = *engine::Keyboard::current();
+    keyboard.Press(engine::Key::UpArrow);
+    Frames(2);
+    keyboard.Release(engine::Key::UpArrow);
+    Frames(2);
+    EXPECT_FALSE(
+        engine::UIEventSystem::Raycast(
+            engine::UIEventSystem::ScreenRect(*view.Find("Controls/Touch/HudTouchControls/Street/Gas")
+                                                   ->GetComponent<engine::RectTransform>())
+                .center()) == view.Find("Controls/Touch/HudTouchControls/Street/Gas")->gameObject())
+        << "hidden from a keyboard driver";
+}
+
+// After a drift race, which ends wherever the car is when the clock runs out, the finish-line camera
+// stands beside the player's car with a long lens.
+TEST_F(RaceScreensTest, AfterADriftRaceTheFinishLineCameraFilmsTheCarFromItsSide) {
+    LoadRace("Race_E_Drift_Series_0", "Car_GTR_DRIFT");
+    const auto* objective = race->GetObjectiveByType<InGameSystem::Objective::DriftScoreObjective>();
+    ASSERT_NE(objective, nullptr);
+    holder->RaceTimeAsSeconds().Value = objective->targetTimeInSeconds - 0.2f;
+    WaitForGameOver();
+    ASSERT_TRUE(Shown("FinishLine3DView"));
+    auto* view = View("FinishLine3DView")->GetComponent<UI::FinishLine3DUIView>();
+    engine::VirtualCamera* camera = view->DriftFinishCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->gameObject()->activeInHierarchy());
+    ASSERT_NE(camera->FollowOffset(), nullptr);
+    EXPECT_EQ(camera->FollowOffset()->followOffset, UI::FinishLine3DUIView::DriftCameraOffset);
+    EXPECT_FLOAT_EQ(camera->lens.fieldOfView, UI::FinishLine3DUIView::DriftCameraFieldOfView);
+    engine::Transform* car = holder->SelectedCarDatabase()->RuntimeTransform();
+    EXPECT_EQ(camera->Follow(), car);
+    Frames(5);
+    EXPECT_LT(engine::Vector3::Distance(camera->transform()->position(),
+                                        car->TransformPoint(UI::FinishLine3DUIView::DriftCameraOffset)),
+              0.5f)
+        << "beside the car";
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "game/catalogue/unlock/CarClassRequirement.h"
 #include "game/catalogue/unlock/CarTypeRequirement.h"
 #include "game/catalogue/unlock/VPRequirement.h"
+#include "tests/ConsentApproved.h"
 
 #include <any>
 #include <string>
@@ -57,6 +58,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(engine::Localization::LoadContent());
+        testsupport::ApproveConsent();
         GameStartup::Boot();
         ASSERT_TRUE(ReadyIn("Main_Menu"));
         ASSERT_EQ(engine::UIDriver::Click("Canvas/MainMenuView/Race"), engine::UIDriver::Result::Pressed);

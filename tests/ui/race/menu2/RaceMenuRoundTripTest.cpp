@@ -30,6 +30,7 @@
 #include "game/ui/race/BossTauntPopup.h"
 #include "game/ui/race/BossTauntPopupInfo.h"
 #include "game/ui/race/Countdown3DObjects.h"
+#include "tests/ConsentApproved.h"
 
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(engine::Localization::LoadContent());
+        testsupport::ApproveConsent();
         Zentavo::Managers::GameStartup::Boot();
         ASSERT_TRUE(ReadyIn("Main_Menu"));
         ASSERT_EQ(engine::UIDriver::Click("Canvas/MainMenuView/Race"), engine::UIDriver::Result::Pressed);
@@ -238,7 +240,9 @@ TEST_F(RaceMenuRoundTripTest, TheCountdownStandsAtThePlayersAndTheRivalsStartWit
     constants->playerSpawnPosition.emplace_back(place("PlayerStart", {1.0f, 0.0f, 2.0f}));
     constants->aiSpawnPositions.emplace_back(place("RivalStart", {-3.0f, 0.0f, 4.0f}));
 
+    // Off until the race's camera rig switches it on, as in the race scene.
     engine::GameObject* owner = engine::GameObject::Create("Countdown 3D");
+    owner->SetActive(false);
     owner->AddComponent<engine::RectTransform>();
     auto* countdown = owner->AddComponent<Countdown3DObjects>();
     countdown->trackConstants = constants;
@@ -252,7 +256,7 @@ TEST_F(RaceMenuRoundTripTest, TheCountdownStandsAtThePlayersAndTheRivalsStartWit
     engine::GameObject* target = engine::GameObject::Create("Target", owner->transform());
     countdown->targetVerbText = engine::WeakRef<engine::Text>(verb->AddComponent<engine::Text>());
     countdown->targetText = engine::WeakRef<engine::Text>(target->AddComponent<engine::Text>());
-    countdown->OnEnableInit();
+    owner->SetActive(true);
 
     EXPECT_EQ(forPlayer->position(), (engine::Vector3{1.0f, 0.0f, 2.0f}));
     EXPECT_EQ(forRival->position(), (engine::Vector3{-3.0f, 0.0f, 4.0f}));

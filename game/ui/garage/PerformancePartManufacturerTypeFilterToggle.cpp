@@ -1,0 +1,11 @@
+#include "game/ui/garage/PerformancePartManufacturerTypeFilterToggle.h"
+
+namespace Zentavo::UI {
+
+void PerformancePartManufacturerTypeFilterToggle::TriggerCallBack() {
+    if (setManufacturerAction) {
+        setManufacturerAction(carManufacturer, false);
+    }
+}
+
+} // namespace Zentavo::UI
