@@ -26,8 +26,12 @@ struct Placement {
 
 Placement Place(const RectTransform& element) {
     Placement placement;
-    const Vector3 ownScale = element.transform()->localScale();
-    placement.scale = {ownScale.x, ownScale.y};
+    // The root's own scale is the canvas's (a world-space canvas's units to metres), applied once
+    // where the canvas is placed; only the elements below it scale their rectangles by their own.
+    if (element.parentRect() != nullptr) {
+        const Vector3 ownScale = element.transform()->localScale();
+        placement.scale = {ownScale.x, ownScale.y};
+    }
     const RectTransform* at = &element;
     bool first = true;
     while (const RectTransform* parent = at->parentRect()) {
@@ -130,6 +134,20 @@ std::optional<Rect> UiGeometry::ScreenRect(const Component& element) const {
     const float height = local.height * placement.scale.y;
     const float top = root.height - (bottom + height);
     return Rect(left * scaleFactor, top * scaleFactor, width * scaleFactor, height * scaleFactor);
+}
+
+float UiGeometry::DrawScale(const Component& element) const {
+    const RectTransform* rect = element.gameObject()->GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return scaleFactor;
+    }
+    const RectTransform* root = Place(*rect).root;
+    const Canvas* rootCanvas = root->gameObject()->GetComponent<Canvas>();
+    if (rootCanvas == nullptr || rootCanvas->renderMode != Canvas::RenderMode::WorldSpace) {
+        return scaleFactor;
+    }
+    const std::optional<ScreenPoint> anchor = WorldToScreen(root->transform()->position());
+    return anchor ? anchor->pixelsPerMetre * root->transform()->lossyScale().x : scaleFactor;
 }
 
 void UiGeometry::SetCamera(const Camera* camera) {

@@ -67,6 +67,10 @@ public:
     // The element's rectangle in screen pixels from the top-left corner; nullopt when it has no
     // RectTransform or no canvas root above it.
     std::optional<Rect> ScreenRect(const Component& element) const;
+    // Screen pixels per canvas unit where the element is drawn, for its texts' sizes: the window's
+    // scale on a screen canvas; on a world-space canvas what a unit covers at the canvas's distance,
+    // so a label's text shrinks with its panel. The window's scale when it is not seen.
+    float DrawScale(const Component& element) const;
     // The area the element may draw in: the screen cut by every scroll view's viewport above it.
     Rect ClipRect(const Component& element) const;
     // A pointer position (bottom-left origin) in the painter's top-left counting.

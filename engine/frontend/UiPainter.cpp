@@ -224,9 +224,9 @@ void UiPainter::Paint(ImDrawList& drawList, Vector2 screenSize) const {
         }
         drawList.PushClipRect(ToIm(clip.min()), ToIm(clip.max()), true);
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-            PaintImage(drawList, *image, *rect, item.alpha, geometry.scale());
+            PaintImage(drawList, *image, *rect, item.alpha, geometry.DrawScale(*item.graphic));
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            PaintText(drawList, *text, *rect, item.alpha, geometry.scale());
+            PaintText(drawList, *text, *rect, item.alpha, geometry.DrawScale(*item.graphic));
         }
         drawList.PopClipRect();
     }

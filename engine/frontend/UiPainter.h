@@ -50,6 +50,10 @@ public:
 
     bool hasSystemFont() const { return systemFont; }
 
+    // The file a sprite name reads (whether or not it is there), or empty for a name that is no
+    // plain name or address (a path out of the content folder).
+    static std::string PictureFileOf(const std::string& name);
+
 private:
     void PaintImage(ImDrawList& drawList, const Image& image, const Rect& rect, float alpha,
                     float scale) const;

@@ -1,10 +1,12 @@
 #include "engine/frontend/WindowFrontEnd.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/frontend/DebugMenuPanel.h"
 #include "engine/frontend/DebugOverlay.h"
 #include "engine/frontend/FrontEndLook.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/frontend/GlRenderBackend.h"
 #include "engine/frontend/SdlAudioBackend.h"
@@ -94,6 +96,13 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowSettings& setti
     frontEnd->pointer = std::make_unique<UiPointer>();
     // The window clicks, drags and scrolls what it paints; the engine's routing keeps the rest.
     UIEventSystem::SetFrontEndRoutesControls(true);
+    // Every finger's press (and the pointer-over-UI question) finds what is painted under it.
+    UIEventSystem::SetFrontEndHitTest([shown = frontEnd->sdlWindow.get()](Vector2 point) -> GameObject* {
+        UiGeometry geometry(DrawableSize(*shown), FrontEndLook::Current().canvas);
+        geometry.SetCamera(UiGeometry::ScreenCamera());
+        const UiPointer::Hit hit = UiPointer::At(geometry.FromPointer(point), geometry);
+        return hit.graphic != nullptr ? hit.graphic->gameObject() : nullptr;
+    });
     Debug::Log("Window: " + frontEnd->sdlWindow->description());
     Graphics::SetBackend(std::move(renderer));
     frontEnd->UpdateScreenSize();
@@ -124,6 +133,7 @@ WindowFrontEnd::~WindowFrontEnd() {
         AudioSystem::SetBackend(nullptr);
     }
     UIEventSystem::SetFrontEndRoutesControls(false);
+    UIEventSystem::SetFrontEndHitTest({});
     input.reset();
     painter.reset();
     overlay.reset();

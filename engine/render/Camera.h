@@ -37,8 +37,8 @@ public:
     bool renderPostProcessing = false;
     // Whether the camera leaves out the renderers it cannot see.
     bool useOcclusionCulling = true;
-    // Per layer, how far away that layer's objects are still drawn; 0 draws them out to the far
-    // clip plane. A drawing backend may leave these out and draw every layer to the far plane.
+    // Per layer, how far away that layer's shapes are still drawn; 0 draws them out to the far
+    // clip plane. The render pipeline leaves farther shapes out of the camera's request.
     std::array<float, 32> layerCullDistances{};
 
     const std::shared_ptr<RenderTexture>& targetTexture() const { return target; }

@@ -20,6 +20,24 @@ std::vector<std::unique_ptr<RendererFeature>>& Features() {
     return features;
 }
 
+// A layer with a cull distance draws only the shapes that reach within it of the camera; the
+// shape's reach is the half diagonal of its scaled box.
+bool WithinLayerCullDistance(const Camera& camera, const MeshRenderer& renderer, Vector3 cameraPosition) {
+    const int layer = renderer.gameObject()->layer;
+    if (layer < 0 || layer >= static_cast<int>(camera.layerCullDistances.size())) {
+        return true;
+    }
+    const float limit = camera.layerCullDistances[static_cast<std::size_t>(layer)];
+    if (limit <= 0.0f) {
+        return true;
+    }
+    const Transform* pose = renderer.transform();
+    const Vector3 scale = pose->lossyScale();
+    const Vector3 extent{renderer.size.x * scale.x, renderer.size.y * scale.y, renderer.size.z * scale.z};
+    const float reach = 0.5f * extent.magnitude();
+    return Vector3::Distance(pose->position(), cameraPosition) - reach <= limit;
+}
+
 CameraRenderRequest RequestFor(const Camera& camera) {
     CameraRenderRequest request;
     request.camera = &camera;
@@ -33,7 +51,8 @@ CameraRenderRequest RequestFor(const Camera& camera) {
     request.clearFlags = camera.clearFlags;
     request.backgroundColor = camera.backgroundColor;
     for (const MeshRenderer* renderer : MeshRenderer::ActiveRenderers()) {
-        if ((camera.cullingMask & LayerMask::MaskOf(renderer->gameObject()->layer)) != 0) {
+        if ((camera.cullingMask & LayerMask::MaskOf(renderer->gameObject()->layer)) != 0 &&
+            WithinLayerCullDistance(camera, *renderer, request.position)) {
             request.renderers.push_back(renderer);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/core/WeakRef.h"
 #include "engine/tween/Tween.h"
 
 #include <cstdint>
@@ -96,6 +97,13 @@ public:
             t.target = target;
             t.targetAlive = alive;
         });
+    }
+    // An engine object as the target is watched by itself: once it is destroyed (a scene change
+    // while the tween plays) the tween stops before its setter can touch it.
+    template <class T>
+    requires std::derived_from<T, Object> Self& SetTarget(T* target) {
+        const WeakRef<T> watched(target);
+        return SetTarget(static_cast<const void*>(target), [watched] { return static_cast<bool>(watched); });
     }
     Self& OnStart(std::function<void()> callback) {
         return SetCallback(&Tween::onStart, std::move(callback));

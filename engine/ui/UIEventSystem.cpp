@@ -18,7 +18,10 @@
 #include "engine/ui/UIPopup.h"
 #include "engine/ui/UITree.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +34,14 @@ struct PointerSample {
     bool pressed = false;
     bool released = false;
     Vector2 scroll;
+    // Read from the touch screen's primary finger (whose presses go with the fingers below).
+    bool fromTouch = false;
+};
+
+// A finger on the screen and the press handler it went down on (none if it missed them all).
+struct FingerPress {
+    int touchId = 0;
+    WeakRef<Component> handler;
 };
 
 struct RoutingState {
@@ -41,8 +52,10 @@ struct RoutingState {
     Vector2 lastPosition;
     bool hasPosition = false;
     WeakRef<GameObject> pressedObject;
-    // The press handler that heard the press and waits for the release.
+    // The press handler that heard the mouse's press and waits for its release.
     WeakRef<Component> heldHandler;
+    // Every finger down, each with the press handler it holds.
+    std::vector<FingerPress> fingers;
 };
 
 RoutingState& State() {
@@ -58,6 +71,7 @@ std::optional<PointerSample> ReadPointer() {
             sample.pressed = touch->phase == TouchPhase::Began;
             sample.released = touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
             sample.down = !sample.released;
+            sample.fromTouch = true;
             return sample;
         }
     }
@@ -192,6 +206,60 @@ void Wheel(Vector2 position, Vector2 amount) {
     }
 }
 
+bool IsHeldDown(TouchPhase phase) {
+    return phase == TouchPhase::Moved || phase == TouchPhase::Stationary;
+}
+
+// Each finger presses the handler under the point it went down on and releases it when lifted,
+// cancelled or gone, so a player holds the gas with one finger and steers with another.
+void RouteFingers(RoutingState& state) {
+    const Touchscreen* screen = Touchscreen::current();
+    const std::vector<Touch> touches = screen != nullptr ? screen->touches() : std::vector<Touch>{};
+    const auto stillDown = [&touches](int touchId) {
+        for (const Touch& touch : touches) {
+            if (touch.touchId == touchId && IsHeldDown(touch.phase)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<WeakRef<Component>> released;
+    std::vector<FingerPress> kept;
+    for (FingerPress& finger : state.fingers) {
+        if (stillDown(finger.touchId)) {
+            kept.push_back(std::move(finger));
+        } else {
+            released.push_back(std::move(finger.handler));
+        }
+    }
+    // A finger seen down for the first time: it may have moved already in the update it landed in,
+    // so it presses where it landed.
+    std::vector<WeakRef<Component>> pressed;
+    for (const Touch& touch : touches) {
+        const bool down = touch.phase == TouchPhase::Began || IsHeldDown(touch.phase);
+        const bool known = std::any_of(kept.begin(), kept.end(), [&touch](const FingerPress& finger) {
+            return finger.touchId == touch.touchId;
+        });
+        if (down && !known) {
+            Component* handler = PressHandlerOf(UIEventSystem::Raycast(touch.startPosition));
+            kept.push_back(FingerPress{touch.touchId, WeakRef<Component>(handler)});
+            pressed.emplace_back(handler);
+        }
+    }
+    state.fingers = std::move(kept);
+    // The handlers run last: they may change the UI, the routing's own lists are settled.
+    for (const WeakRef<Component>& handler : released) {
+        if (Component* alive = handler.get()) {
+            dynamic_cast<IPointerPressHandler*>(alive)->OnPointerUp();
+        }
+    }
+    for (const WeakRef<Component>& handler : pressed) {
+        if (Component* alive = handler.get()) {
+            dynamic_cast<IPointerPressHandler*>(alive)->OnPointerDown();
+        }
+    }
+}
+
 } // namespace
 
 void UIEventSystem::Install() {
@@ -212,11 +280,17 @@ void UIEventSystem::Reset() {
     state.hasPosition = false;
     state.pressedObject = {};
     state.heldHandler = {};
+    state.fingers.clear();
 }
 
 namespace {
 
 bool frontEndRoutesControls = false;
+
+UIEventSystem::HitTest& FrontEndHitTest() {
+    static UIEventSystem::HitTest hitTest;
+    return hitTest;
+}
 
 } // namespace
 
@@ -226,6 +300,10 @@ void UIEventSystem::SetFrontEndRoutesControls(bool routes) {
 
 bool UIEventSystem::FrontEndRoutesControls() {
     return frontEndRoutesControls;
+}
+
+void UIEventSystem::SetFrontEndHitTest(HitTest hitTest) {
+    FrontEndHitTest() = std::move(hitTest);
 }
 
 Rect UIEventSystem::ScreenRect(const RectTransform& element) {
@@ -249,6 +327,9 @@ Rect UIEventSystem::ScreenRect(const RectTransform& element) {
 }
 
 GameObject* UIEventSystem::Raycast(Vector2 screenPoint) {
+    if (const HitTest& frontEnd = FrontEndHitTest()) {
+        return frontEnd(screenPoint);
+    }
     GameObject* hit = nullptr;
     for (const Canvas* canvas : UITree::RootCanvases()) {
         CollectHit(*canvas->transform(), screenPoint, hit);
@@ -262,8 +343,14 @@ bool UIEventSystem::IsPointerOverUI() {
 }
 
 void UIEventSystem::Process() {
-    const std::optional<PointerSample> sample = ReadPointer();
     RoutingState& state = State();
+    RouteFingers(state);
+    // The mouse's press lets go once its button is up, whatever the pointer is read from now.
+    const Mouse* mouse = Mouse::current();
+    if (mouse == nullptr || !mouse->leftButton().isPressed()) {
+        PressUp(state);
+    }
+    const std::optional<PointerSample> sample = ReadPointer();
     if (!sample) {
         PressUp(state);
         return;
@@ -277,7 +364,9 @@ void UIEventSystem::Process() {
         state.dragging = false;
         state.pressPosition = sample->position;
         state.pressedObject = WeakRef<GameObject>(Raycast(sample->position));
-        PressDown(state);
+        if (!sample->fromTouch) {
+            PressDown(state);
+        }
     }
     if (state.held && !sample->pressed) {
         if ((sample->position - state.pressPosition).magnitude() > DragThreshold) {
@@ -289,7 +378,9 @@ void UIEventSystem::Process() {
     }
     if (sample->released && state.held) {
         state.held = false;
-        PressUp(state);
+        if (!sample->fromTouch) {
+            PressUp(state);
+        }
         Selectable* pressed = ControlOf(state.pressedObject.get());
         if (!state.dragging && !frontEndRoutesControls && pressed != nullptr &&
             ControlOf(Raycast(sample->position)) == pressed) {

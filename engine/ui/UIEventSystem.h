@@ -3,6 +3,8 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+#include <functional>
+
 namespace engine {
 
 class GameObject;
@@ -10,7 +12,7 @@ class RectTransform;
 
 // Routes the pointer to the UI: the mouse and the touch screen's primary finger, read once per
 // frame right after the input devices update, so the window and tests (which press the devices)
-// reach the UI the same way.
+// reach the UI the same way. Press handlers hear every finger, each on its own (see below).
 //
 // Hit-testing: root canvases by sortingOrder, each walked in drawing order; the last drawn graphic
 // that catches the pointer (raycastTarget, drawn, not behind a canvas group that blocks, not in a
@@ -25,7 +27,9 @@ class RectTransform;
 // children sit where their transforms put them (rotation and scale are not applied).
 // A component that takes the press and the release of the pointer on it, such as an on-screen
 // pedal held down: the press goes to the nearest one on the object hit or above it, and that same
-// one hears the release wherever the pointer is lifted (or when the pointer goes away).
+// one hears the release wherever the pointer is lifted (or when the pointer goes away). Every finger
+// on the touch screen presses and releases for itself, so one finger holds the gas while another
+// steers: a finger's release comes when it is lifted, cancelled or no longer there.
 class IPointerPressHandler {
 public:
     virtual ~IPointerPressHandler() = default;
@@ -52,9 +56,15 @@ struct UIEventSystem {
     // pointer-over-UI question, so no click is heard twice. Kept across resets.
     static void SetFrontEndRoutesControls(bool routes);
     static bool FrontEndRoutesControls();
+    // A front end that paints the canvases at another scale than their own (the window) finds what
+    // is under a point itself, where it painted it (points in pixels from the bottom-left); Raycast
+    // then asks it, so every finger's press lands on what the player sees. Empty: the canvases'
+    // own rectangles (ScreenRect). Kept across resets.
+    using HitTest = std::function<GameObject*(Vector2 screenPoint)>;
+    static void SetFrontEndHitTest(HitTest hitTest);
 
     static Rect ScreenRect(const RectTransform& element);
-    // The object hit at the point, or nullptr.
+    // The object hit at the point, or nullptr (through the front end's hit test while it has one).
     static GameObject* Raycast(Vector2 screenPoint);
     static bool IsPointerOverUI();
 };

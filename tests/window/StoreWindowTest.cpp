@@ -206,3 +206,42 @@ TEST_F(StoreWindowTest, TheOffersAndTheRewardsOfABoughtBundleDrawInTheWindow) {
 }
 
 } // namespace
+
+#include "game/shell/scenes/StoreCarListSceneEventManager.h"
+
+namespace {
+
+// The all-cars store's show room: the shown car stands behind the screen, in the open middle of it.
+TEST_F(StoreWindowTest, TheAllCarsStoreShowsItsCarInTheShowRoom) {
+    ASSERT_TRUE(StepUntil([] { return In("Main_Menu"); }, 900));
+    if (auto* tutorial = Zentavo::UI::Tutorial::TutorialManager::Instance()) {
+        tutorial->SetEnabled(false);
+    }
+    Zentavo::Common::EventManager::LoadScene("StoreCarListScene");
+    ASSERT_TRUE(StepUntil(
+        [] { return In("StoreCarListScene") && engine::UIDriver::IsShown("Canvas/AllCarsStoreView/Strip"); },
+        900));
+    StepUntil([] { return false; }, 120);
+    const auto withCar = Capture("store-show-room.png");
+    ASSERT_TRUE(withCar.has_value());
+    Zentavo::Managers::StoreCarListScene::EventManager::ReleaseSpawnedCar();
+    StepUntil([] { return false; }, 5);
+    const auto empty = Capture("store-show-room-empty.png");
+    ASSERT_TRUE(empty.has_value());
+    ASSERT_EQ(withCar->width, empty->width);
+    ASSERT_EQ(withCar->height, empty->height);
+    // The open middle of the screen, between the title row and the tabs.
+    int changed = 0;
+    int total = 0;
+    for (int y = withCar->height / 4; y < withCar->height * 5 / 8; ++y) {
+        for (int x = withCar->width / 5; x < withCar->width * 4 / 5; ++x) {
+            const auto& a = withCar->pixels[static_cast<std::size_t>(y * withCar->width + x)];
+            const auto& b = empty->pixels[static_cast<std::size_t>(y * empty->width + x)];
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+            ++total;
+        }
+    }
+    EXPECT_GT(static_cast<float>(changed) / static_cast<float>(total), 0.1f) << "the car fills part of it";
+}
+
+} // namespace

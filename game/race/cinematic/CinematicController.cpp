@@ -172,7 +172,8 @@ void CinematicController::Init(Common::RaceType raceType, int opponentCarIndex,
         return;
     }
     director->Play();
-    if (engine::AudioSource* sound = raceStartAudioSource.get()) {
+    // A skip before the film started has silenced its sound already.
+    if (engine::AudioSource* sound = raceStartAudioSource.get(); sound != nullptr && sound->enabled()) {
         sound->Play();
     }
     director->BindCameraTracks(TrackSceneBuilder::CinematicCameraTrackName, cameraRigBrain.get());

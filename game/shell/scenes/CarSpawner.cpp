@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/catalogue/cars/CarDatabaseHolder.h"
 #include "game/catalogue/cars/CarDatabase_SO.h"
+#include "game/shell/scenes/ShowRoomBuilder.h"
 #include "game/shell/scenes/StoreCarListSceneEventManager.h"
 
 namespace Zentavo::Managers::StoreCarListScene {
@@ -42,15 +42,8 @@ void CarSpawner::OnCarSpawnRequest(CarSystem::CarDatabase_SO* carToSpawn) {
     // The car is made at the spot's pose; it stands on the spot, still, for as long as it is shown.
     auto afterInstantiation =
         Handle::Callback::Keyed(this, [spot = engine::WeakRef<engine::Transform>(parent)](Handle made) {
-            engine::GameObject* car = made.Result();
-            if (car == nullptr) {
-                return;
-            }
-            for (auto* body : car->GetComponentsInChildren<engine::Rigidbody>(true)) {
-                (void)body;
-            }
-            if (engine::Transform* at = spot.get()) {
-                car->transform()->SetParent(at, true);
+            if (engine::GameObject* car = made.Result()) {
+                ShowRoomBuilder::StandOnSpot(*car, spot.get());
             }
         });
     addressableInstantiateHelper = std::make_unique<Helper::AddressableInstantiateHelper>(

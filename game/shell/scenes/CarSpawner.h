@@ -17,7 +17,8 @@ class CarDatabase_SO;
 namespace Zentavo::Managers::StoreCarListScene {
 
 // Shows one car model in the store's car-list scene: each request releases the car shown before
-// and loads the new one under spawnParent, the template told which car it is before it is copied.
+// and loads the new one under spawnParent, the template told which car it is before it is copied;
+// the car stands still on that spot while it is shown.
 class CarSpawner final : public Common::MonoInit_Base {
 public:
     engine::WeakRef<engine::Transform> spawnParent;

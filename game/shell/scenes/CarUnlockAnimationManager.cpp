@@ -12,6 +12,7 @@
 #include "game/foundation/events/CommonEventManager.h"
 #include "game/shell/ManagersEventManager.h"
 #include "game/shell/scenes/CarUnlockSceneData.h"
+#include "game/shell/scenes/ShowRoomBuilder.h"
 
 namespace Zentavo::Managers::CarUnlockScene {
 
@@ -49,7 +50,14 @@ void CarUnlockAnimationManager::OnAdditiveScenesLoaded() {
             holder->SetCarDatabaseSO(car);
         }
     });
-    auto afterInstantiation = Handle::Callback::Keyed(this, [this](Handle) { OnCarPlaced(); });
+    auto afterInstantiation =
+        Handle::Callback::Keyed(this, [this, spot = engine::WeakRef<engine::Transform>(at)](Handle made) {
+            // The car stands still on its spot while its unlock plays.
+            if (engine::GameObject* shown = made.Result()) {
+                ShowRoomBuilder::StandOnSpot(*shown, spot.get());
+            }
+            OnCarPlaced();
+        });
     addressableInstantiateHelper = std::make_unique<Helper::AddressableInstantiateHelper>(
         engine::AssetReferenceGameObject(car->AddressableReferencePlayer()), *at,
         std::move(afterInstantiation), std::move(beforeInstantiation));

@@ -22,7 +22,7 @@
 #include "game/race/ActiveRaceVariablesHolder_SO.h"
 #include "game/race/RacingSceneBuilder.h"
 #include "game/shell/scenes/CarSpawner.h"
-#include "game/shell/scenes/StoreCarListSceneBuilder.h"
+#include "game/shell/scenes/ShowRoomBuilder.h"
 #include "game/shell/ui/background/BlurryBackgroundViewManager.h"
 #include "game/shell/scenes/CarUnlockAnimationManager.h"
 #include "game/shell/scenes/drivers/CarUnlockSceneGeneralManager.h"
@@ -94,7 +94,7 @@ GameObject* CarSpawnPoint() {
 
 void WireStoreCarListScene(GameObject& driver) {
     // The show room first: its spot, its camera and the camera's input, which the registry holds.
-    StoreCarListSceneBuilder::Build();
+    ShowRoomBuilder::Build("StoreCarListScene", true);
     auto* spawner = driver.AddComponent<StoreCarListScene::CarSpawner>();
     spawner->spawnParent = CarSpawnPoint()->transform();
     auto* registry = driver.AddComponent<StoreCarListScene::ReferenceManager_StoreCarListScene>();
@@ -108,6 +108,7 @@ void WireStoreCarListScene(GameObject& driver) {
 }
 
 void WireCarUnlockScene(GameObject& driver) {
+    ShowRoomBuilder::Build("CarUnlockScene", false);
     auto* loader = driver.AddComponent<Common::ListAdditiveSceneLoader>();
     auto* sequence = driver.AddComponent<CarUnlockScene::CarUnlockAnimationManager>();
     sequence->spawnTransform = CarSpawnPoint()->transform();

@@ -8,7 +8,8 @@ namespace Zentavo::Managers {
 // reference registry wired to the managers it holds, and the scene's driver (the main menu, the 3D
 // map, the store, the store's car-list scene and the car-unlock scene each have their own; other
 // scenes get none), the scene's music and its blurred background view. Garage managers are taken from the
-// scene when the garage's own driver does not already drive them.
+// scene when the garage's own driver does not already drive them. The store's car-list scene and the
+// car-unlock scene get their show room (ShowRoomBuilder): the spot their car stands on and the camera on it.
 class SceneDrivers {
 public:
     static constexpr const char* DriverObjectName = "-SCENE DRIVER -";

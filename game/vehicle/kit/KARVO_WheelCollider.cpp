@@ -195,6 +195,7 @@ void KARVO_WheelCollider::ApplyMotorTorque(float torque) {
         return;
     }
     if (controller->TCS) {
+        const float drive = torque;
         if (Mathf::Abs(collider->rpm()) >= 100.0f) {
             const float slip = wheelHit.forwardSlip;
             if (slip > GroundRow().slip) {
@@ -207,6 +208,11 @@ void KARVO_WheelCollider::ApplyMotorTorque(float torque) {
             }
         } else {
             controller->TCSAct = false;
+        }
+        // Traction control only ever takes drive away: a cut larger than the drive would turn it
+        // round, and the wheel spinning backwards would feed the cut until the torque runs away.
+        if (drive * torque < 0.0f) {
+            torque = 0.0f;
         }
     }
     if (OverTorque()) {

@@ -203,6 +203,14 @@ TEST_F(UiGeometryTest, AWorldSpaceCanvasHangsWhereTheCameraSeesItsObject) {
     const auto seen = geometry.ScreenRect(*score->GetComponent<RectTransform>());
     ASSERT_TRUE(seen.has_value());
     ExpectRect(*seen, Rect(604.0f, 342.0f, 72.0f, 36.0f));
+    // A panel on the canvas itself covers the same place: its scale counts once.
+    const auto panel = geometry.ScreenRect(*label->GetComponent<RectTransform>());
+    ASSERT_TRUE(panel.has_value());
+    ExpectRect(*panel, *seen);
+    // Its texts are sized at the same 0.36 pixels per unit, the screen's canvases at the window's.
+    EXPECT_NEAR(geometry.DrawScale(*score->GetComponent<RectTransform>()), 0.36f, 1e-4f);
+    GameObject* screenCanvas = Canvas();
+    EXPECT_NEAR(geometry.DrawScale(*screenCanvas->GetComponent<RectTransform>()), 2.0f / 3.0f, 1e-4f);
 
     label->transform()->SetPosition({0.0f, 0.0f, -5.0f});
     EXPECT_FALSE(geometry.ScreenRect(*score->GetComponent<RectTransform>()).has_value());

@@ -76,6 +76,28 @@ TEST_F(CameraTest, CullingMaskPicksLiveRenderersOnShownLayers) {
     }
 }
 
+TEST_F(CameraTest, ALayersCullDistanceLeavesOutOnlyItsShapesBeyondIt) {
+    // Layer 29 ends at 50 m; layer 0 has no distance and is drawn out to the far plane.
+    const auto place = [](GameObject* object, float z, float size = 1.0f) {
+        object->transform()->SetPosition({0.0f, 0.0f, z});
+        object->GetComponent<MeshRenderer>()->size = {size, size, size};
+    };
+    place(Drawn("near tree", 29), -40.0f);
+    place(Drawn("far tree", 29), -80.0f);
+    // Its centre is beyond the limit, but its long box reaches back within it.
+    place(Drawn("long wall", 29), -70.0f, 50.0f);
+    place(Drawn("far road", 0), -400.0f);
+    GameObject* cameraObject = GameObject::Create("cam");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetEnabled(false);
+    camera->layerCullDistances[29] = 50.0f;
+
+    camera->Render();
+    const auto renders = Backend().CommandsOf(RenderCommand::Kind::RenderCamera);
+    ASSERT_EQ(renders.size(), 1u);
+    EXPECT_EQ(Names(renders[0]), (std::vector<std::string>{"near tree", "long wall", "far road"}));
+}
+
 TEST_F(CameraTest, RenderingIntoATargetClearsItToTheBackground) {
     auto target = RenderTexture::Create(3, 2, 24, engine::TextureFormat::ARGB32, "rt");
     GameObject* cameraObject = GameObject::Create("cam");

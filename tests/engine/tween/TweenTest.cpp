@@ -1,3 +1,6 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -316,4 +319,28 @@ TEST_F(TweenTest, DelayedCallFiresOnceAfterItsTime) {
     Step(0.2f);
     Step(5.0f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenTest, AnEngineObjectAsTargetStopsItsTweenOnceDestroyed) {
+    Engine::Reset();
+    GameObject* star = GameObject::Create("Star");
+    Transform* pose = star->transform();
+    int sets = 0;
+    TweenHandle grow = TweenManager::To<Vector3>([pose] { return pose->localScale(); },
+                                                 [pose, &sets](Vector3 scale) {
+                                                     ++sets;
+                                                     pose->SetLocalScale(scale);
+                                                 },
+                                                 Vector3{2.0f, 2.0f, 2.0f}, 1.0f)
+                           .SetTarget(pose);
+    Step(0.25f);
+    EXPECT_EQ(sets, 1);
+    // The scene goes while the tween still plays: the setter must never reach the freed transform.
+    Object::Destroy(star);
+    Engine::Step(0.02f);
+    const int setsWhileAlive = sets;
+    Step(0.25f, 4);
+    EXPECT_EQ(sets, setsWhileAlive);
+    EXPECT_FALSE(grow.IsActive());
+    Engine::Reset();
 }

@@ -334,6 +334,63 @@ TEST_F(UIFrameworkTest, APressHandlerHearsThePressAndTheReleaseWhereverThePointe
     EXPECT_EQ(counter->downs, 2);
 }
 
+// Each finger holds its own pedal: both are down at once, each lets go with its own finger, a
+// cancelled finger lets go too; clicks stay with the primary finger, once per tap.
+TEST_F(UIFrameworkTest, EveryFingerPressesAndReleasesItsOwnHandlerWhileClicksStayPrimary) {
+    const auto pedalAt = [&](const std::string& name, Vector2 position) {
+        GameObject* pedal = Element(name, canvasObject, position, {200.0f, 100.0f});
+        pedal->AddComponent<Image>();
+        return pedal->AddComponent<PressCounter>();
+    };
+    PressCounter* gas = pedalAt("Gas", {400.0f, -200.0f});
+    PressCounter* left = pedalAt("Left", {-400.0f, -200.0f});
+    int clicks = 0;
+    GameObject* pause = Element("Pause", canvasObject, {0.0f, 200.0f}, {200.0f, 100.0f});
+    pause->AddComponent<Image>();
+    pause->AddComponent<Button>()->onClick.Subscribe(this, [&] { ++clicks; });
+    const Vector2 gasPoint{1040.0f, 160.0f};
+    const Vector2 leftPoint{240.0f, 160.0f};
+    const Vector2 pausePoint{640.0f, 560.0f};
+
+    Touchscreen& screen =
+        Touchscreen::current() != nullptr ? *Touchscreen::current() : InputSystem::AddDevice<Touchscreen>();
+    screen.BeginTouch(1, gasPoint);
+    Steps(2);
+    // The second finger lands and slides a little within one update: it still presses where it landed.
+    screen.BeginTouch(2, leftPoint);
+    screen.MoveTouch(2, leftPoint + Vector2{5.0f, 0.0f});
+    Steps(3);
+    EXPECT_EQ(gas->downs, 1);
+    EXPECT_EQ(left->downs, 1);
+    EXPECT_EQ(gas->ups + left->ups, 0) << "both held at once";
+
+    screen.EndTouch(1, gasPoint);
+    Steps(2);
+    EXPECT_EQ(gas->ups, 1);
+    EXPECT_EQ(left->ups, 0) << "lifting the gas finger leaves the steering held";
+
+    screen.CancelTouch(2);
+    Steps(2);
+    EXPECT_EQ(left->ups, 1) << "a lost finger lets go";
+    EXPECT_EQ(left->downs, 1);
+
+    // The primary finger clicks once; a second finger on a pedal meanwhile holds it.
+    screen.BeginTouch(4, pausePoint);
+    Steps(1);
+    screen.BeginTouch(5, gasPoint);
+    Steps(1);
+    screen.EndTouch(4, pausePoint);
+    Steps(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(gas->downs, 2);
+    EXPECT_EQ(gas->ups, 1);
+
+    // A finger that is never lifted lets go when the touch screen goes away.
+    InputSystem::RemoveDevice(screen.deviceId());
+    Steps(1);
+    EXPECT_EQ(gas->ups, 2);
+}
+
 TEST_F(UIFrameworkTest, DraggingASliderFollowsThePointerAndTheWheelScrolls) {
     GameObject* sliderObject = Element("Volume", canvasObject, {0.0f, 0.0f}, {400.0f, 40.0f});
     sliderObject->AddComponent<Image>();

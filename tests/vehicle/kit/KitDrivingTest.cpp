@@ -1,5 +1,6 @@
 #include "KitTestFixture.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -85,6 +86,29 @@ TEST_F(KitTest, FullThrottleReachesAHundredAndATopSpeedThatFollowTheSettings) {
     // More torque is quicker to 100 whatever the top speed.
     EXPECT_LT(runs[2].toHundred, runs[0].toHundred - 1.0f);
     EXPECT_LT(runs[3].toHundred, runs[1].toHundred - 1.0f);
+}
+
+TEST_F(KitTest, TractionControlNeverTurnsTheDriveRound) {
+    // A strong car with a sharp traction control spins its wheels past the slip where the cut would
+    // exceed the drive itself.
+    Ground();
+    KitCarDescription description;
+    description.maxEngineTorque = 900.0f;
+    description.position = {0.0f, 0.3f, -4500.0f};
+    KARVO_CarControllerV3* car = KitCarFactory::Build(description);
+    car->TCS = true;
+    car->TCSStrength = 4.0f;
+    Steps(50);
+    car->inputs.throttleInput = 1.0f;
+    const float startZ = car->transform()->position().z;
+    for (int i = 0; i < 150; ++i) {
+        Steps(1);
+        for (KARVO_WheelCollider* wheel : Wheels(*car)) {
+            ASSERT_GE(wheel->wheelCollider()->motorTorque, 0.0f) << "step " << i;
+            ASSERT_TRUE(std::isfinite(wheel->wheelCollider()->rpm())) << "step " << i;
+        }
+    }
+    EXPECT_GT(car->transform()->position().z - startZ, 2.0f);
 }
 
 TEST_F(KitTest, BrakingStopsTheCarStraight) {

@@ -1,11 +1,31 @@
 #include "game/ui/race/hud/TouchControlsByDevice.h"
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Zentavo::UI {
+
+namespace {
+
+// A button of the real pad went down this update, or a stick or trigger was pushed past its press
+// point; a stick resting a hair off centre is not a player picking up the pad.
+bool PadUsedThisFrame() {
+    const engine::Gamepad* pad = engine::Gamepad::current();
+    if (pad == nullptr) {
+        return false;
+    }
+    for (const auto& control : pad->controls()) {
+        if (control->type() == engine::InputControlType::Button && control->wasPressedThisFrame()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void TouchControlsByDevice::Start() {
     Show(shown);
@@ -18,7 +38,7 @@ void TouchControlsByDevice::Update() {
         return;
     }
     const engine::Keyboard* keyboard = engine::Keyboard::current();
-    if (keyboard != nullptr && keyboard->anyKey().wasPressedThisFrame()) {
+    if ((keyboard != nullptr && keyboard->anyKey().wasPressedThisFrame()) || PadUsedThisFrame()) {
         Show(false);
     }
 }

@@ -12,8 +12,9 @@ class CanvasGroup;
 namespace Zentavo::UI {
 
 // Shows the HUD's pedals and steering buttons to a player who drives by touch and hides them from
-// one who drives with the keyboard: a key of the real keyboard hides them, a touch (or a click) on
-// the screen brings them back. They start shown.
+// one who drives with the keyboard or a gamepad: a key of the real keyboard or a button, trigger or
+// stick of a real pad hides them, a touch (or a click) on the screen brings them back. They start
+// shown.
 class TouchControlsByDevice final : public engine::MonoBehaviour {
 public:
     std::vector<engine::WeakRef<engine::CanvasGroup>> groups;

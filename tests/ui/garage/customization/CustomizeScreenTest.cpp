@@ -406,12 +406,14 @@ TEST_F(CustomizeScreenTest, WheelsSpoilersAndCambersShowTheirPictureAndEachTabHo
             const std::string* address =
                 entry->CustomizationItem()->GetCustomizationItemProperties()->ThumbnailImage();
             const engine::Image* image = picture->spriteUIAddressableAtlas->Image();
+            // Decals show their pictures too.
+            EXPECT_NE(address, nullptr) << entry->CustomizationItem()->IDText();
             if (address != nullptr && !address->empty()) {
                 EXPECT_EQ(picture->assetReferenceAtlasedSprite, *address);
                 EXPECT_NE(image->sprite(), nullptr) << *address << " is a picture of the content";
                 EXPECT_EQ(picture->nameText->text(), "");
             } else {
-                // Decals carry no picture: their name stands in.
+                // An item without a picture: its name stands in.
                 EXPECT_EQ(image->sprite(), nullptr);
                 EXPECT_EQ(picture->nameText->text(), entry->CustomizationItem()->IDText());
             }

@@ -1,4 +1,4 @@
-#include "game/shell/scenes/StoreCarListSceneBuilder.h"
+#include "game/shell/scenes/ShowRoomBuilder.h"
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/ContentJsonReader.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -62,7 +63,22 @@ void EnsureMainCamera(GameObject& root) {
     brain->cameraChanged.Subscribe(bridge, &Common::CameraRigEventManager::OnCameraRigCameraChanged);
 }
 
-void BuildInto(GameObject& root, const engine::ContentJsonReader& reader, const Json& layout) {
+// The drag input and pinch zoom of the orbit camera, and the setter of its default view.
+void AddPlayerCamera(GameObject& root, GameObject& object, const engine::ContentJsonReader& reader,
+                     const Json& cameraData) {
+    auto* placer = object.AddComponent<CarSystem::StoreCarListSceneCameraPositionSetter>();
+    placer->camDefaultXValue = reader.Number(cameraData, "defaultHorizontal", "/camera");
+    placer->camDefaultYValue = reader.Number(cameraData, "defaultVertical", "/camera");
+    object.AddComponent<CarSystem::FreeLookInput>();
+    auto* touches = root.AddComponent<CarSystem::TouchDetectionManager>();
+    auto* zoom = object.AddComponent<CarSystem::FreeLookZoom>();
+    zoom->touchDetectionManager = [touches = engine::WeakRef<CarSystem::TouchDetectionManager>(touches)] {
+        return touches ? touches->Reading() : CarSystem::PinchReading{};
+    };
+}
+
+void BuildInto(GameObject& root, const engine::ContentJsonReader& reader, const Json& layout,
+               bool playerCamera) {
     GameObject* floor = GameObject::Create("Floor", root.transform());
     AddShape(*floor, reader, reader.Member(layout, "floor", ""), "/floor");
 
@@ -74,18 +90,17 @@ void BuildInto(GameObject& root, const engine::ContentJsonReader& reader, const 
     spot->transform()->SetPosition(reader.Vector(spotData, "position", "/spot"));
     spot->transform()->SetEulerAngles({0.0f, reader.Number(spotData, "yaw", "/spot", 0.0f), 0.0f});
     GameObject* mark = GameObject::Create("Mark", spot->transform());
-    AddShape(*mark, reader, reader.Member(layout, "spotMark", ""), "/spotMark");
-    GameObject* target =
-        GameObject::Create(StoreCarListSceneBuilder::CameraTargetObjectName, root.transform());
+    const Json& markData = reader.Member(layout, "spotMark", "");
+    mark->transform()->SetLocalPosition(reader.Vector(markData, "position", "/spotMark"));
+    AddShape(*mark, reader, markData, "/spotMark");
+    GameObject* target = GameObject::Create(ShowRoomBuilder::CameraTargetObjectName, root.transform());
     target->transform()->SetPosition(spot->transform()->position() +
                                      reader.Vector(layout, "cameraTarget", ""));
 
     EnsureMainCamera(root);
 
-    // The orbit camera with what drives it on its own object: the default-view setter, the drag
-    // input and the pinch zoom (the scene's driver calls them, see SceneDrivers).
     const Json& cameraData = reader.Member(layout, "camera", "");
-    GameObject* object = GameObject::Create(StoreCarListSceneBuilder::CameraObjectName, root.transform());
+    GameObject* object = GameObject::Create(ShowRoomBuilder::CameraObjectName, root.transform());
     object->tag = CarSystem::orbitalCameraName;
     auto* camera = object->AddComponent<engine::VirtualCamera>();
     camera->lens.fieldOfView = reader.Number(cameraData, "fieldOfView", "/camera");
@@ -93,21 +108,15 @@ void BuildInto(GameObject& root, const engine::ContentJsonReader& reader, const 
     camera->SetLookAt(target->transform());
     engine::CameraOrbit& orbit = camera->AddOrbit();
     orbit.radius = reader.Number(cameraData, "radius", "/camera");
-    auto* placer = object->AddComponent<CarSystem::StoreCarListSceneCameraPositionSetter>();
-    placer->camDefaultXValue = reader.Number(cameraData, "defaultHorizontal", "/camera");
-    placer->camDefaultYValue = reader.Number(cameraData, "defaultVertical", "/camera");
     // The first frame already shows the default view.
-    orbit.horizontalAxis.Value = placer->camDefaultXValue;
-    orbit.verticalAxis.Value = placer->camDefaultYValue;
-    object->AddComponent<CarSystem::FreeLookInput>();
-    auto* touches = root.AddComponent<CarSystem::TouchDetectionManager>();
-    auto* zoom = object->AddComponent<CarSystem::FreeLookZoom>();
-    zoom->touchDetectionManager = [touches = engine::WeakRef<CarSystem::TouchDetectionManager>(touches)] {
-        return touches ? touches->Reading() : CarSystem::PinchReading{};
-    };
+    orbit.horizontalAxis.Value = reader.Number(cameraData, "defaultHorizontal", "/camera");
+    orbit.verticalAxis.Value = reader.Number(cameraData, "defaultVertical", "/camera");
+    if (playerCamera) {
+        AddPlayerCamera(root, *object, reader, cameraData);
+    }
 }
 
-// The show room's car is a race car model, and it wears its customization pieces, which load by
+// The shown car is a race car model, and it wears its customization pieces, which load by
 // address too.
 void RegisterCarTemplates() {
     if (!engine::Addressables::IsPrefabRegistered(
@@ -122,8 +131,9 @@ void RegisterCarTemplates() {
 
 } // namespace
 
-void StoreCarListSceneBuilder::Build() {
-    const std::string path = engine::Application::contentPath() + "/" + std::string(LayoutFileName);
+void ShowRoomBuilder::Build(std::string_view sceneName, bool playerCamera) {
+    const std::string path =
+        engine::Application::contentPath() + "/cameras/" + std::string(sceneName) + ".json";
     GameObject* root = GameObject::Create(RootObjectName);
     // Wired while asleep, so every component wakes with its references in place.
     root->SetActive(false);
@@ -133,13 +143,23 @@ void StoreCarListSceneBuilder::Build() {
             engine::ContentJsonReader(path).Fail("", "not a JSON object");
         }
         RegisterCarTemplates();
-        BuildInto(*root, engine::ContentJsonReader(path), layout);
+        BuildInto(*root, engine::ContentJsonReader(path), layout, playerCamera);
     } catch (const std::exception& error) {
         engine::Debug::LogException(error, "show room");
         engine::Object::DestroyImmediate(root);
         return;
     }
     root->SetActive(true);
+}
+
+void ShowRoomBuilder::StandOnSpot(engine::GameObject& car, engine::Transform* spot) {
+    for (auto* body : car.GetComponentsInChildren<engine::Rigidbody>(true)) {
+        body->isKinematic = true;
+        body->useGravity = false;
+    }
+    if (spot != nullptr) {
+        car.transform()->SetParent(spot, true);
+    }
 }
 
 } // namespace Zentavo::Managers
