@@ -8,8 +8,17 @@ ARGS ?=
 
 .PHONY: play test deps configure build bench asan clean format
 
+# Without a display and without arguments the scripted player plays a few races headless, so the
+# run shows the game rather than a first screen waiting for a press.
+HEADLESS_PLAY_ARGS := --headless --autoplay --races 4 --frames 60000
+
 play: build
-	$(BUILD_DIR)/zentavo-racing $(ARGS)
+	@if [ -z "$(ARGS)" ] && [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "No display: the scripted player plays ($(HEADLESS_PLAY_ARGS))"; \
+		$(BUILD_DIR)/zentavo-racing $(HEADLESS_PLAY_ARGS); \
+	else \
+		$(BUILD_DIR)/zentavo-racing $(ARGS); \
+	fi
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

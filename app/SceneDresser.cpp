@@ -17,6 +17,7 @@
 #include "engine/render/RibbonRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "game/race/GeneralRaceManager.h"
 #include "game/race/TestTrackSceneLoader.h"
 #include "game/race/track/DrawRoadPath.h"
 #include "game/race/track/RaceTrackDescription.h"
@@ -324,6 +325,13 @@ void DressWheel(engine::Transform* wheel, const engine::FrontEndLook& look) {
           Vector3::zero(), rim);
 }
 
+// The player's marker picks the player's car out of a race's field; in the garage and the show
+// rooms the car stands alone and wears nothing over its roof.
+bool InRaceScene() {
+    return engine::Object::FindObjectOfType<Zentavo::InGameSystem::GeneralRaceManager>() != nullptr ||
+           engine::Object::FindObjectOfType<Zentavo::Vehicle::TestRaceDriver>() != nullptr;
+}
+
 void DressCar(KARVO_CarControllerV3& controller, int index) {
     GameObject& car = *controller.gameObject();
     const engine::FrontEndLook& look = engine::FrontEndLook::Current();
@@ -367,7 +375,7 @@ void DressCar(KARVO_CarControllerV3& controller, int index) {
     // The blob stands for the soft shadow; it lies flat on the ground and casts none of its own.
     blob->GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
     ShadowBlobs().emplace_back(blob);
-    if (player) {
+    if (player && InRaceScene()) {
         // A flat diamond floating over the roof, low enough to stay out of the chase camera's view.
         GameObject* marker =
             Piece("Player Marker", car.transform(), engine::PrimitiveShape::Cube, {0.32f, 0.05f, 0.32f},

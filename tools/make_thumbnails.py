@@ -269,7 +269,6 @@ def fits(word, size, share=0.62):
 
 PANEL = rgba("#1A1F29")
 WHITE = rgba("#FFFFFF")
-DARK = rgba("#111111")
 GOLD, CASH, FUEL, TICKET = rgba("#FFC107"), rgba("#3DDC84"), rgba("#FF7043"), rgba("#AB47BC")
 BADGE_COLOURS = [rgba(h) for h in ("#3FA9F5", "#E53935", "#4CAF50", "#FFB300", "#9C27B0", "#FF7043", "#26A69A",
                                     "#5C6BC0", "#AAB2C0", "#EC407A")]

@@ -168,24 +168,31 @@ ImFont* UiPainter::FontFor(bool wantBold) const {
     return wantBold ? bold : regular;
 }
 
+std::string UiPainter::PictureFileOf(const std::string& name) {
+    // Names come from content: a bare name is a shape or icon of content/sprites/; a name with folders
+    // ("Icons/Maker/BMW") is a picture address, read where addresses are (AddressCatalog). Anything
+    // else (a path out of the content folder) is never looked up.
+    if (name.find('/') != std::string::npos) {
+        return AddressCatalog::TexturePath(name);
+    }
+    if (name.empty() || !FileWriter::IsSafeFileName(name + ".png")) {
+        return {};
+    }
+    return (std::filesystem::path(Application::contentPath()) / "sprites" / (name + ".png")).string();
+}
+
 const Texture2D* UiPainter::PictureNamed(const std::string& name) const {
     if (const auto known = pictures.find(name); known != pictures.end()) {
         return known->second.get();
     }
     std::shared_ptr<Texture2D>& picture = pictures[name];
-    // Names come from content: a bare name is a shape or icon of content/sprites/; a name with folders
-    // ("Icons/Maker/BMW") is a picture address, read where addresses are (AddressCatalog). Anything
-    // else (a path out of the content folder) is never looked up.
-    const bool address = name.find('/') != std::string::npos;
-    if (address ? AddressCatalog::TexturePath(name).empty() : !FileWriter::IsSafeFileName(name + ".png")) {
+    const std::string found = PictureFileOf(name);
+    if (found.empty()) {
         return nullptr;
     }
-    const std::filesystem::path path =
-        address ? std::filesystem::path(AddressCatalog::TexturePath(name))
-                : std::filesystem::path(Application::contentPath()) / "sprites" / (name + ".png");
+    const std::filesystem::path path(found);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        Debug::LogWarning("TEMPDIAG missing sprite " + name);
         return nullptr;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),

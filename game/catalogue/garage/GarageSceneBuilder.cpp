@@ -31,6 +31,7 @@
 #include "game/catalogue/garagecameras/GarageIdleRotationController.h"
 #include "game/foundation/common/CarEnums.h"
 #include "game/foundation/common/EnumTable.h"
+#include "game/foundation/events/CameraRigEventManager.h"
 #include "game/foundation/variables/MainMenuVariables_SO.h"
 #include "game/vehicle/templates/RaceCarTemplates.h"
 #include "game/vehicle/templates/VehicleLayers.h"
@@ -122,8 +123,20 @@ engine::StateDrivenCamera* BuildRig(GameObject& garage, const InstantiatePosHold
     GameObject* custom = GameObject::Create("Customization", object->transform());
     custom->tag = AnimationStateController::CustomizationCameraName;
     auto* freeLook = custom->AddComponent<engine::FreeLookCamera>();
-    freeLook->lens.fieldOfView = reader.Number(reader.Member(layout, "customizationCamera", ""),
-                                               "fieldOfView", "/customizationCamera");
+    const Json& customData = reader.Member(layout, "customizationCamera", "");
+    freeLook->lens.fieldOfView = reader.Number(customData, "fieldOfView", "/customizationCamera");
+    // Top, middle and bottom rings, each [height, radius] around the spot.
+    const Json& rings = reader.Array(customData, "rings", "/customizationCamera");
+    if (rings.size() != freeLook->orbits.size()) {
+        reader.Fail("/customizationCamera/rings", "expected three [height, radius] rings");
+    }
+    for (std::size_t i = 0; i < freeLook->orbits.size(); ++i) {
+        const Json& ring = rings.at(i);
+        if (!ring.is_array() || ring.size() != 2 || !ring.at(0).is_number() || !ring.at(1).is_number()) {
+            reader.Fail("/customizationCamera/rings/" + std::to_string(i), "expected [height, radius]");
+        }
+        freeLook->orbits.at(i) = {ring.at(0).get<float>(), ring.at(1).get<float>()};
+    }
     for (const Common::CustomizationType type : CustomizationStates) {
         rig->instructions.push_back({std::string(Common::EnumName(type)), freeLook});
     }
@@ -139,14 +152,50 @@ engine::StateDrivenCamera* BuildRig(GameObject& garage, const InstantiatePosHold
     return rig;
 }
 
-engine::Camera* EnsureMainCamera() {
-    if (engine::Camera* main = engine::Camera::main()) {
-        return main;
+// A curve of [time, value] keys with flat tangents.
+engine::AnimationCurve ReadCurve(const engine::ContentJsonReader& reader, const Json& data, const char* key,
+                                 const std::string& at) {
+    engine::AnimationCurve curve;
+    reader.Each(data, key, at, [&](const Json& entry, const std::string& where) {
+        if (!entry.is_array() || entry.size() != 2 || !entry.at(0).is_number() || !entry.at(1).is_number()) {
+            reader.Fail(where, "expected [time, value]");
+        }
+        curve.AddKey(entry.at(0).get<float>(), entry.at(1).get<float>());
+    });
+    return curve;
+}
+
+void ConfigureIdleRotation(GarageIdleRotationController& idle, const engine::ContentJsonReader& reader,
+                           const Json& layout) {
+    const Json& data = reader.Member(layout, "idleRotation", "");
+    idle.idleRotationStartTime = reader.Number(data, "startTime", "/idleRotation");
+    idle.idleRotationStartCurve = ReadCurve(reader, data, "startCurve", "/idleRotation");
+    idle.idleRotationEndCurve = ReadCurve(reader, data, "endCurve", "/idleRotation");
+    // Slowing down rebuilds the end curve's first two keys; the third says when it has stopped.
+    if (idle.idleRotationEndCurve.length() < 3) {
+        reader.Fail("/idleRotation/endCurve", "needs three keys");
     }
-    GameObject* object = GameObject::Create("Main Camera");
-    object->tag = "MainCamera";
-    auto* camera = object->AddComponent<engine::Camera>();
-    object->AddComponent<engine::CameraBrain>();
+}
+
+// The scene's real camera. Its brain passes the rig's live camera on to the common hub, where the
+// drag input, the zoom and the idle rotation learn which orbit camera to turn.
+engine::Camera* EnsureMainCamera() {
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        GameObject* object = GameObject::Create("Main Camera");
+        object->tag = "MainCamera";
+        camera = object->AddComponent<engine::Camera>();
+    }
+    GameObject& object = *camera->gameObject();
+    auto* brain = object.GetComponent<engine::CameraBrain>();
+    if (brain == nullptr) {
+        brain = object.AddComponent<engine::CameraBrain>();
+    }
+    if (object.GetComponent<Common::CameraRigEventManager>() == nullptr) {
+        auto* bridge = object.AddComponent<Common::CameraRigEventManager>();
+        brain->cameraLive.Subscribe(bridge, &Common::CameraRigEventManager::OnCameraRigCameraLive);
+        brain->cameraChanged.Subscribe(bridge, &Common::CameraRigEventManager::OnCameraRigCameraChanged);
+    }
     return camera;
 }
 
@@ -176,6 +225,7 @@ void BuildInto(GameObject& garage, const engine::ContentJsonReader& reader, cons
     };
     auto* idle = rig->gameObject()->AddComponent<GarageIdleRotationController>();
     idle->mainMenuVariables_SO = menu;
+    ConfigureIdleRotation(*idle, reader, layout);
 
     driver->instantiatePosHolder = holder;
     driver->instantiateCarsInGarage = cars;

@@ -3,6 +3,7 @@
 #include "engine/camera/CameraInput.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Mouse.h"
 #include "engine/log/Debug.h"
 #include "game/catalogue/garagecameras/GarageTouches.h"
 #include "game/foundation/events/CommonEventManager.h"
@@ -67,6 +68,12 @@ float FreeLookInput::HandleAxisInputDelegate(const std::string& axisName) {
     }
     const std::vector<GarageTouch> touches = GarageTouches::Current();
     if (touches.empty()) {
+        // A mouse turns the camera while its button is held, as a finger drags it; a pointer only
+        // passing over the garage on its way to a button leaves the camera where it is.
+        const engine::Mouse* mouse = engine::Mouse::current();
+        if (mouse == nullptr || !mouse->leftButton().isPressed()) {
+            return 0.0f;
+        }
         return engine::CameraInput::EngineAxis(axisName);
     }
     if (engine::CameraAxis* axis = horizontal ? live.HorizontalAxis() : live.VerticalAxis()) {

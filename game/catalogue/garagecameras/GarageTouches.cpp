@@ -1,5 +1,7 @@
 #include "game/catalogue/garagecameras/GarageTouches.h"
 
+#include "engine/ui/UIEventSystem.h"
+
 namespace Zentavo::CarSystem {
 
 namespace {
@@ -45,8 +47,16 @@ std::vector<GarageTouch> GarageTouches::Current() {
 }
 
 bool GarageTouches::IsPointerOverUI(int fingerId) {
-    const auto& overUI = OverUISlot();
-    return overUI ? overUI(fingerId) : false;
+    if (const auto& overUI = OverUISlot()) {
+        return overUI(fingerId);
+    }
+    // A finger is over the UI when the UI would take its press where it is.
+    for (const GarageTouch& touch : Current()) {
+        if (touch.fingerId == fingerId) {
+            return engine::UIEventSystem::Raycast(touch.position) != nullptr;
+        }
+    }
+    return false;
 }
 
 } // namespace Zentavo::CarSystem

@@ -28,7 +28,8 @@ struct GarageTouch {
     engine::Vector2 deltaPosition;
 };
 
-// Where the garage cameras read touches from, and whether a finger is over a UI element.
+// Where the garage cameras read touches from, and whether a finger is over a UI element (by default:
+// the UI's hit test finds something under the finger).
 class GarageTouches {
 public:
     using Source = std::function<std::vector<GarageTouch>()>;
