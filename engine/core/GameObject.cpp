@@ -151,22 +151,44 @@ void GameObject::DestroyNow() {
     ComponentLifecycle::DestroyObject(*this);
 }
 
+namespace {
+
+// Every loaded scene's roots, then the persistent scene's, in that order.
+std::vector<GameObject*> AllRoots() {
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+            roots.push_back(root);
+        }
+    }
+    for (GameObject* root : SceneManager::PersistentScene().GetRootGameObjects()) {
+        roots.push_back(root);
+    }
+    return roots;
+}
+
+// The active objects of a subtree in depth-first order: an inactive object's whole subtree is
+// inactive in the hierarchy, so it is skipped at once.
+void CollectActiveSubtree(GameObject& object, std::vector<GameObject*>& into) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    into.push_back(&object);
+    const Transform* pose = object.transform();
+    for (int i = 0; i < pose->childCount(); ++i) {
+        CollectActiveSubtree(*pose->GetChild(i)->gameObject(), into);
+    }
+}
+
+} // namespace
+
 std::vector<GameObject*> GameObject::AllObjects(bool includeInactive) {
     std::vector<GameObject*> all;
-    std::vector<Scene> scenes;
-    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-        scenes.push_back(SceneManager::GetSceneAt(i));
-    }
-    scenes.push_back(SceneManager::PersistentScene());
-    for (const Scene& scene : scenes) {
-        for (GameObject* root : scene.GetRootGameObjects()) {
-            std::vector<GameObject*> subtree;
-            root->CollectSubtree(subtree);
-            for (GameObject* object : subtree) {
-                if (includeInactive || object->activeInHierarchy()) {
-                    all.push_back(object);
-                }
-            }
+    for (GameObject* root : AllRoots()) {
+        if (includeInactive) {
+            root->CollectSubtree(all);
+        } else {
+            CollectActiveSubtree(*root, all);
         }
     }
     return all;
@@ -189,8 +211,9 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     const std::string_view rootName = path.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (GameObject* object : AllObjects(false)) {
-        if (object->transformComponent->parentTransform != nullptr || object->name != rootName) {
+    // A path starts at an active root: only the roots need looking at.
+    for (GameObject* object : AllRoots()) {
+        if (!object->activeSelfValue || object->name != rootName) {
             continue;
         }
         if (rest.empty()) {

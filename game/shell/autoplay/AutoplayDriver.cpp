@@ -270,7 +270,8 @@ AutoplayDriver::AutoplayDriver(std::ostream& out, std::optional<std::int64_t> ra
 bool AutoplayDriver::FollowTutorial() {
     const UI::Tutorial::TutorialManager* tutorial = UI::Tutorial::TutorialManager::Instance();
     // A slot the tutorial led to opens the choice of parts: the player takes the first one offered.
-    if (tutorial != nullptr && tutorial->IsTutorialActive()) {
+    // The choice is a garage popup, never looked for in a race (the search walks every object).
+    if (tutorial != nullptr && tutorial->IsTutorialActive() && phase != Phase::Racing) {
         if (auto* choice = FindShown<UI::SelectPerformancePartPopUp>();
             choice != nullptr && choice->Enabled() && !choice->performancePartInPopUpUIList.empty()) {
             const UI::PerformancePartInPopUpUI* first = choice->performancePartInPopUpUIList.front().get();

@@ -153,8 +153,12 @@ void CustomizationCartManager::Refresh() {
         std::string text;
         for (const auto& [type, total] : others) {
             (void)type;
-            text += (text.empty() ? "" : "  ") + Common::CurrencyStringConverter::ToCurrency(total.first) +
-                    " " + total.second;
+            if (!text.empty()) {
+                text += "  ";
+            }
+            text += Common::CurrencyStringConverter::ToCurrency(total.first);
+            text += ' ';
+            text += total.second;
         }
         other->SetText(text);
         other->gameObject()->SetActive(!text.empty());
