@@ -5,6 +5,9 @@
 #include "BootedWindowTest.h"
 
 #include "engine/input/Keyboard.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "game/catalogue/AllCarsDatabase_SO.h"
 #include "game/catalogue/cars/CarDatabase_SO.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
@@ -164,6 +167,22 @@ TEST_F(RaceScreensWindowTest, AStreetRacesHudThenItsGameOverDrawInTheWindow) {
                                    : "Canvas/GameOverView/Lose/GameOverResult";
     EXPECT_GT(PixelsOf("Canvas/GameOverView/Racers/Left", *over), 5000) << "the first racer's card";
     EXPECT_GT(PixelsOf("Canvas/GameOverView/Racers/Right", *over), 5000) << "the second racer's card";
+    // Each card shows its car's photo: a picture with the car in it, drawn over the card.
+    for (const char* side : {"Left", "Right"}) {
+        const std::string photoPath =
+            std::string("Canvas/GameOverView/Racers/") + side + "/GameOverRacer/Photo";
+        engine::GameObject* photo = engine::UIDriver::Find(photoPath);
+        ASSERT_NE(photo, nullptr) << side;
+        const auto* image = photo->GetComponent<engine::Image>();
+        ASSERT_TRUE(image != nullptr && image->sprite() != nullptr && image->sprite()->texture() != nullptr)
+            << side << ": the card has its photo";
+        int carPixels = 0;
+        for (const engine::Color32& pixel : image->sprite()->texture()->GetPixels32()) {
+            carPixels += pixel.a > 0 ? 1 : 0;
+        }
+        EXPECT_GT(carPixels, 2000) << side << ": the car is in the photo";
+        EXPECT_GT(PixelsOf(photoPath, *over), 2000) << side << ": the photo is drawn";
+    }
     EXPECT_GT(PixelsOf("Canvas/FinishLine3DView/Win", *over), 400) << "the win banner";
     EXPECT_GT(PixelsOf(result + "/Title", *over), 400) << "the result's title";
     EXPECT_GT(PixelsOf(result + "/Rewards", *over), 400) << "the payout";

@@ -4,6 +4,7 @@
 #include "engine/assets/ContentJsonReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraDirector.h"
 #include "engine/camera/CameraStateAnimator.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/camera/StateDrivenCamera.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
 #include "game/catalogue/AllCarsDatabase_SO.h"
 #include "game/catalogue/Garage_SO.h"
 #include "game/catalogue/customization/CustomizationModelPrefabs.h"
@@ -25,9 +27,13 @@
 #include "game/catalogue/garage/InstantiatePosHolder.h"
 #include "game/catalogue/garage/TouchDetectionManager.h"
 #include "game/catalogue/snapshots/GarageCarSnapshots.h"
+#include "game/catalogue/garagecameras/CustomizationCamValueSetter.h"
 #include "game/catalogue/garagecameras/FreeLookInput.h"
 #include "game/catalogue/garagecameras/FreeLookZoom.h"
 #include "game/catalogue/garagecameras/GarageCameraRigStateMachineController.h"
+#include "game/catalogue/garagecameras/GarageCinematicCamSetter.h"
+#include "game/catalogue/garagecameras/GarageCinematicController.h"
+#include "game/catalogue/garagecameras/GarageCinematicDriver.h"
 #include "game/catalogue/garagecameras/GarageIdleRotationController.h"
 #include "game/foundation/common/CarEnums.h"
 #include "game/foundation/common/EnumTable.h"
@@ -38,6 +44,8 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Zentavo::CarSystem {
 
@@ -52,6 +60,13 @@ constexpr Common::CustomizationType CustomizationStates[] = {
     Common::CustomizationType::Caliper,   Common::CustomizationType::Window,
     Common::CustomizationType::Decal,     Common::CustomizationType::Camber,
     Common::CustomizationType::Neon};
+
+// The cinematic cameras never win the brain on their own: only a playing cinematic shows them.
+constexpr int CinematicCameraPriority = 0;
+constexpr const char* CinematicCameraTrackName = "Garage Cinematic";
+constexpr const char* NextCinematicSignal = "NextCinematic";
+// The shell's UI canvas, hidden while a cinematic plays.
+constexpr const char* ShellCanvasName = "Canvas";
 
 void AddShape(GameObject& object, const engine::ContentJsonReader& reader, const Json& data,
               const std::string& at) {
@@ -137,8 +152,19 @@ engine::StateDrivenCamera* BuildRig(GameObject& garage, const InstantiatePosHold
         }
         freeLook->orbits.at(i) = {ring.at(0).get<float>(), ring.at(1).get<float>()};
     }
+    // Where the camera stands for each customization: turned (degrees), between the rings (0 to 1)
+    // and zoomed, set as the state is entered.
+    const Json& views = reader.Member(customData, "views", "/customizationCamera");
     for (const Common::CustomizationType type : CustomizationStates) {
-        rig->instructions.push_back({std::string(Common::EnumName(type)), freeLook});
+        const std::string typeName(Common::EnumName(type));
+        rig->instructions.push_back({typeName, freeLook});
+        const std::string at = "/customizationCamera/views/" + typeName;
+        const Json& view = reader.Member(views, typeName, "/customizationCamera/views");
+        auto* setter = custom->AddComponent<CustomizationCamValueSetter>();
+        setter->customizationType = type;
+        setter->xCamValue = reader.Number(view, "x", at);
+        setter->yCamValue = reader.Number(view, "y", at);
+        setter->camFieldOfView = reader.Number(view, "fieldOfView", at);
     }
     const Json& upgradeData = reader.Member(layout, "upgradeCamera", "");
     engine::VirtualCamera* upgrade =
@@ -177,6 +203,92 @@ void ConfigureIdleRotation(GarageIdleRotationController& idle, const engine::Con
     }
 }
 
+// The idle cinematics: cameras placed around the active car's spot and sequences of shots between
+// them, each going on to the next cinematic at its end until the player touches the screen.
+void BuildCinematics(GameObject& garage, const engine::ContentJsonReader& reader, const Json& layout,
+                     InstantiatePosHolder& holder, engine::CameraBrain* brain,
+                     Common::MainMenuVariables_SO* menu) {
+    GameObject* object = GameObject::Create("Cinematics", garage.transform());
+    auto* setter = object->AddComponent<GarageCinematicCamSetter>();
+    auto* cinematics = object->AddComponent<GarageCinematicController>();
+    cinematics->mainMenuVariables_SO = menu;
+    std::vector<std::pair<std::string, engine::VirtualCamera*>> cameras;
+    reader.Each(layout, "cinematicCameras", "", [&](const Json& data, const std::string& at) {
+        const std::string name = reader.Text(data, "name", at);
+        GameObject* cameraObject = GameObject::Create(name, object->transform());
+        auto* camera = cameraObject->AddComponent<engine::VirtualCamera>();
+        camera->priority = CinematicCameraPriority;
+        camera->lens.fieldOfView = reader.Number(data, "fieldOfView", at);
+        engine::CameraFollowOffset& offset = camera->AddFollowOffset();
+        offset.followOffset = reader.Vector(data, "offset", at);
+        offset.damping = reader.Number(data, "damping", at, 0.0f);
+        setter->carCams.emplace_back(camera);
+        cameras.emplace_back(name, camera);
+    });
+    reader.Each(layout, "cinematics", "", [&](const Json& data, const std::string& at) {
+        GameObject* sequence =
+            GameObject::Create("Cinematic " + reader.Text(data, "name", at), object->transform());
+        auto* director = sequence->AddComponent<engine::CameraDirector>();
+        director->duration = reader.Number(data, "duration", at);
+        if (director->duration <= 0.0f) {
+            reader.Fail(at + "/duration", "must be above 0");
+        }
+        engine::CameraTrack track;
+        track.name = CinematicCameraTrackName;
+        track.boundBrain = brain;
+        reader.Each(data, "shots", at, [&](const Json& shotData, const std::string& where) {
+            engine::CameraShot shot;
+            shot.start = reader.Number(shotData, "start", where);
+            shot.end = reader.Number(shotData, "end", where);
+            const std::string name = reader.Text(shotData, "camera", where);
+            for (const auto& [cameraName, camera] : cameras) {
+                if (cameraName == name) {
+                    shot.camera = camera;
+                }
+            }
+            if (!shot.camera) {
+                reader.Fail(where + "/camera", "no cinematic camera named \"" + name + "\"");
+            }
+            const float blend = reader.Number(shotData, "blendIn", where, 0.0f);
+            shot.blendIn =
+                blend > 0.0f
+                    ? engine::CameraBlendDefinition{engine::CameraBlendDefinition::Style::EaseInOut, blend}
+                    : engine::CameraBlendDefinition::Cut();
+            track.shots.push_back(shot);
+        });
+        director->cameraTracks.push_back(std::move(track));
+        director->signals.push_back({director->duration, NextCinematicSignal,
+                                     [controller = engine::WeakRef<GarageCinematicController>(cinematics)] {
+                                         if (GarageCinematicController* next = controller.get()) {
+                                             next->PlayNextCinematic();
+                                         }
+                                     }});
+        cinematics->directors.emplace_back(director);
+    });
+    if (cinematics->directors.empty()) {
+        reader.Fail("/cinematics", "needs at least one cinematic");
+    }
+    if (GameObject* shell = GameObject::Find(ShellCanvasName)) {
+        cinematics->canvas = shell->GetComponent<engine::Canvas>();
+    }
+    auto* driver = object->AddComponent<GarageCinematicDriver>();
+    driver->camSetter = setter;
+    driver->cinematics = cinematics;
+    driver->spotOfActiveCar = [spots =
+                                   engine::WeakRef<InstantiatePosHolder>(&holder)]() -> engine::Transform* {
+        const AllCarsDatabase_SO* cars = AllCarsDatabase_SO::Instance();
+        if (!spots || cars == nullptr) {
+            return nullptr;
+        }
+        for (InstantiatePosID* spot : spots->Spots()) {
+            if (spot->InstantiatedCarID() == cars->ActiveCarID()) {
+                return spot->transform();
+            }
+        }
+        return nullptr;
+    };
+}
+
 // The scene's real camera. Its brain passes the rig's live camera on to the common hub, where the
 // drag input, the zoom and the idle rotation learn which orbit camera to turn.
 engine::Camera* EnsureMainCamera() {
@@ -210,7 +322,8 @@ void BuildInto(GameObject& garage, const engine::ContentJsonReader& reader, cons
     states->mainMenuVariablesSO = menu;
     states->layer =
         engine::LayerMask::MaskOf(engine::LayerMask::NameToLayer(GarageSceneBuilder::SpotLayerName));
-    states->cam = EnsureMainCamera();
+    engine::Camera* mainCamera = EnsureMainCamera();
+    states->cam = mainCamera;
     engine::StateDrivenCamera* rig = BuildRig(garage, *holder, reader, layout, *states);
 
     auto* cars = garage.AddComponent<InstantiateCarsInGarage>();
@@ -226,6 +339,8 @@ void BuildInto(GameObject& garage, const engine::ContentJsonReader& reader, cons
     auto* idle = rig->gameObject()->AddComponent<GarageIdleRotationController>();
     idle->mainMenuVariables_SO = menu;
     ConfigureIdleRotation(*idle, reader, layout);
+    BuildCinematics(garage, reader, layout, *holder,
+                    mainCamera->gameObject()->GetComponent<engine::CameraBrain>(), menu);
 
     driver->instantiatePosHolder = holder;
     driver->instantiateCarsInGarage = cars;

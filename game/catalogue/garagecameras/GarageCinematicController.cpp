@@ -99,7 +99,13 @@ void GarageCinematicController::OnDirectorPlayed(engine::CameraDirector* directo
 void GarageCinematicController::OnDirectorStopped(engine::CameraDirector* director) {
     (void)director;
     EventManager::CinematicPlayed(true);
-    StartCoroutine(RestoreOrbitAtEndOfFrame());
+    if (isActiveAndEnabled()) {
+        StartCoroutine(RestoreOrbitAtEndOfFrame());
+    } else if (engine::CameraOrbit* orbit = live.Orbit()) {
+        // The garage is going away: there is no end of frame to wait for.
+        orbit->horizontalAxis.Value = x_AxisForCarCameraAfterTimeline;
+        orbit->verticalAxis.Value = y_AxisForCarCameraAfterTimeline;
+    }
     SetChangeCarWithClickAllowed(true);
 }
 

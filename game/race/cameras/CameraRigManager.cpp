@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
+#include "game/catalogue/events/CarSystemEventManager.h"
 #include "game/catalogue/races/RaceCategoryListHolder_SO.h"
 #include "game/catalogue/races/Race_SO_Base.h"
 #include "game/foundation/common/EnumTable.h"
@@ -109,6 +110,8 @@ void CameraRigManager::SetSelectedCameraRig() {
 void CameraRigManager::OnEnableInit() {
     MonoInit_Base::OnEnableInit();
     Common::EventManager::OnSceneReadyToPlay.Subscribe(this, &CameraRigManager::OnSceneReadyToPlay);
+    CarSystem::EventManager::OnAllCarsInRaceAreSpawned.Subscribe(
+        this, &CameraRigManager::OnAllCarsInRaceAreSpawned);
     Events::EventManager::OnRaceEnd.Subscribe(this, &CameraRigManager::OnRaceEnd);
     if (CinematicController* cinematic = selectedRaceStartCinematicController.get()) {
         cinematic->OnEnableInit();
@@ -120,6 +123,8 @@ void CameraRigManager::OnEnableInit() {
 
 void CameraRigManager::OnDisableInit() {
     Common::EventManager::OnSceneReadyToPlay.Unsubscribe(this, &CameraRigManager::OnSceneReadyToPlay);
+    CarSystem::EventManager::OnAllCarsInRaceAreSpawned.Unsubscribe(
+        this, &CameraRigManager::OnAllCarsInRaceAreSpawned);
     Events::EventManager::OnRaceEnd.Unsubscribe(this, &CameraRigManager::OnRaceEnd);
     if (CinematicController* cinematic = selectedRaceStartCinematicController.get()) {
         cinematic->OnDisableInit();
@@ -159,6 +164,20 @@ void CameraRigManager::DisableActiveRacingCameraRig() {
 }
 
 void CameraRigManager::OnSceneReadyToPlay() {
+    sceneReady = true;
+    StartWhenReady();
+}
+
+void CameraRigManager::OnAllCarsInRaceAreSpawned() {
+    fieldSpawned = true;
+    StartWhenReady();
+}
+
+void CameraRigManager::StartWhenReady() {
+    if (!sceneReady || !fieldSpawned || filmStarted) {
+        return;
+    }
+    filmStarted = true;
     if (const ReferenceManager_RacingSystem* registry = ReferenceManager_RacingSystem::Instance()) {
         if (engine::GameObject* finishLine = registry->gameOverFinishLineStateDrivenCamera.get()) {
             gameOverFinishLineStateDrivenCamera = finishLine->GetComponent<CameraRigGameOverFinishLine>();

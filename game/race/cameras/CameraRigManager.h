@@ -17,8 +17,10 @@ class CameraRigRaceCamera_Base;
 class CameraRigGameOverFinishLine;
 class CinematicController;
 
-// The race scene's cameras: the in-race rig and the opening film for the race type, started when
-// the scene is ready, and the hand-over to the track's finish-line camera when the race ends.
+// The race scene's cameras: the in-race rig and the opening film for the race type, started once
+// the scene is ready and the field is on the track (whichever comes last: a scene-ready that comes
+// before the track and its cars are in would find no film to play), and the hand-over to the
+// track's finish-line camera when the race ends.
 class CameraRigManager : public Common::MonoInit_Base, public IRaceCameraRigManager {
 public:
     CameraRigManager() = default;
@@ -51,7 +53,13 @@ private:
     void DisableAllInRaceCameras();
     void SetSelectedCameraRig();
     void OnSceneReadyToPlay();
+    void OnAllCarsInRaceAreSpawned();
+    void StartWhenReady();
     void OnRaceEnd();
+
+    bool sceneReady = false;
+    bool fieldSpawned = false;
+    bool filmStarted = false;
 };
 
 } // namespace Zentavo::InGameSystem

@@ -165,13 +165,23 @@ void CinematicController::Init(Common::RaceType raceType, int opponentCarIndex,
         cameraRigBrain = mainCamera->gameObject()->GetComponent<engine::CameraBrain>();
     }
     BindSignals();
+    _filmStarted = true;
     engine::CameraDirector* director = raceStartDirector.get();
     if (director == nullptr) {
-        // Without a film the race would wait for a start signal that never comes.
+        // Without a film the race would wait for a start signal that never comes; the film counts as
+        // finished first, so what waits for its end (the skip button, the drag dial) is not left
+        // waiting for ever.
+        OnPreRaceCinematicFinished();
         StartRace();
         return;
     }
     director->Play();
+    // A skip that came before the film started (while the race scene was still coming up) takes
+    // effect now: the film goes on from its skip point.
+    if (_skipBeforeFilm) {
+        _skipBeforeFilm = false;
+        JumpToSkipMarker();
+    }
     // A skip before the film started has silenced its sound already.
     if (engine::AudioSource* sound = raceStartAudioSource.get(); sound != nullptr && sound->enabled()) {
         sound->Play();
@@ -240,12 +250,20 @@ void CinematicController::OnPreTimerStarted() {
     }
 }
 
-void CinematicController::OnSkipCinematic() {
-    engine::CameraDirector* director = raceStartDirector.get();
-    if (director != nullptr) {
+void CinematicController::JumpToSkipMarker() {
+    if (engine::CameraDirector* director = raceStartDirector.get()) {
         if (const engine::DirectorMarker* marker = director->FirstMarker(SkipCinematicMarker::Type)) {
             director->SetTime(marker->time);
         }
+    }
+}
+
+void CinematicController::OnSkipCinematic() {
+    engine::CameraDirector* director = raceStartDirector.get();
+    if (director != nullptr && director->state() != engine::CameraDirector::PlayState::Stopped) {
+        JumpToSkipMarker();
+    } else if (!_filmStarted) {
+        _skipBeforeFilm = true;
     }
     if (_raceType != Common::RaceType::DRAG) {
         if (engine::GameObject* countdown = countdown3DObjects.get()) {

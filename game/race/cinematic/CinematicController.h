@@ -27,7 +27,9 @@ class RaceStartSequence;
 // the player's car and the opponent, its signals starting the burnout, the drag pre-timer pause and
 // the race itself, and a skip that jumps to the sequence's skip marker. The film's start sound
 // plays as the film starts; a skip silences it except in a drag race, whose countdown it carries.
-// The race starts only through the StartRace signal.
+// A skip that comes before the film has started is kept and jumps the film as it starts. The race
+// starts only through the StartRace signal, or straight away (the film counted as finished) when
+// the track has no film.
 class CinematicController : public engine::MonoBehaviour {
 public:
     CinematicController() = default;
@@ -64,6 +66,7 @@ private:
     void OnSkipCinematic();
     void OnPreTimerStarted();
     void OnDirectorStopped(engine::CameraDirector* director);
+    void JumpToSkipMarker();
     // Takes the film the loaded track carries, unless one was given.
     void TakeTrackSequence();
     void BindSignals();
@@ -72,6 +75,8 @@ private:
     bool _isCinematicPaused = false;
     bool _dragPreTimerStarted = false;
     bool _isPreRaceCinematicFinishedEventInvoked = false;
+    bool _filmStarted = false;
+    bool _skipBeforeFilm = false;
     bool subscribed = false;
     engine::WeakRef<RaceStartSequence> sequence;
 };

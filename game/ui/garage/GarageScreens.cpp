@@ -372,6 +372,7 @@ void GarageScreens::BuildUpgradeView(GameObject& view) {
         typeButton->levelText = ChildComponent<engine::Text>(*tab, "Icon/Level");
         typeButton->notificationIcon = ChildComponent<engine::Image>(*tab, "Icon");
         lowest->uiButtons[static_cast<std::size_t>(type)] = typeButton->button;
+        manager->selectedTypeMarks[static_cast<std::size_t>(type)] = Child(*tab, "Selected");
         manager->carUIs.emplace_back(typeButton);
         manager->uiElements.emplace_back(typeButton);
     }

@@ -95,6 +95,9 @@ void UpgradeViewManager::OnDisableInit() {
 
 void UpgradeViewManager::SetActiveUpgradeType(Common::CarUpgradeType type) {
     activeCarUpgradeType = type;
+    for (std::size_t index = 0; index < selectedTypeMarks.size(); ++index) {
+        SetShown(selectedTypeMarks[index], index == static_cast<std::size_t>(type));
+    }
     SetButtonVisibility(type);
     SetVehiclePointLine();
 }

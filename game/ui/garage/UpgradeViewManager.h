@@ -6,6 +6,7 @@
 #include "game/foundation/common/CarEnums.h"
 #include "game/shell/ui/ViewManagerBase.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -44,6 +45,8 @@ public:
     engine::WeakRef<CardElementParentContainer> cardElementParentContainer;
     engine::WeakRef<TextAnimator> currentVPTextAnimator;
     engine::WeakRef<TextAnimator> nextVPTextAnimator;
+    // One mark per type button, in upgrade-type order: the chosen type's is shown.
+    std::array<engine::WeakRef<engine::GameObject>, 6> selectedTypeMarks;
 
     void FirstInit() override;
     void OnEnableInit() override;

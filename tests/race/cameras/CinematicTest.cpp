@@ -28,7 +28,9 @@ namespace {
 // player until the start.
 class CinematicTest : public RaceTestWorld {
 protected:
-    void Film(Common::RaceType raceType, const std::vector<std::pair<float, std::string>>& signals) {
+    // skipFirst: the player skips while the race scene is still coming up, before the film starts.
+    void Film(Common::RaceType raceType, const std::vector<std::pair<float, std::string>>& signals,
+              bool skipFirst = false) {
         engine::GameObject* object = engine::GameObject::Create("Race Start Sequence");
         director = object->AddComponent<engine::CameraDirector>();
         auto* sequence = object->AddComponent<InGameSystem::RaceStartSequence>();
@@ -52,6 +54,9 @@ protected:
         startSound->SetClip(engine::AudioClip::Create("film start", 44100 * 5, 1, 44100));
         controller->raceStartAudioSource = startSound;
         controller->OnEnableInit();
+        if (skipFirst) {
+            RaceEvents::SkipCinematic();
+        }
         controller->Init(raceType, 0, nullptr);
     }
 
@@ -130,6 +135,32 @@ TEST_F(CinematicTest, ASkipJumpsToTheMarkerAndKeepsTheDragCountdown) {
         Seconds(1.5f);
         EXPECT_EQ(started, 1);
     }
+}
+
+TEST_F(CinematicTest, ASkipBeforeTheFilmStartsJumpsTheFilmAsItStarts) {
+    Count();
+    Film(Common::RaceType::STREET, {{1.0f, "OnPreRaceCinematicFinished"}, {3.0f, "StartRace"}}, true);
+    EXPECT_NEAR(director->time(), 2.0f, 1e-4f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(startSound->isPlaying()) << "the skip silenced the film's sound";
+    Seconds(1.5f);
+    EXPECT_EQ(started, 1) << "the race starts from the skip point's signal";
+    EXPECT_EQ(finished, 1);
+}
+
+// A track without a film: the race starts at once, and the film counts as finished before it, so
+// what waits for the film's end (the skip button, the drag dial) is not left waiting.
+TEST_F(CinematicTest, WithoutAFilmTheFilmFinishesAndThenTheRaceStarts) {
+    std::vector<std::string> order;
+    subscriptions.push_back(
+        RaceEvents::OnPreRaceCinematicFinished.SubscribeScoped([&] { order.emplace_back("finished"); }));
+    subscriptions.push_back(
+        RaceEvents::OnRaceStarted.SubscribeScoped([&] { order.emplace_back("started"); }));
+    controller = engine::GameObject::Create("Controller")->AddComponent<CinematicController>();
+    controller->OnEnableInit();
+    controller->Init(Common::RaceType::DRAG, 0, nullptr);
+    Seconds(1.0f);
+    EXPECT_EQ(order, (std::vector<std::string>{"finished", "started"}));
 }
 
 // The finish-line camera of a race with the player's speed in hand.

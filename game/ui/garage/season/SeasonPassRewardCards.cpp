@@ -17,7 +17,7 @@ namespace Zentavo::UI {
 engine::GameObject* SeasonPassRewardCards::Spawn(const Common::Reward_Base& reward,
                                                  engine::Transform* parent) {
     std::string error;
-    const auto layout = engine::UILayout::Load("RewardCard", &error);
+    const auto layout = engine::UILayout::Load("SeasonPassRewardCard", &error);
     if (!layout) {
         engine::Debug::LogError("Season pass: " + error);
         return nullptr;
@@ -44,6 +44,13 @@ engine::GameObject* SeasonPassRewardCards::Spawn(const Common::Reward_Base& rewa
         }
         if (engine::Text* kind = ui->cardTypeText.get(); kind != nullptr && first != nullptr) {
             kind->SetText(first->CardTypeName());
+        }
+        // The amount is in the name already; an empty count box would read as a missing label.
+        if (engine::Image* countBox = ui->cardCountBG.get()) {
+            countBox->SetEnabled(false);
+        }
+        if (engine::Text* count = ui->cardCountText.get()) {
+            count->SetEnabled(false);
         }
     }
     card->SetActive(true);

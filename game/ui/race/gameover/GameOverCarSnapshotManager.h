@@ -35,6 +35,13 @@ public:
     std::shared_ptr<engine::Sprite> TakePhotoOfLeftCar(CarSystem::CarDatabase_SO* car);
     std::shared_ptr<engine::Sprite> TakePhotoOfRightCar(CarSystem::CarDatabase_SO* car);
 
+    // Where the photo cameras stand, from the car's middle (x to its right, z ahead), when the car
+    // brings no camera spots of its own: ahead of it and a little to the side and above.
+    static constexpr float PhotoSide = 2.6f;
+    static constexpr float PhotoHeight = 1.2f;
+    static constexpr float PhotoAhead = 3.6f;
+    static constexpr float PhotoAimHeight = 0.5f;
+
 private:
     std::shared_ptr<engine::Sprite> TakePhoto(CarSystem::CarDatabase_SO* car, CarPhotographer& photographer);
 };

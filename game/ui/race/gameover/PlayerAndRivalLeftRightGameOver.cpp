@@ -31,8 +31,10 @@ void PlayerAndRivalLeftRightGameOver::Init(bool isPlayer, CarSystem::CarDatabase
         }
     }
     if (RacerDetailGameOver* detail = racerDetail.get()) {
-        const float difference = isPlayer ? finishTime - opponentFinishTime : 0.0f;
-        detail->Init(isPlayer, car, position, finishTime, difference, isPlayer && opponentFinishTime > 0.0f,
+        // No gap to a rival who has not finished.
+        const bool showDifference = isPlayer && RacerDetailGameOver::HasFinishTime(opponentFinishTime);
+        const float difference = showDifference ? finishTime - opponentFinishTime : 0.0f;
+        detail->Init(isPlayer, car, position, finishTime, difference, showDifference,
                      hasBeatOpponentObjective, driver);
     }
 }

@@ -26,9 +26,16 @@ void SetText(const engine::WeakRef<engine::Text>& text, const std::string& value
 } // namespace
 
 std::string RacerDetailGameOver::PositionText(int position) {
+    if (position <= 0) {
+        return NoFinishMark;
+    }
     const std::string number = std::to_string(position);
     return number + "<size=15>" +
            Common::LocalizationHelper::GetTranslation("Number_Articles/" + number + "_article") + "</size>";
+}
+
+bool RacerDetailGameOver::HasFinishTime(float finishTime) {
+    return std::isfinite(finishTime) && finishTime > 0.0f;
 }
 
 std::string RacerDetailGameOver::DifferenceText(float difference) {
@@ -72,12 +79,20 @@ void RacerDetailGameOver::Init(bool isPlayerCar, CarSystem::CarDatabase_SO* car,
     hasCarDB = true;
     driverSO_onlyIsNotPlayer = isPlayerCar ? nullptr : driver;
 
-    SetText(positionText, PositionText(position));
-    const int whole = static_cast<int>(finishTime);
-    SetText(finishTimeTextMinute, StringHelper::NumberDoubleDigit(whole / 60));
-    SetText(finishTimeTextSecond, StringHelper::NumberDoubleDigit(whole % 60));
-    SetText(finishTimeTextMillisecond,
-            StringHelper::NumberDoubleDigit(static_cast<int>(finishTime * 100.0f) % 100));
+    // An opponent still on the track when the race ended has neither a place nor a time yet.
+    const bool finished = isPlayerCar || HasFinishTime(finishTime);
+    SetText(positionText, PositionText(finished ? position : 0));
+    if (finished) {
+        const int whole = static_cast<int>(finishTime);
+        SetText(finishTimeTextMinute, StringHelper::NumberDoubleDigit(whole / 60));
+        SetText(finishTimeTextSecond, StringHelper::NumberDoubleDigit(whole % 60));
+        SetText(finishTimeTextMillisecond,
+                StringHelper::NumberDoubleDigit(static_cast<int>(finishTime * 100.0f) % 100));
+    } else {
+        SetText(finishTimeTextMinute, NoFinishTime);
+        SetText(finishTimeTextSecond, NoFinishTime);
+        SetText(finishTimeTextMillisecond, NoFinishTime);
+    }
 
     if (engine::Text* gap = finishTimeDifferenceForPlayerText.get()) {
         gap->gameObject()->SetActive(showDifference);

@@ -40,7 +40,14 @@ public:
     RacerDetailGameOver() = default;
     RacerDetailGameOver(const RacerDetailGameOver&) = default;
 
-    // "1<size=15>st</size>": the place with its ordinal suffix in a smaller size.
+    // Shown for the place and each part of the time of a racer without a finish.
+    static constexpr const char* NoFinishMark = "-";
+    static constexpr const char* NoFinishTime = "--";
+
+    // A racer still on the track when the race ends has no time yet: none, or an endless one.
+    static bool HasFinishTime(float finishTime);
+
+    // "1<size=15>st</size>": the place with its ordinal suffix in a smaller size; no place (0) is a dash.
     static std::string PositionText(int position);
     // The gap without a sign, minutes, seconds and hundredths of two digits each.
     static std::string DifferenceText(float difference);

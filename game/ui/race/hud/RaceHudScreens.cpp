@@ -23,6 +23,7 @@
 #include "game/ui/race/gameover/GameOverScreens.h"
 #include "game/ui/race/hud/CarPositionsUI.h"
 #include "game/ui/race/hud/CarResetUI.h"
+#include "game/ui/race/hud/DialNeedleMarks.h"
 #include "game/ui/race/hud/DragShiftUI.h"
 #include "game/ui/race/hud/DriftScoreUI.h"
 #include "game/ui/race/hud/HUDIconSetter.h"
@@ -156,6 +157,9 @@ void AddSpeed(RaceTypeRelatedUIElements& group, Transform& slot, const RaceConte
         speed->kmhValueText = Get<engine::Text>(root, "Speed");
         speed->kmhLabelText = Get<engine::Text>(root, "Unit");
         speed->RPMNeedle = engine::WeakRef<Transform>(root->Find("Needle"));
+        if (Transform* needle = root->Find("Needle")) {
+            needle->gameObject()->AddComponent<DialNeedleMarks>();
+        }
         speed->fakeRPM = context.player != nullptr ? context.player->rpm : nullptr;
         speed->gearLabel = Get<engine::Text>(root, "Gear");
     }

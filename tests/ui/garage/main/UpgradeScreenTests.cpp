@@ -10,6 +10,7 @@
 #include "engine/clock/ManualClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/NavigationGraphController.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIView.h"
@@ -278,6 +279,39 @@ TEST_F(UpgradeScreenTest, TheScriptedPlayerFitsAnOwnedPartIntoAFreeSlot) {
                   "\n");
     EXPECT_EQ(Variable(cheapest).GetPerformancePartsHolder().GetPerformancePart(0), part);
     EXPECT_NE(engine::UIView::FindVisible("MainMenuView", "Main Menu"), nullptr);
+}
+
+// Whichever type the screen settles on, the navigation stands on that type's node and only that
+// type's button is marked; pressing another type moves node, sub-view and mark together.
+TEST_F(UpgradeScreenTest, TheShownTypeItsNodeAndItsMarkedButtonAgree) {
+    const auto activeNode = [] {
+        auto* graph = engine::Object::FindObjectOfType<engine::NavigationGraphController>();
+        return graph != nullptr && graph->activeNode() != nullptr ? graph->activeNode()->name : std::string();
+    };
+    const auto markedTypes = [] {
+        std::string marked;
+        for (int type = 0; type < 6; ++type) {
+            if (engine::UIDriver::IsShown("Canvas/UpgradeView/Types/Type" + std::to_string(type) +
+                                          "/Selected")) {
+                marked += std::to_string(type);
+            }
+        }
+        return marked;
+    };
+    const auto cheapest = Zentavo::CarSystem::CarDatabaseHelper::GetLowestPriceCarUpgradeType(*car);
+    const int type = OpenUpgrades();
+    ASSERT_EQ(type, static_cast<int>(cheapest));
+    EXPECT_EQ(activeNode(), "Upgrade_" + std::to_string(type));
+    EXPECT_EQ(markedTypes(), std::to_string(type));
+
+    const int other = type == 0 ? 1 : 0;
+    ASSERT_EQ(engine::UIDriver::Click("Canvas/UpgradeView/Types/Type" + std::to_string(other)),
+              engine::UIDriver::Result::Pressed);
+    StepUntil([] { return false; }, 5);
+    EXPECT_NE(engine::UIView::FindVisible("UpgradeSubView_" + std::to_string(other), "Upgrade"), nullptr);
+    EXPECT_EQ(engine::UIView::FindVisible("UpgradeSubView_" + std::to_string(type), "Upgrade"), nullptr);
+    EXPECT_EQ(activeNode(), "Upgrade_" + std::to_string(other));
+    EXPECT_EQ(markedTypes(), std::to_string(other));
 }
 
 } // namespace

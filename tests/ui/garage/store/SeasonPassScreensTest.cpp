@@ -2,6 +2,8 @@
 
 #include "engine/clock/TimeSpan.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "game/economy/StoreVariables_SO.h"
 #include "game/economy/cards/LocalCurrencyCard.h"
@@ -88,6 +90,21 @@ TEST_F(SeasonPassScreensTest, ColumnsShowEachLevelItsRewardsProgressAndClaims) {
         EXPECT_TRUE(Part(column, "Elite/Lock")->activeSelf());
     }
     EXPECT_EQ(TextAt(*columns[1]->gameObject(), "Xp"), "30/" + std::to_string(static_cast<int>(needed)));
+
+    // The current level's mark stands centred over that level's column.
+    const auto centreX = [](const engine::GameObject& object) {
+        return object.transform()->position().x +
+               object.GetComponent<engine::RectTransform>()->rect().center().x;
+    };
+    EXPECT_NEAR(centreX(*Part(*view, "Indicator")), centreX(*columns[1]->gameObject()), 0.5f);
+    // A cash card says what and how much in light text on its dark card, with no empty count box.
+    const engine::GameObject& card =
+        *Part(*columns[2]->gameObject(), "Standard/Card")->transform()->GetChild(0)->gameObject();
+    EXPECT_NE(TextAt(card, "Name").find("300"), std::string::npos);
+    EXPECT_FALSE(TextAt(card, "Type").empty());
+    EXPECT_GT(Part(card, "Name")->GetComponent<engine::Text>()->color.r, 0.9f);
+    EXPECT_FALSE(Part(card, "CountBG")->GetComponent<engine::Image>()->enabled());
+    EXPECT_FALSE(Part(card, "Count")->GetComponent<engine::Text>()->enabled());
 
     // The elite track bought while shown: the locks go at once.
     Level().SetIsPremium(true);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace {
@@ -66,6 +67,12 @@ TEST(HudTextsTest, ScoresAndPlacesReadAsTheScreensWriteThem) {
     engine::Localization::SetCurrentLanguage("English");
     EXPECT_EQ(Zentavo::RacingSystem::UI::DriftScoreUI::GoalText(5000), "5,000 pts");
     EXPECT_EQ(RacerDetailGameOver::PositionText(1), "1<size=15>st</size>");
+    EXPECT_EQ(RacerDetailGameOver::PositionText(0), "-") << "no place, no untranslated suffix";
+    for (const float unfinished :
+         {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_FALSE(RacerDetailGameOver::HasFinishTime(unfinished)) << unfinished;
+    }
+    EXPECT_TRUE(RacerDetailGameOver::HasFinishTime(61.25f));
     EXPECT_EQ(WinLoseUI_Base::CashText(1234567.9), "<sprite=1>1,234,567");
     EXPECT_EQ(WinLoseUI_Base::CashText(999.0), "<sprite=1>999");
     engine::Localization::Clear();

@@ -31,6 +31,13 @@
 #include "game/vehicle/input/InputControls.h"
 #include "game/vehicle/kit/KARVO_CarControllerV3.h"
 #include "game/race/objectives/BeatOpponentObjective.h"
+#include "game/vehicle/proxy/ActiveCarKARVOVariablesHolder_SO.h"
+#include "game/ui/race/hud/RpmUI.h"
+#include "game/ui/race/hud/DialNeedleMarks.h"
+#include "game/vehicle/components/CarReferenceHolderOnCarPrefab.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Sprite.h"
 #include "game/race/objectives/DriftScoreObjective.h"
 #include "game/foundation/text/StringHelper.h"
 #include "game/foundation/variables/FloatVariable.h"
@@ -171,6 +178,29 @@ TEST_F(RaceScreensTest, AStreetRaceShowsItsHudThenTheWinnersGameOver) {
     Frames(100);
     EXPECT_NE(TextAt(hud, "Hud/Street/Timer/HudTimer/Sec"), "00") << "the timer runs with the race";
 
+    // The dial's needle turns with the player's engine speed, its marks standing along it.
+    const auto* engineSpeed =
+        InGameSystem::ReferenceManager_RacingSystem::Instance()->PlayerActiveCarKarvoValuesHolder();
+    ASSERT_TRUE(engineSpeed != nullptr && engineSpeed->rpm != nullptr);
+    EXPECT_GT(engineSpeed->rpm->Value, 0.0f);
+    engine::Transform* needle = hud.Find("Hud/Street/Speed/HudSpeed/Needle");
+    ASSERT_NE(needle, nullptr);
+    const float turned = UI::RpmUI::NeedleAngle(engineSpeed->rpm->Value);
+    EXPECT_NEAR(std::remainder(needle->localEulerAngles().z - turned, 360.0f), 0.0f, 0.01f);
+    const auto* marks = needle->GetComponent<UI::DialNeedleMarks>();
+    ASSERT_NE(marks, nullptr);
+    const int last = needle->childCount() - 1;
+    ASSERT_GT(last, 0);
+    const engine::Vector2 tip =
+        needle->GetChild(last)->GetComponent<engine::RectTransform>()->anchoredPosition();
+    const engine::Vector2 expected = marks->PointAt(turned, marks->outerRadius);
+    EXPECT_NEAR(tip.x, expected.x, 0.1f);
+    EXPECT_NEAR(tip.y, expected.y, 0.1f);
+    // At rest the needle lies to the left of straight up, and a faster engine turns it clockwise.
+    EXPECT_LT(marks->PointAt(UI::RpmUI::NeedleAngle(0.0f), 1.0f).x, -0.9f);
+    EXPECT_GT(marks->PointAt(UI::RpmUI::NeedleAngle(7000.0f), 1.0f).x, 0.9f);
+    EXPECT_GT(marks->PointAt(UI::RpmUI::NeedleAngle(3500.0f), 1.0f).y, 0.99f);
+
     // Each checkpoint the player passes moves the player's marker one step along the road.
     engine::Transform* car = holder->SelectedCarDatabase()->RuntimeTransform();
     const auto* progress = hud.Find("Hud/Street/Progress/HudProgress/Player")->GetComponent<engine::Slider>();
@@ -195,6 +225,31 @@ TEST_F(RaceScreensTest, AStreetRaceShowsItsHudThenTheWinnersGameOver) {
     EXPECT_FALSE(gameOver.Find("Lose")->GetChild(0)->gameObject()->activeSelf());
     // The winner stands on the left: the player, first.
     EXPECT_EQ(TextAt(gameOver, "Racers/Left/GameOverRacer/Detail/Position").substr(0, 1), "1");
+    // Both cards carry their car's photo, taken from the camera spot on that card's side.
+    for (const char* side : {"Left", "Right"}) {
+        const auto* photo = gameOver.Find(std::string("Racers/") + side + "/GameOverRacer/Photo")
+                                ->GetComponent<engine::Image>();
+        ASSERT_TRUE(photo->sprite() != nullptr && photo->sprite()->texture() != nullptr) << side;
+        EXPECT_EQ(photo->sprite()->texture()->width(), 512) << side;
+        EXPECT_EQ(photo->sprite()->texture()->height(), 256) << side;
+    }
+    const auto* spots = car->gameObject()->GetComponent<InGameSystem::CarReferenceHolderOnCarPrefab>();
+    ASSERT_NE(spots, nullptr);
+    ASSERT_TRUE(spots->frontLeftCameraPosition && spots->frontRightCameraPosition);
+    EXPECT_LT(car->InverseTransformPoint(spots->frontLeftCameraPosition->position()).x, 0.0f);
+    EXPECT_GT(car->InverseTransformPoint(spots->frontRightCameraPosition->position()).x, 0.0f);
+
+    // The rival was still racing: its card shows dashes, not a place 0 and a time of nothing.
+    auto* rival = race->GetObjectiveByType<InGameSystem::Objective::BeatOpponentObjective>();
+    ASSERT_NE(rival, nullptr);
+    ASSERT_FALSE(UI::RacerDetailGameOver::HasFinishTime(rival->OpponentFinishTime()->Value));
+    EXPECT_FALSE(
+        gameOver.Find("Racers/Left/GameOverRacer/Detail/Rival/Difference")->gameObject()->activeSelf())
+        << "no gap to a rival still racing";
+    EXPECT_EQ(TextAt(gameOver, "Racers/Right/GameOverRacer/Detail/Position"), "-");
+    for (const char* part : {"Min", "Sec", "Milli"}) {
+        EXPECT_EQ(TextAt(gameOver, std::string("Racers/Right/GameOverRacer/Detail/Time/") + part), "--");
+    }
     EXPECT_NE(TextAt(gameOver, "Win/GameOverResult/Rewards/Cash").find("<sprite=1>"), std::string::npos);
     EXPECT_FALSE(gameOver.Find("Buttons/Restart")->gameObject()->activeSelf()) << "no restart after a win";
     auto* next = gameOver.Find("Buttons/Next")->GetComponent<UI::NextRaceButton>();
@@ -247,7 +302,8 @@ TEST_F(RaceScreensTest, ALostRaceShowsTheLosePanelTheWinnerOnTheLeftAndARestart)
     EXPECT_FALSE(gameOver.Find(rivalSide)->GetComponent<UI::RacerDetailGameOver>()->IsPlayerCar());
     engine::Transform* gap = gameOver.Find(std::string(playerSide) + "/Detail/Rival/Difference");
     ASSERT_NE(gap, nullptr);
-    EXPECT_EQ(gap->gameObject()->activeSelf(), objective->OpponentFinishTime()->Value > 0.0f);
+    EXPECT_EQ(gap->gameObject()->activeSelf(),
+              UI::RacerDetailGameOver::HasFinishTime(objective->OpponentFinishTime()->Value));
     EXPECT_FALSE(
         gameOver.Find(std::string(rivalSide) + "/Detail/Rival/Difference")->gameObject()->activeSelf());
     EXPECT_FALSE(gameOver.Find("Buttons/Next")->gameObject()->activeSelf());
