@@ -176,7 +176,9 @@ TEST_F(ShowRoomTest, ABoughtCarGoesToTheUnlockSceneAsAnUnlock) {
         }
     }
     ASSERT_NE(car, nullptr);
-    const auto* local = dynamic_cast<const Zentavo::StoreSystem::LocalCurrencyBase*>(car->Price().get());
+    // The price is made on each ask: held here while it is read.
+    const auto price = car->Price();
+    const auto* local = dynamic_cast<const Zentavo::StoreSystem::LocalCurrencyBase*>(price.get());
     ASSERT_NE(local, nullptr);
     Zentavo::Common::Currency::LocalCurrencyManager_SO::Instance().Set(local->LocalCurrencyType(),
                                                                        local->Price());
