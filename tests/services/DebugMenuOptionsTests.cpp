@@ -229,7 +229,8 @@ TEST_F(DebugMenuOptionsTest, UnlockSelectedCarGivesALockedShownCarItsCardsAndThe
 #endif
 
 // nm over the game library and the executable: the options object's symbols are there exactly
-// when the build has the debug tools.
+// when the build has the debug tools. Its members are counted, not the name of the archive member
+// a static library lists for the (empty) source file.
 TEST(DebugMenuSymbolsTest, OnlyBuildsWithTheDebugToolsCarryTheDebugMenu) {
     const char* binaryDir = std::getenv("ZENTAVO_TEST_BINARY_DIR");
     if (binaryDir == nullptr) {
@@ -237,7 +238,7 @@ TEST(DebugMenuSymbolsTest, OnlyBuildsWithTheDebugToolsCarryTheDebugMenu) {
     }
     const std::string command = "nm -C " + std::string(binaryDir) + "/zentavo-racing " +
                                 std::string(binaryDir) +
-                                "/libzentavo_game.* 2>/dev/null | grep -c DebugMenuOptions";
+                                "/libzentavo_game.* 2>/dev/null | grep -c DebugMenuOptions::";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::array<char, 64> buffer{};

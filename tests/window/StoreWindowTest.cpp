@@ -1,112 +1,20 @@
 // The store as a player sees it in the window: its tabs, its car page and a bought pack's rewards,
 // each kept as a screenshot (ZENTAVO_WINDOW_TEST_SHOTS names a folder to keep them in).
 
-#include "app/SceneDresser.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/frontend/WindowFrontEnd.h"
-#include "engine/localization/Localization.h"
-#include "engine/modules/EngineModules.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/storage/MemoryKeyValueStore.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/UIDriver.h"
-#include "engine/ui/UIMessages.h"
-#include "engine/ui/UIPopup.h"
+#include "BootedWindowTest.h"
+
 #include "engine/core/Object.h"
 #include "game/economy/LocalCurrencyManager_SO.h"
-#include "game/foundation/events/CommonEventManager.h"
-#include "game/shell/GameStartup.h"
-#include "game/shell/ui/SceneStateController.h"
-#include "game/shell/ui/UIEventManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/rewards/ShowPackRewardsPopup.h"
-#include "tests/ConsentApproved.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
-
-class StoreWindowTest : public ::testing::Test {
+class StoreWindowTest : public windowtest::BootedWindowTest {
 protected:
-    void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) {
-            GTEST_SKIP() << "no display; run under xvfb-run";
-        }
-        setenv("ZENTAVO_NTP_HOST", "", 1);
-        folder =
-            std::filesystem::temp_directory_path() / ("zentavo-store-shots-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        engine::EngineModules::Install();
-        engine::Engine::Reset();
-        engine::Resources::Reset();
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryKeyValueStore>());
-        engine::WindowSettings settings;
-        settings.vsync = false;
-        std::string error;
-        window = engine::WindowFrontEnd::Open(settings, &error);
-        ASSERT_NE(window, nullptr) << error;
-        ASSERT_TRUE(engine::Localization::LoadContent());
-        testsupport::ApproveConsent();
-        Zentavo::Managers::GameStartup::Boot();
-    }
-
-    void TearDown() override {
-        window.reset();
-        app::SceneDresser::Reset();
-        engine::Engine::Reset();
-        engine::Resources::Reset();
-        engine::UIMessages::ClearAllListeners();
-        engine::UIPopup::ClearTemplates();
-        Zentavo::UI::EventManager::ClearAllListeners();
-        Zentavo::UI::SceneStateController::ClearAllListeners();
-        Zentavo::Common::EventManager::ClearAllListeners();
-        engine::PlayerPrefs::SetStore(nullptr);
-        if (const char* keep = std::getenv("ZENTAVO_WINDOW_TEST_SHOTS"); keep != nullptr && !folder.empty()) {
-            std::filesystem::create_directories(keep);
-            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-                std::filesystem::copy_file(entry.path(),
-                                           std::filesystem::path(keep) / entry.path().filename(),
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
-        }
-        std::filesystem::remove_all(folder);
-    }
-
-    bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            window->PumpEvents();
-            app::SceneDresser::DressNewObjects();
-            engine::Engine::Step(Frame);
-            window->Present(Frame);
-        }
-        return done();
-    }
-
-    std::optional<engine::DecodedImage> Capture(const std::string& name) {
-        const std::filesystem::path path = folder / name;
-        window->CaptureNextFrame(path.string());
-        StepUntil([] { return false; }, 1);
-        std::ifstream file(path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                              std::istreambuf_iterator<char>());
-        return engine::ImageCodec::Decode(bytes);
-    }
-
-    static bool In(const char* scene) { return engine::SceneManager::GetActiveScene().name() == scene; }
-
     // The store from the main menu, on its first tab.
     bool OpenStore() {
         if (!StepUntil([] { return In("Main_Menu"); }, 900)) {
@@ -134,20 +42,7 @@ protected:
         return nullptr;
     }
 
-    // The share of pixels near the house's primary action colour (the amber buttons).
-    static float AmberShare(const engine::DecodedImage& image) {
-        int amber = 0;
-        for (const auto& p : image.pixels) {
-            amber += std::abs(p.r - 255) < 24 && std::abs(p.g - 179) < 24 && p.b < 40;
-        }
-        return image.pixels.empty() ? 0.0f
-                                    : static_cast<float>(amber) / static_cast<float>(image.pixels.size());
-    }
-
     static constexpr const char* MakerButton = "Canvas/CarsStoreView/Makers/AllCarStoreManufacturerButton";
-
-    std::filesystem::path folder;
-    std::unique_ptr<engine::WindowFrontEnd> window;
 };
 
 TEST_F(StoreWindowTest, TheStoreTabsAndItsCarPageDrawInTheWindow) {

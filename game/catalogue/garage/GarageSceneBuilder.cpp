@@ -68,17 +68,6 @@ constexpr const char* NextCinematicSignal = "NextCinematic";
 // The shell's UI canvas, hidden while a cinematic plays.
 constexpr const char* ShellCanvasName = "Canvas";
 
-void AddShape(GameObject& object, const engine::ContentJsonReader& reader, const Json& data,
-              const std::string& at) {
-    auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer->size = reader.Vector(data, "size", at);
-    const Json& colour = reader.Member(data, "color", at);
-    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
-    material->SetMainColor({colour.at(0).get<float>(), colour.at(1).get<float>(), colour.at(2).get<float>(),
-                            colour.at(3).get<float>()});
-    renderer->SetSharedMaterial(std::move(material));
-}
-
 engine::BoxCollider* AddSpotBox(GameObject& spot, const char* name, const engine::ContentJsonReader& reader,
                                 const Json& data, const std::string& at, int layer) {
     GameObject* object = GameObject::Create(name, spot.transform());
@@ -106,7 +95,7 @@ InstantiatePosHolder* BuildSpots(GameObject& garage, const engine::ContentJsonRe
         spot->boxColliderTop = AddSpotBox(*object, "Top Box", reader, reader.Member(layout, "spotBoxTop", ""),
                                           "/spotBoxTop", layer);
         GameObject* mark = GameObject::Create("Mark", object->transform());
-        AddShape(*mark, reader, reader.Member(layout, "spotMark", ""), "/spotMark");
+        GarageSceneBuilder::AddShape(*mark, reader, reader.Member(layout, "spotMark", ""), "/spotMark");
         holder->instantiatePosIdList.emplace_back(spot);
     });
     return holder;
@@ -314,7 +303,7 @@ engine::Camera* EnsureMainCamera() {
 void BuildInto(GameObject& garage, const engine::ContentJsonReader& reader, const Json& layout) {
     auto* menu = engine::Resources::Load<Common::MainMenuVariables_SO>();
     GameObject* floor = GameObject::Create("Floor", garage.transform());
-    AddShape(*floor, reader, reader.Member(layout, "floor", ""), "/floor");
+    GarageSceneBuilder::AddShape(*floor, reader, reader.Member(layout, "floor", ""), "/floor");
     InstantiatePosHolder* holder = BuildSpots(garage, reader, layout);
 
     auto* driver = garage.AddComponent<GarageSceneDriver>();
@@ -360,6 +349,17 @@ void BuildInto(GameObject& garage, const engine::ContentJsonReader& reader, cons
 }
 
 } // namespace
+
+void GarageSceneBuilder::AddShape(engine::GameObject& object, const engine::ContentJsonReader& reader,
+                                  const nlohmann::json& data, const std::string& at) {
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->size = reader.Vector(data, "size", at);
+    const Json& colour = reader.Member(data, "color", at);
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
+    material->SetMainColor({colour.at(0).get<float>(), colour.at(1).get<float>(), colour.at(2).get<float>(),
+                            colour.at(3).get<float>()});
+    renderer->SetSharedMaterial(std::move(material));
+}
 
 void GarageSceneBuilder::Build() {
     const std::string path = engine::Application::contentPath() + "/" + std::string(LayoutFileName);

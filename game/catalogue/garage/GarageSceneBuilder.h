@@ -1,6 +1,14 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
 #include <string_view>
+
+namespace engine {
+class ContentJsonReader;
+class GameObject;
+} // namespace engine
 
 namespace Zentavo::CarSystem {
 
@@ -15,6 +23,11 @@ public:
     static constexpr const char* SpotLayerName = "GarageSpot";
 
     static void Build();
+
+    // Gives the object a plain coloured box from a layout entry {size, color} (a floor, a spot
+    // mark); the show rooms draw theirs the same way.
+    static void AddShape(engine::GameObject& object, const engine::ContentJsonReader& reader,
+                         const nlohmann::json& data, const std::string& at);
 };
 
 } // namespace Zentavo::CarSystem

@@ -11,10 +11,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "game/catalogue/customization/CustomizationModelPrefabs.h"
+#include "game/catalogue/garage/GarageSceneBuilder.h"
 #include "game/catalogue/garage/TouchDetectionManager.h"
 #include "game/catalogue/garagecameras/FreeLookInput.h"
 #include "game/catalogue/garagecameras/FreeLookZoom.h"
@@ -36,17 +34,6 @@ namespace {
 
 using engine::GameObject;
 using Json = nlohmann::json;
-
-void AddShape(GameObject& object, const engine::ContentJsonReader& reader, const Json& data,
-              const std::string& at) {
-    auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer->size = reader.Vector(data, "size", at);
-    const Json& colour = reader.Member(data, "color", at);
-    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
-    material->SetMainColor({colour.at(0).get<float>(), colour.at(1).get<float>(), colour.at(2).get<float>(),
-                            colour.at(3).get<float>()});
-    renderer->SetSharedMaterial(std::move(material));
-}
 
 // The scene's real camera; its brain passes the rig's live camera on to the common hub, where
 // the free-look input and zoom pick it up.
@@ -80,7 +67,7 @@ void AddPlayerCamera(GameObject& root, GameObject& object, const engine::Content
 void BuildInto(GameObject& root, const engine::ContentJsonReader& reader, const Json& layout,
                bool playerCamera) {
     GameObject* floor = GameObject::Create("Floor", root.transform());
-    AddShape(*floor, reader, reader.Member(layout, "floor", ""), "/floor");
+    CarSystem::GarageSceneBuilder::AddShape(*floor, reader, reader.Member(layout, "floor", ""), "/floor");
 
     const Json& spotData = reader.Member(layout, "spot", "");
     GameObject* spot = GameObject::Find(SceneDrivers::CarSpawnObjectName);
@@ -92,7 +79,7 @@ void BuildInto(GameObject& root, const engine::ContentJsonReader& reader, const 
     GameObject* mark = GameObject::Create("Mark", spot->transform());
     const Json& markData = reader.Member(layout, "spotMark", "");
     mark->transform()->SetLocalPosition(reader.Vector(markData, "position", "/spotMark"));
-    AddShape(*mark, reader, markData, "/spotMark");
+    CarSystem::GarageSceneBuilder::AddShape(*mark, reader, markData, "/spotMark");
     GameObject* target = GameObject::Create(ShowRoomBuilder::CameraTargetObjectName, root.transform());
     target->transform()->SetPosition(spot->transform()->position() +
                                      reader.Vector(layout, "cameraTarget", ""));

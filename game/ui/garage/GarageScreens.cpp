@@ -1,7 +1,6 @@
 #include "game/ui/garage/GarageScreens.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -32,6 +31,7 @@
 #include "game/ui/garage/EnableLowestUpgradeTypeOnUpgrade.h"
 #include "game/ui/garage/UpgradeCarButton.h"
 #include "game/ui/garage/AdvantagesUI.h"
+#include "game/ui/garage/GarageScreenParts.h"
 #include "game/ui/garage/PerformancePartInPopUpUI.h"
 #include "game/ui/garage/PerformancePartSlotUI.h"
 #include "game/ui/garage/PerformancePartUI.h"
@@ -46,7 +46,6 @@
 #include "game/shell/ui/ButtonWithPrice.h"
 #include "game/shell/ui/widgets/LayoutHelperManager.h"
 #include "game/shell/ui/widgets/SpriteUIAddressableAtlas.h"
-#include "engine/ui/LayoutGroup.h"
 #include "game/shell/ui/widgets/CounterTimeTextSetter.h"
 #include "game/shell/ui/widgets/TextAnimator.h"
 #include "game/shell/ui/widgets/UnbiasedTimerNewUI.h"
@@ -66,39 +65,17 @@ using engine::GameObject;
 constexpr engine::Color PopupBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int CarSlots = 6;
 
-GameObject* Child(const GameObject& root, const std::string& path) {
-    engine::Transform* found = root.transform()->Find(path);
-    if (found == nullptr) {
-        engine::Debug::LogError("Garage screens: no element \"" + path + "\" under " + root.name);
-        return nullptr;
-    }
-    return found->gameObject();
-}
-
-template <class T> T* ChildComponent(const GameObject& root, const std::string& path) {
-    GameObject* object = Child(root, path);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-// Runs the layout group on the object when asked (layouts do no work by themselves).
-LayoutHelperManager* AddLayoutHelper(GameObject& object) {
-    auto* helper = object.AddComponent<LayoutHelperManager>();
-    helper->_rectTransform = object.GetComponent<engine::RectTransform>();
-    if (auto* group = object.GetComponent<engine::LayoutGroup>()) {
-        helper->layoutGroups.emplace_back(group);
-    }
-    return helper;
-}
+const GarageScreenParts Layout{"Garage screens"};
 
 // The information block of a card or panel laid out like GarageCarCard / GarageCarInfoPanel.
 CarInfoBaseUI InfoBlockAt(const GameObject& root, const std::string& path) {
     CarInfoBaseUI block;
     const std::string at = path + "/";
-    block.carNameText = ChildComponent<engine::Text>(root, at + "Name");
-    block.carBrandText = ChildComponent<engine::Text>(root, at + "Brand");
-    block.carClassText = ChildComponent<engine::Text>(root, at + "Class/Label");
-    block.carClassBG = ChildComponent<engine::Image>(root, at + "Class");
-    block.carVPText = ChildComponent<engine::Text>(root, at + "VP");
+    block.carNameText = Layout.ChildComponent<engine::Text>(root, at + "Name");
+    block.carBrandText = Layout.ChildComponent<engine::Text>(root, at + "Brand");
+    block.carClassText = Layout.ChildComponent<engine::Text>(root, at + "Class/Label");
+    block.carClassBG = Layout.ChildComponent<engine::Image>(root, at + "Class");
+    block.carVPText = Layout.ChildComponent<engine::Text>(root, at + "VP");
     // The car's picture, when the layout has one.
     if (engine::Transform* found = root.transform()->Find(at + "Picture")) {
         auto* picture = found->gameObject()->AddComponent<SpriteUIAddressableAtlas>();
@@ -110,19 +87,19 @@ CarInfoBaseUI InfoBlockAt(const GameObject& root, const std::string& path) {
 
 // The information panel laid out like GarageCarInfoPanel, at path.
 CarInfoUI* AddCarInfoPanel(GameObject& view, const std::string& path) {
-    GameObject* panel = Child(view, path);
+    GameObject* panel = Layout.Child(view, path);
     if (panel == nullptr) {
         return nullptr;
     }
     auto* info = panel->AddComponent<CarInfoUI>();
     info->carInfoBaseUI = InfoBlockAt(view, path + "/Panel");
-    info->carInfoBaseUI.carTypeText = ChildComponent<engine::Text>(view, path + "/Panel/RaceType");
+    info->carInfoBaseUI.carTypeText = Layout.ChildComponent<engine::Text>(view, path + "/Panel/RaceType");
     for (int i = 0; i < CarSlots; ++i) {
         info->carInfoBaseUI.starManager.starImages.emplace_back(
-            ChildComponent<engine::Image>(view, path + "/Panel/Stars/Star" + std::to_string(i)));
+            Layout.ChildComponent<engine::Image>(view, path + "/Panel/Stars/Star" + std::to_string(i)));
     }
-    if (GameObject* stars = Child(view, path + "/Panel/Stars")) {
-        info->layoutHelperManagers.emplace_back(AddLayoutHelper(*stars));
+    if (GameObject* stars = Layout.Child(view, path + "/Panel/Stars")) {
+        info->layoutHelperManagers.emplace_back(GarageScreenParts::AddLayoutHelper(*stars));
     }
     return info;
 }
@@ -134,7 +111,7 @@ void WireMainMenuCarInfo(GameObject& view, MainMenuViewManager& manager) {
     }
     manager.carInfoUI = info;
     manager.uiElements.emplace_back(info);
-    if (GameObject* canvasObject = Child(view, "CarInfoCanvas")) {
+    if (GameObject* canvasObject = Layout.Child(view, "CarInfoCanvas")) {
         auto* canvas = canvasObject->AddComponent<engine::Canvas>();
         auto* cinematic = canvasObject->AddComponent<CinematicCanvasController>();
         cinematic->canvas = canvas;
@@ -143,16 +120,16 @@ void WireMainMenuCarInfo(GameObject& view, MainMenuViewManager& manager) {
 }
 
 void WireCarButtons(GameObject& view, MainMenuViewManager& manager) {
-    manager.previousCarButton = ChildComponent<engine::Button>(view, "PreviousCar");
-    manager.nextCarButton = ChildComponent<engine::Button>(view, "NextCar");
-    manager.previousCarButtonElements.emplace_back(Child(view, "PreviousCar/GarageMark"));
-    manager.nextCarButtonElements.emplace_back(Child(view, "NextCar/GarageMark"));
-    manager.starUpReadyButton = Child(view, "StarUpReady");
-    manager.seasonPassButton = Child(view, "SeasonPass");
-    if (GameObject* starUp = Child(view, "StarUpReady")) {
+    manager.previousCarButton = Layout.ChildComponent<engine::Button>(view, "PreviousCar");
+    manager.nextCarButton = Layout.ChildComponent<engine::Button>(view, "NextCar");
+    manager.previousCarButtonElements.emplace_back(Layout.Child(view, "PreviousCar/GarageMark"));
+    manager.nextCarButtonElements.emplace_back(Layout.Child(view, "NextCar/GarageMark"));
+    manager.starUpReadyButton = Layout.Child(view, "StarUpReady");
+    manager.seasonPassButton = Layout.Child(view, "SeasonPass");
+    if (GameObject* starUp = Layout.Child(view, "StarUpReady")) {
         manager.uiElements.emplace_back(starUp->AddComponent<StarUpReadyButton>());
     }
-    if (GameObject* garage = Child(view, "Garage")) {
+    if (GameObject* garage = Layout.Child(view, "Garage")) {
         auto* open = garage->AddComponent<OpenGarageInventoryButton>();
         manager.uiElements.emplace_back(open);
     }
@@ -168,30 +145,30 @@ void AddPopupBackdrop(GameObject& root) {
 
 // The close button of a popup hides it.
 template <class Popup> void WireClose(GameObject& panel, Popup& popup) {
-    if (auto* close = ChildComponent<engine::Button>(panel, "Close")) {
+    if (auto* close = Layout.ChildComponent<engine::Button>(panel, "Close")) {
         close->onClick.Subscribe(engine::WeakRef<Popup>(&popup), &Popup::Close);
     }
 }
 
 SelectGarageToggleController* AddSelector(GameObject& panel) {
-    GameObject* garages = Child(panel, "Garages");
+    GameObject* garages = Layout.Child(panel, "Garages");
     if (garages == nullptr) {
         return nullptr;
     }
     auto* controller = garages->AddComponent<SelectGarageToggleController>();
-    controller->layoutHelperManager = AddLayoutHelper(*garages);
+    controller->layoutHelperManager = GarageScreenParts::AddLayoutHelper(*garages);
     controller->toggleGroup = garages->GetComponent<engine::ToggleGroup>();
-    if (GameObject* toggleObject = Child(panel, "Garages/GarageToggle")) {
+    if (GameObject* toggleObject = Layout.Child(panel, "Garages/GarageToggle")) {
         auto* toggle = toggleObject->AddComponent<SelectGarageToggle>();
         toggle->toggle = toggleObject->GetComponent<engine::Toggle>();
-        toggle->text = ChildComponent<engine::Text>(*toggleObject, "Label");
+        toggle->text = Layout.ChildComponent<engine::Text>(*toggleObject, "Label");
         toggle->target = toggleObject->GetComponent<engine::Image>();
         controller->togglePrefab = toggle;
     }
-    if (GameObject* lockedObject = Child(panel, "Garages/LockedGarage")) {
+    if (GameObject* lockedObject = Layout.Child(panel, "Garages/LockedGarage")) {
         auto* locked = lockedObject->AddComponent<LockedGarageButton>();
         locked->button = lockedObject->GetComponent<engine::Button>();
-        locked->text = ChildComponent<engine::Text>(*lockedObject, "Label");
+        locked->text = Layout.ChildComponent<engine::Text>(*lockedObject, "Label");
         controller->lockedGarageButtonPrefab = locked;
     }
     return controller;
@@ -200,8 +177,8 @@ SelectGarageToggleController* AddSelector(GameObject& panel) {
 template <class Card>
 Card* AddCard(GameObject& panel, int slot, std::vector<engine::WeakRef<GameObject>>& empties) {
     const std::string at = "Cars/Slot" + std::to_string(slot);
-    empties.emplace_back(Child(panel, at + "/Empty"));
-    GameObject* cardObject = Child(panel, at + "/Card");
+    empties.emplace_back(Layout.Child(panel, at + "/Empty"));
+    GameObject* cardObject = Layout.Child(panel, at + "/Card");
     if (cardObject == nullptr) {
         return nullptr;
     }
@@ -217,16 +194,16 @@ constexpr int UpgradeTypes = 6;
 constexpr const char* StatBarNames[] = {"TopSpeed", "Acceleration", "Handling", "Nitro"};
 
 template <class Bar> Bar* AddStatBar(GameObject& stats, const std::string& name) {
-    GameObject* object = Child(stats, name);
+    GameObject* object = Layout.Child(stats, name);
     if (object == nullptr) {
         return nullptr;
     }
     auto* bar = object->AddComponent<Bar>();
-    bar->actualValueSlider = ChildComponent<engine::Slider>(*object, "Actual");
-    bar->valueWithUpgradeSlider = ChildComponent<engine::Slider>(*object, "WithUpgrade");
-    bar->maxValueSlider = ChildComponent<engine::Slider>(*object, "Max");
-    bar->statEffectValueText = ChildComponent<engine::Text>(*object, "Effect");
-    if (auto* value = ChildComponent<engine::Text>(*object, "Value")) {
+    bar->actualValueSlider = Layout.ChildComponent<engine::Slider>(*object, "Actual");
+    bar->valueWithUpgradeSlider = Layout.ChildComponent<engine::Slider>(*object, "WithUpgrade");
+    bar->maxValueSlider = Layout.ChildComponent<engine::Slider>(*object, "Max");
+    bar->statEffectValueText = Layout.ChildComponent<engine::Text>(*object, "Effect");
+    if (auto* value = Layout.ChildComponent<engine::Text>(*object, "Value")) {
         bar->valueText = value;
         auto* animator = value->gameObject()->AddComponent<TextAnimator>();
         animator->SetText(value);
@@ -235,7 +212,7 @@ template <class Bar> Bar* AddStatBar(GameObject& stats, const std::string& name)
 }
 
 CarStatSlidersUI* AddStatBars(GameObject& panel) {
-    GameObject* stats = Child(panel, "Stats");
+    GameObject* stats = Layout.Child(panel, "Stats");
     if (stats == nullptr) {
         return nullptr;
     }
@@ -249,36 +226,37 @@ CarStatSlidersUI* AddStatBars(GameObject& panel) {
         }
     }
     if (auto* dps = AddStatBar<CarDPSSlider>(*stats, "DPS")) {
-        dps->header = Child(*stats, "DPSHeader");
+        dps->header = Layout.Child(*stats, "DPSHeader");
         bars->dpsSlider = dps;
     }
     return bars;
 }
 
 UpgradeCarButton* AddUpgradeButton(GameObject& area) {
-    GameObject* object = Child(area, "UpgradeButton");
+    GameObject* object = Layout.Child(area, "UpgradeButton");
     if (object == nullptr) {
         return nullptr;
     }
     auto* upgrade = object->AddComponent<UpgradeCarButton>();
     upgrade->button = object->GetComponent<engine::Button>();
     auto* price = object->AddComponent<ButtonWithPrice>();
-    price->priceText = ChildComponent<engine::Text>(*object, "Price");
+    price->priceText = Layout.ChildComponent<engine::Text>(*object, "Price");
     upgrade->buttonWithPrice = price;
-    if (GameObject* timer = Child(area, "Timer")) {
+    if (GameObject* timer = Layout.Child(area, "Timer")) {
         upgrade->counterTimer = timer;
         auto* texts = timer->AddComponent<CounterTimeTextSetter>();
-        texts->timerTextElements.firstTimeText = ChildComponent<engine::Text>(*timer, "First");
-        texts->timerTextElements.firstTimeUnitText = ChildComponent<engine::Text>(*timer, "FirstUnit");
-        texts->timerTextElements.secondTimeText = ChildComponent<engine::Text>(*timer, "Second");
-        texts->timerTextElements.secondTimeUnitText = ChildComponent<engine::Text>(*timer, "SecondUnit");
-        texts->timerTextElements.thirdTimeText = ChildComponent<engine::Text>(*timer, "Third");
-        texts->timerTextElements.thirdTimeUnitText = ChildComponent<engine::Text>(*timer, "ThirdUnit");
+        texts->timerTextElements.firstTimeText = Layout.ChildComponent<engine::Text>(*timer, "First");
+        texts->timerTextElements.firstTimeUnitText = Layout.ChildComponent<engine::Text>(*timer, "FirstUnit");
+        texts->timerTextElements.secondTimeText = Layout.ChildComponent<engine::Text>(*timer, "Second");
+        texts->timerTextElements.secondTimeUnitText =
+            Layout.ChildComponent<engine::Text>(*timer, "SecondUnit");
+        texts->timerTextElements.thirdTimeText = Layout.ChildComponent<engine::Text>(*timer, "Third");
+        texts->timerTextElements.thirdTimeUnitText = Layout.ChildComponent<engine::Text>(*timer, "ThirdUnit");
         auto* countdown = timer->AddComponent<UnbiasedTimerNewUI>();
         countdown->counterTimeTextSetter = texts;
         upgrade->unbiasedTimerProxyWithUpgradeVariable = countdown;
     }
-    if (GameObject* skip = Child(area, "Skip")) {
+    if (GameObject* skip = Layout.Child(area, "Skip")) {
         auto* button = skip->AddComponent<SkipCooldownButton>();
         button->button = skip->GetComponent<engine::Button>();
         upgrade->skipCooldownButton = button;
@@ -288,42 +266,42 @@ UpgradeCarButton* AddUpgradeButton(GameObject& area) {
 
 PerformancePartSlotUI* AddChip(GameObject& chipObject) {
     auto* chip = chipObject.AddComponent<PerformancePartSlotUI>();
-    chip->classText = ChildComponent<engine::Text>(chipObject, "Class/Label");
-    chip->classBG = ChildComponent<engine::Image>(chipObject, "Class");
-    chip->rarityText = ChildComponent<engine::Text>(chipObject, "Rarity");
-    chip->manufacturerText = ChildComponent<engine::Text>(chipObject, "Maker");
+    chip->classText = Layout.ChildComponent<engine::Text>(chipObject, "Class/Label");
+    chip->classBG = Layout.ChildComponent<engine::Image>(chipObject, "Class");
+    chip->rarityText = Layout.ChildComponent<engine::Text>(chipObject, "Rarity");
+    chip->manufacturerText = Layout.ChildComponent<engine::Text>(chipObject, "Maker");
     return chip;
 }
 
 PerformancePartsManagerUI* AddPartsBlock(GameObject& panel) {
-    GameObject* block = Child(panel, "Parts");
+    GameObject* block = Layout.Child(panel, "Parts");
     if (block == nullptr) {
         return nullptr;
     }
     auto* parts = block->AddComponent<PerformancePartsManagerUI>();
-    parts->upgradeTypeNameText = ChildComponent<engine::Text>(*block, "Name");
-    parts->stageText = ChildComponent<engine::Text>(*block, "Stage");
-    if (GameObject* marks = Child(*block, "Advantages")) {
+    parts->upgradeTypeNameText = Layout.ChildComponent<engine::Text>(*block, "Name");
+    parts->stageText = Layout.ChildComponent<engine::Text>(*block, "Stage");
+    if (GameObject* marks = Layout.Child(*block, "Advantages")) {
         auto* advantages = marks->AddComponent<AdvantagesUI>();
         const char* stats[] = {"TopSpeed", "Acceleration", "Handling", "Nitro"};
         for (std::size_t stat = 0; stat < std::size(stats); ++stat) {
-            if (GameObject* mark = Child(*marks, stats[stat])) {
-                advantages->advantages[stat] = AddLayoutHelper(*mark);
+            if (GameObject* mark = Layout.Child(*marks, stats[stat])) {
+                advantages->advantages[stat] = GarageScreenParts::AddLayoutHelper(*mark);
             }
         }
         parts->advantagesUI = advantages;
     }
     for (int slot = 0; slot < PerformancePartsManagerUI::SlotCount; ++slot) {
-        GameObject* slotObject = Child(*block, "Slots/Slot" + std::to_string(slot));
+        GameObject* slotObject = Layout.Child(*block, "Slots/Slot" + std::to_string(slot));
         if (slotObject == nullptr) {
             continue;
         }
         auto* slotButton = slotObject->AddComponent<PerformancePartUI>();
         slotButton->button = slotObject->GetComponent<engine::Button>();
         slotButton->image = slotObject->GetComponent<engine::Image>();
-        slotButton->emptyChipImage = Child(*slotObject, "Empty");
-        slotButton->unlockStageText = ChildComponent<engine::Text>(*slotObject, "Unlock");
-        if (GameObject* chipObject = Child(*slotObject, "Chip")) {
+        slotButton->emptyChipImage = Layout.Child(*slotObject, "Empty");
+        slotButton->unlockStageText = Layout.ChildComponent<engine::Text>(*slotObject, "Unlock");
+        if (GameObject* chipObject = Layout.Child(*slotObject, "Chip")) {
             slotButton->chip = AddChip(*chipObject);
         }
         parts->upgradePartUIList[static_cast<std::size_t>(slot)] = slotButton;
@@ -333,16 +311,16 @@ PerformancePartsManagerUI* AddPartsBlock(GameObject& panel) {
 }
 
 void AddCardStatus(GameObject& view, UpgradeViewManager& manager) {
-    GameObject* status = Child(view, "CardStatus");
+    GameObject* status = Layout.Child(view, "CardStatus");
     if (status == nullptr) {
         return;
     }
     auto* container = status->AddComponent<CardElementParentContainer>();
-    container->messageText = ChildComponent<engine::Text>(*status, "Message");
-    if (GameObject* bar = Child(*status, "Bar")) {
+    container->messageText = Layout.ChildComponent<engine::Text>(*status, "Message");
+    if (GameObject* bar = Layout.Child(*status, "Bar")) {
         auto* progress = bar->AddComponent<CardCountProgressorUI>();
         progress->slider = bar->GetComponent<engine::Slider>();
-        progress->cardCountText = ChildComponent<engine::Text>(*status, "Count");
+        progress->cardCountText = Layout.ChildComponent<engine::Text>(*status, "Count");
         container->cardCountProgressorUI = progress;
     }
     manager.carCardElementParentContainer = status;
@@ -358,39 +336,39 @@ void GarageScreens::BuildUpgradeView(GameObject& view) {
     }
     auto* lowest = view.AddComponent<EnableLowestUpgradeTypeOnUpgrade>();
     // The tutorials point at the type buttons by their place under this holder, ENGINE first.
-    if (GameObject* types = Child(view, "Types")) {
+    if (GameObject* types = Layout.Child(view, "Types")) {
         Zentavo::Tutorial::ReferenceComponent::Attach(*types, "upgrade.type_buttons");
     }
     for (int type = 0; type < UpgradeTypes; ++type) {
-        GameObject* tab = Child(view, "Types/Type" + std::to_string(type));
+        GameObject* tab = Layout.Child(view, "Types/Type" + std::to_string(type));
         if (tab == nullptr) {
             continue;
         }
         auto* typeButton = tab->AddComponent<UpgradeTypeButton>();
         typeButton->upgradeType = static_cast<Common::CarUpgradeType>(type);
         typeButton->button = tab->GetComponent<engine::Button>();
-        typeButton->levelText = ChildComponent<engine::Text>(*tab, "Icon/Level");
-        typeButton->notificationIcon = ChildComponent<engine::Image>(*tab, "Icon");
+        typeButton->levelText = Layout.ChildComponent<engine::Text>(*tab, "Icon/Level");
+        typeButton->notificationIcon = Layout.ChildComponent<engine::Image>(*tab, "Icon");
         lowest->uiButtons[static_cast<std::size_t>(type)] = typeButton->button;
-        manager->selectedTypeMarks[static_cast<std::size_t>(type)] = Child(*tab, "Selected");
+        manager->selectedTypeMarks[static_cast<std::size_t>(type)] = Layout.Child(*tab, "Selected");
         manager->carUIs.emplace_back(typeButton);
         manager->uiElements.emplace_back(typeButton);
     }
     manager->uiElements.emplace_back(lowest);
     GarageCarsScreens::AddUpgradeMarks(view, *manager);
     for (const char* name : {"VP/Current", "VP/Next"}) {
-        if (auto* text = ChildComponent<engine::Text>(view, name)) {
+        if (auto* text = Layout.ChildComponent<engine::Text>(view, name)) {
             text->gameObject()->AddComponent<TextAnimator>()->SetText(text);
         }
     }
-    manager->currentVPText = ChildComponent<engine::Text>(view, "VP/Current");
-    manager->nextVPText = ChildComponent<engine::Text>(view, "VP/Next");
+    manager->currentVPText = Layout.ChildComponent<engine::Text>(view, "VP/Current");
+    manager->nextVPText = Layout.ChildComponent<engine::Text>(view, "VP/Next");
     AddCardStatus(view, *manager);
-    if (GameObject* starUp = Child(view, "StarUp")) {
+    if (GameObject* starUp = Layout.Child(view, "StarUp")) {
         manager->uiElements.emplace_back(starUp->AddComponent<StarUpReadyButton>());
         manager->starUpButton = starUp;
     }
-    if (auto* close = ChildComponent<engine::Button>(view, "CloseUpgrade")) {
+    if (auto* close = Layout.ChildComponent<engine::Button>(view, "CloseUpgrade")) {
         close->onClick.Subscribe(engine::WeakRef<UpgradeViewManager>(manager),
                                  &UpgradeViewManager::BackFromUpgrade);
     }
@@ -399,7 +377,7 @@ void GarageScreens::BuildUpgradeView(GameObject& view) {
 void GarageScreens::BuildUpgradeSubView(GameObject& view, Common::CarUpgradeType type) {
     auto* manager = view.AddComponent<UpgradeSubUIViewManager>();
     manager->carUpgradeType = type;
-    GameObject* panel = Child(view, "Body/Panel");
+    GameObject* panel = Layout.Child(view, "Body/Panel");
     if (panel == nullptr) {
         return;
     }
@@ -411,11 +389,11 @@ void GarageScreens::BuildUpgradeSubView(GameObject& view, Common::CarUpgradeType
         manager->performancePartsManagerUI = parts;
         manager->uiElements.emplace_back(parts);
         // The tutorials point at the slots by their place under this holder.
-        if (GameObject* slots = Child(*panel, "Parts/Slots")) {
+        if (GameObject* slots = Layout.Child(*panel, "Parts/Slots")) {
             Zentavo::Tutorial::ReferenceComponent::Attach(*slots, "upgrade.slot_holder");
         }
     }
-    if (GameObject* area = Child(*panel, "UpgradeArea")) {
+    if (GameObject* area = Layout.Child(*panel, "UpgradeArea")) {
         manager->upgradeArea = area;
         if (UpgradeCarButton* upgrade = AddUpgradeButton(*area)) {
             Zentavo::Tutorial::ReferenceComponent::Attach(*upgrade->gameObject(), "upgrade.buy_button");
@@ -462,7 +440,7 @@ void GarageScreens::BuildMainMenuView(GameObject& view) {
     for (const auto& [path, reference] :
          {std::pair{"Race", "main.race_button"}, std::pair{"Upgrade", "main.upgrade_button"},
           std::pair{"Garage", "main.garage_button"}, std::pair{"Store", "main.store_button"}}) {
-        if (GameObject* button = Child(view, path)) {
+        if (GameObject* button = Layout.Child(view, path)) {
             Zentavo::Tutorial::ReferenceComponent::Attach(*button, reference);
         }
     }
@@ -474,14 +452,14 @@ void GarageScreens::BuildGarageInventoryPopup(GameObject& root) {
         root.AddComponent<PlaceholderPopUp>();
         return;
     }
-    GameObject& panel = *Child(root, "GarageInventoryPopUp");
+    GameObject& panel = *Layout.Child(root, "GarageInventoryPopUp");
     auto* popup = root.AddComponent<GarageInventoryPopup>();
     popup->selectGarageToggleController = AddSelector(panel);
     for (int slot = 0; slot < CarSlots; ++slot) {
         popup->carCards.emplace_back(AddCard<CarCardInGarageInventory>(panel, slot, popup->emptyGOs));
     }
-    if (GameObject* cars = Child(panel, "Cars")) {
-        AddLayoutHelper(*cars)->EnableAndDisableLayoutImmediately();
+    if (GameObject* cars = Layout.Child(panel, "Cars")) {
+        GarageScreenParts::AddLayoutHelper(*cars)->EnableAndDisableLayoutImmediately();
     }
     WireClose(panel, *popup);
 }
@@ -492,10 +470,10 @@ void GarageScreens::BuildGarageMoveYourCarPopup(GameObject& root) {
         root.AddComponent<PlaceholderPopUp>();
         return;
     }
-    GameObject& panel = *Child(root, "GarageMoveYourCarPopUp");
+    GameObject& panel = *Layout.Child(root, "GarageMoveYourCarPopUp");
     auto* popup = root.AddComponent<GarageMoveYourCarPopUp>();
     popup->selectGarageToggleController = AddSelector(panel);
-    if (GameObject* carObject = Child(panel, "Car")) {
+    if (GameObject* carObject = Layout.Child(panel, "Car")) {
         auto* card = carObject->AddComponent<CarCardUIBase>();
         card->carInfoBaseUI = InfoBlockAt(panel, "Car/Card");
         popup->cardUIBase = card;
@@ -509,15 +487,15 @@ void GarageScreens::BuildGarageIsFullPopup(GameObject& root) {
         root.AddComponent<PlaceholderPopUp>();
         return;
     }
-    GameObject& panel = *Child(root, "GarageIsFullPopUp");
+    GameObject& panel = *Layout.Child(root, "GarageIsFullPopUp");
     auto* popup = root.AddComponent<GarageIsFullPopUp>();
-    popup->headerText = ChildComponent<engine::Text>(panel, "Title");
-    popup->selectedCarFrame = Child(panel, "Cars/SelectedFrame");
+    popup->headerText = Layout.ChildComponent<engine::Text>(panel, "Title");
+    popup->selectedCarFrame = Layout.Child(panel, "Cars/SelectedFrame");
     for (int slot = 0; slot < CarSlots; ++slot) {
         popup->carCards.emplace_back(AddCard<CarCardInGarageIsFullPopUp>(panel, slot, popup->emptyGOs));
     }
-    if (GameObject* cars = Child(panel, "Cars")) {
-        AddLayoutHelper(*cars)->EnableAndDisableLayoutImmediately();
+    if (GameObject* cars = Layout.Child(panel, "Cars")) {
+        GarageScreenParts::AddLayoutHelper(*cars)->EnableAndDisableLayoutImmediately();
     }
     WireClose(panel, *popup);
 }
@@ -528,14 +506,14 @@ void GarageScreens::BuildStarUpPopup(GameObject& root) {
         root.AddComponent<PlaceholderPopUp>();
         return;
     }
-    GameObject& panel = *Child(root, "StarUpPopUp");
+    GameObject& panel = *Layout.Child(root, "StarUpPopUp");
     auto* popup = root.AddComponent<StarUpPopUp>();
-    if (GameObject* carObject = Child(panel, "Car")) {
+    if (GameObject* carObject = Layout.Child(panel, "Car")) {
         auto* card = carObject->AddComponent<CarCardUIBase>();
         card->carInfoBaseUI = InfoBlockAt(panel, "Car/Card");
         popup->cardUIBase = card;
     }
-    if (auto* starUp = ChildComponent<engine::Button>(panel, "StarUp")) {
+    if (auto* starUp = Layout.ChildComponent<engine::Button>(panel, "StarUp")) {
         starUp->onClick.Subscribe(engine::WeakRef<StarUpPopUp>(popup), &StarUpPopUp::StarUp);
     }
     WireClose(panel, *popup);
@@ -547,28 +525,28 @@ void GarageScreens::BuildSelectPerformancePartPopup(GameObject& root) {
         root.AddComponent<PlaceholderPopUp>();
         return;
     }
-    GameObject& panel = *Child(root, "SelectPerformancePartPopUp");
+    GameObject& panel = *Layout.Child(root, "SelectPerformancePartPopUp");
     auto* popup = root.AddComponent<SelectPerformancePartPopUp>();
-    popup->noPerformancePartsInfo = Child(panel, "None");
-    if (GameObject* list = Child(panel, "Parts")) {
+    popup->noPerformancePartsInfo = Layout.Child(panel, "None");
+    if (GameObject* list = Layout.Child(panel, "Parts")) {
         popup->performancePartsHolder = list;
         popup->hasPerformancePartsInfo = list;
-        popup->performancePartsLayoutHelperManager = AddLayoutHelper(*list);
+        popup->performancePartsLayoutHelperManager = GarageScreenParts::AddLayoutHelper(*list);
     }
-    if (GameObject* makers = Child(panel, "Makers")) {
+    if (GameObject* makers = Layout.Child(panel, "Makers")) {
         popup->manufacturerTogglesHolder = makers;
         popup->manufacturerTogglesGroup = makers->GetComponent<engine::ToggleGroup>();
-        popup->manufacturersLayoutHelperManager = AddLayoutHelper(*makers);
-        if (GameObject* maker = Child(*makers, "Maker")) {
+        popup->manufacturersLayoutHelperManager = GarageScreenParts::AddLayoutHelper(*makers);
+        if (GameObject* maker = Layout.Child(*makers, "Maker")) {
             popup->performancePartManufacturerTypeFilterPrefab =
                 PerformancePartsScreens::AddManufacturerToggle(*maker);
         }
     }
-    if (GameObject* entryObject = Child(panel, "Parts/Entry")) {
+    if (GameObject* entryObject = Layout.Child(panel, "Parts/Entry")) {
         auto* entry = entryObject->AddComponent<PerformancePartInPopUpUI>();
         entry->button = entryObject->GetComponent<engine::Button>();
-        entry->performancePartDetailUI.countText = ChildComponent<engine::Text>(*entryObject, "Count");
-        if (GameObject* chipObject = Child(*entryObject, "Chip")) {
+        entry->performancePartDetailUI.countText = Layout.ChildComponent<engine::Text>(*entryObject, "Count");
+        if (GameObject* chipObject = Layout.Child(*entryObject, "Chip")) {
             entry->performancePartSlotUI = AddChip(*chipObject);
         }
         popup->performancePartInPopUpPrefab = entry;

@@ -1,11 +1,8 @@
 #include "game/ui/garage/PerformancePartsScreens.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -14,6 +11,7 @@
 #include "game/shell/ui/widgets/LayoutHelperManager.h"
 #include "game/shell/ui/widgets/SpriteUIAddressableAtlas.h"
 #include "game/ui/garage/AdvantagesUI.h"
+#include "game/ui/garage/GarageScreenParts.h"
 #include "game/ui/garage/PerformancePartInInventoryView.h"
 #include "game/ui/garage/PerformancePartManufacturerTypeFilterToggle.h"
 #include "game/ui/garage/PerformancePartUpgradeTypeFilterToggle.h"
@@ -29,34 +27,13 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Child(const GameObject& root, const std::string& path) {
-    engine::Transform* found = root.transform()->Find(path);
-    if (found == nullptr) {
-        engine::Debug::LogError("Parts inventory: no element \"" + path + "\" under " + root.name);
-        return nullptr;
-    }
-    return found->gameObject();
-}
-
-template <class T> T* ChildComponent(const GameObject& root, const std::string& path) {
-    GameObject* object = Child(root, path);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-LayoutHelperManager* AddLayoutHelper(GameObject& object) {
-    auto* helper = object.AddComponent<LayoutHelperManager>();
-    helper->_rectTransform = object.GetComponent<engine::RectTransform>();
-    if (auto* group = object.GetComponent<engine::LayoutGroup>()) {
-        helper->layoutGroups.emplace_back(group);
-    }
-    return helper;
-}
+const GarageScreenParts Layout{"Parts inventory"};
 
 template <class Toggle> Toggle* AddMakerToggle(GameObject& object) {
     auto* maker = object.AddComponent<Toggle>();
     maker->toggle = object.GetComponent<engine::Toggle>();
-    maker->countHide = Child(object, "Count");
-    maker->countText = ChildComponent<engine::Text>(object, "Count/Label");
+    maker->countHide = Layout.Child(object, "Count");
+    maker->countText = Layout.ChildComponent<engine::Text>(object, "Count/Label");
     if (engine::Transform* logo = object.transform()->Find("Logo")) {
         maker->logoImage = logo->gameObject()->GetComponent<engine::Image>();
     }
@@ -65,7 +42,7 @@ template <class Toggle> Toggle* AddMakerToggle(GameObject& object) {
         name != nullptr && !std::is_same_v<Toggle, PerformancePartManufacturerTypeFilterToggleBase>) {
         maker->nameText = name->gameObject()->GetComponent<engine::Text>();
     }
-    maker->onMark = Child(object, "Selected");
+    maker->onMark = Layout.Child(object, "Selected");
     return maker;
 }
 
@@ -82,71 +59,72 @@ void PerformancePartsScreens::Register() {
 
 void PerformancePartsScreens::BuildPerformancePartsView(GameObject& view) {
     auto* manager = view.AddComponent<PerformancePartsViewManager>();
-    if (GameObject* header = Child(view, "Header")) {
-        manager->headerText = ChildComponent<engine::Text>(*header, "Name");
-        if (GameObject* icon = Child(*header, "Icon")) {
+    if (GameObject* header = Layout.Child(view, "Header")) {
+        manager->headerText = Layout.ChildComponent<engine::Text>(*header, "Name");
+        if (GameObject* icon = Layout.Child(*header, "Icon")) {
             auto* picture = icon->AddComponent<SpriteUIAddressableAtlas>();
             picture->image = icon->GetComponent<engine::Image>();
             manager->upgradeBigIcon = picture;
         }
-        if (GameObject* marks = Child(*header, "Advantages")) {
+        if (GameObject* marks = Layout.Child(*header, "Advantages")) {
             auto* advantages = marks->AddComponent<AdvantagesUI>();
             const char* stats[] = {"TopSpeed", "Acceleration", "Handling", "Nitro"};
             for (std::size_t stat = 0; stat < std::size(stats); ++stat) {
-                if (GameObject* mark = Child(*marks, stats[stat])) {
-                    advantages->advantages[stat] = AddLayoutHelper(*mark);
+                if (GameObject* mark = Layout.Child(*marks, stats[stat])) {
+                    advantages->advantages[stat] = GarageScreenParts::AddLayoutHelper(*mark);
                 }
             }
-            advantages->advantagesLayoutHelperManager = AddLayoutHelper(*marks);
+            advantages->advantagesLayoutHelperManager = GarageScreenParts::AddLayoutHelper(*marks);
             manager->advantagesUI = advantages;
         }
     }
     for (int type = 0; type < PerformancePartsViewManager::UpgradeTypeCount; ++type) {
-        GameObject* tab = Child(view, "Types/Type" + std::to_string(type));
+        GameObject* tab = Layout.Child(view, "Types/Type" + std::to_string(type));
         if (tab == nullptr) {
             continue;
         }
         auto* filter = tab->AddComponent<PerformancePartUpgradeTypeFilterToggle>();
         filter->toggle = tab->GetComponent<engine::Toggle>();
-        filter->hideCount = Child(*tab, "Count");
-        filter->countText = ChildComponent<engine::Text>(*tab, "Count/Label");
-        filter->onMark = Child(*tab, "Selected");
+        filter->hideCount = Layout.Child(*tab, "Count");
+        filter->countText = Layout.ChildComponent<engine::Text>(*tab, "Count/Label");
+        filter->onMark = Layout.Child(*tab, "Selected");
         manager->performancePartUpgradeTypeFilters[static_cast<std::size_t>(type)] = filter;
     }
-    if (GameObject* makers = Child(view, "Makers/Viewport/Content")) {
+    if (GameObject* makers = Layout.Child(view, "Makers/Viewport/Content")) {
         manager->manufacturerTogglesParent = makers->transform();
         manager->manufacturersToggleGroup = makers->GetComponent<engine::ToggleGroup>();
-        manager->layoutHelperManagerManufacturerTypes = AddLayoutHelper(*makers);
-        if (GameObject* all = Child(*makers, "All")) {
+        manager->layoutHelperManagerManufacturerTypes = GarageScreenParts::AddLayoutHelper(*makers);
+        if (GameObject* all = Layout.Child(*makers, "All")) {
             manager->allManufacturersToggle =
                 AddMakerToggle<PerformancePartManufacturerTypeFilterToggleBase>(*all);
         }
-        if (GameObject* maker = Child(*makers, "Maker")) {
+        if (GameObject* maker = Layout.Child(*makers, "Maker")) {
             manager->performancePartManufacturerTypeFilterTogglePrefab = AddManufacturerToggle(*maker);
         }
     }
-    if (GameObject* parts = Child(view, "Parts")) {
+    if (GameObject* parts = Layout.Child(view, "Parts")) {
         manager->performancePartsTransform = parts->transform();
-        manager->layoutHelperManagerPerformanceParts = AddLayoutHelper(*parts);
-        if (GameObject* entryObject = Child(*parts, "Entry")) {
+        manager->layoutHelperManagerPerformanceParts = GarageScreenParts::AddLayoutHelper(*parts);
+        if (GameObject* entryObject = Layout.Child(*parts, "Entry")) {
             auto* entry = entryObject->AddComponent<PerformancePartInInventoryView>();
-            entry->performancePartDetailUI.countText = ChildComponent<engine::Text>(*entryObject, "Count");
-            if (GameObject* chipObject = Child(*entryObject, "Chip")) {
+            entry->performancePartDetailUI.countText =
+                Layout.ChildComponent<engine::Text>(*entryObject, "Count");
+            if (GameObject* chipObject = Layout.Child(*entryObject, "Chip")) {
                 auto* chip = chipObject->AddComponent<PerformancePartSlotUI>();
-                chip->classText = ChildComponent<engine::Text>(*chipObject, "Class/Label");
-                chip->classBG = ChildComponent<engine::Image>(*chipObject, "Class");
-                chip->rarityText = ChildComponent<engine::Text>(*chipObject, "Rarity");
-                chip->manufacturerText = ChildComponent<engine::Text>(*chipObject, "Maker");
+                chip->classText = Layout.ChildComponent<engine::Text>(*chipObject, "Class/Label");
+                chip->classBG = Layout.ChildComponent<engine::Image>(*chipObject, "Class");
+                chip->rarityText = Layout.ChildComponent<engine::Text>(*chipObject, "Rarity");
+                chip->manufacturerText = Layout.ChildComponent<engine::Text>(*chipObject, "Maker");
                 entry->performancePartSlotUI = chip;
             }
             manager->performancePartPrefab = entry;
         }
     }
-    manager->noPartsInfo = Child(view, "None");
-    if (GameObject* fitOn = Child(view, "FitOn")) {
+    manager->noPartsInfo = Layout.Child(view, "None");
+    if (GameObject* fitOn = Layout.Child(view, "FitOn")) {
         auto* button = fitOn->AddComponent<SelectPerformancePartButton>();
         button->button = fitOn->GetComponent<engine::Button>();
-        button->carNameText = ChildComponent<engine::Text>(*fitOn, "CarName");
+        button->carNameText = Layout.ChildComponent<engine::Text>(*fitOn, "CarName");
         button->backAction = [] {
             engine::UIMessages::Send(engine::ButtonMessage{BackButtonName, BackButtonCategory});
         };
