@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Scene.h"
 #include "engine/core/WeakRef.h"
-#include "game/foundation/lifecycle/LifecycleInterfaces.h"
+#include "game/shell/managers/UIOnlyCameraRestriction.h"
 
 #include <utility>
 #include <vector>
@@ -17,26 +14,16 @@ namespace Zentavo::Managers {
 
 // Like FullScreenUIController, for every enabled camera but the main one: while an only-UI view is
 // open they draw only the UI layer; each gets back the mask it had when first restricted.
-class OnlyUIViewController final : public engine::MonoBehaviour, public Interface::ISubManager {
+class OnlyUIViewController final : public UIOnlyCameraRestriction {
 public:
-    void InitAwake() override;
-    void OnEnableInit() override;
-    void OnDisableInit() override;
-
-    int ViewCount() const { return viewCount; }
+    OnlyUIViewController();
 
 private:
-    void OnOnlyUIViewEnabled(bool isEnabled);
-    void OnActiveSceneChanged(engine::Scene previous, engine::Scene next);
-    void StartRestriction();
-    void StopPending();
-    void Revert();
-    engine::Routine RestrictAtEndOfFrame();
+    void Restrict() override;
+    void Revert() override;
+    void Forget() override { cameraLayers.clear(); }
 
     std::vector<std::pair<engine::WeakRef<engine::Camera>, int>> cameraLayers;
-    int viewCount = 0;
-    engine::RoutineHandle coroutine;
-    int uIOnlyLayer = 0;
 };
 
 } // namespace Zentavo::Managers
